@@ -1,0 +1,28 @@
+#include "platform/qt_cue_player.h"
+#include "platform/qt_host.h"
+#include "platform/wine_file_system.h"
+#include "platform/wine_paths.h"
+#include "shell/desktop.h"
+#include "shell/dialogs.h"
+#include "shell/kornblitz_application.h"
+#include "shell/services.h"
+#include "shell/tform1.h"
+
+int main(int argc, char** argv) {
+    using namespace kornblitz;
+    KornblitzApplication app(argc, argv);
+    applyDesktopConventions(app);
+
+    const WinePathMapper paths(WinePathMapper::prefixFromEnvironment());
+    WineFileSystem files(paths);
+    QtCuePlayer cues(paths, [] { QApplication::beep(); });
+    ThreadSleepWait wait;
+    QtEventPump pump;
+    QtDialogs dialogs;
+    app.setDialogs(&dialogs);
+    Services services{files, cues, wait, pump, dialogs};
+
+    TForm1 mainWindow(services);
+    mainWindow.show();
+    return app.exec();
+}

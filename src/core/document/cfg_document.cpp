@@ -1,0 +1,119 @@
+#include "document/cfg_document.h"
+
+#include "binds/bind_line.h"
+
+#include <utility>
+
+namespace kornblitz {
+
+namespace {
+
+constexpr std::string_view kCrLf = "\r\n";
+
+std::string blankLines(std::size_t count) {
+    std::string text;
+    text.reserve(count * 3);
+    for (std::size_t i = 0; i < count; ++i) {
+        text += ' ';
+        text += kCrLf;
+    }
+    return text;
+}
+
+std::size_t index(CfgSection section) { return static_cast<std::size_t>(section); }
+
+}  // namespace
+
+void CfgDocument::InitialiseDocument() {
+    // Built directly rather than line by line: only the resulting texts matter.
+    std::string bind;
+    bind += "// Mohaa cfg by Quarzfeder\r\n";
+    bind += "//      Kornblitz\r\n";
+    bind += "//---Bitte nicht ver\xE4ndern" + std::string(60, '-') + "\r\n";
+    bind += "//Tastaturbinds\r\n";
+    bind += "unbindall\r\n";
+    bind += ComposeBindLine("bind ESCAPE", "togglemenu") + "\r\n";
+    bind += ComposeBindLine("bind `", "toggleconsole") + "\r\n";
+    bind += ComposeBindLine("bind F12", "screenshot") + "\r\n";
+    bind += blankLines(90);
+
+    // Slot 45 has no CR LF behind it, so it shares a composed line with the
+    // alias section's first slot.
+    std::string cvar = "//\r\n//   CVARS\r\n//\r\n" + blankLines(42) + " ";
+
+    std::string alias = "//\r\n//   Aliase\r\n//\r\n" + blankLines(13);
+
+    m_sections = {std::move(bind), std::move(cvar), std::move(alias)};
+    changed();
+}
+
+void CfgDocument::SetSlot(CfgSection section, std::size_t slot, std::string_view line) {
+    std::string& content = text(section);
+    std::size_t start = 0;
+    for (std::size_t n = 0; n < slot; ++n) {
+        const std::size_t lineEnd = content.find(kCrLf, start);
+        if (lineEnd == std::string::npos)
+            return;
+        start = lineEnd + kCrLf.size();
+    }
+    std::size_t end = content.find(kCrLf, start);
+    if (end == std::string::npos)
+        end = content.size();
+    if (std::string_view(content).substr(start, end - start) == line)
+        return;
+    content.replace(start, end - start, line);
+    changed();
+}
+
+const std::string& CfgDocument::SectionText(CfgSection section) const {
+    return m_sections[index(section)];
+}
+
+void CfgDocument::ReplaceSectionText(CfgSection section, std::string_view text) {
+    const std::size_t nul = text.find('\0');
+    if (nul != std::string_view::npos)
+        text = text.substr(0, nul);
+    std::string normalised = NormaliseLineBreaks(text);
+    std::string& content = this->text(section);
+    if (normalised == content)
+        return;
+    content = std::move(normalised);
+    changed();
+}
+
+std::string CfgDocument::NormaliseLineBreaks(std::string_view text) {
+    std::string result;
+    result.reserve(text.size() + text.size() / 32);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '\r') {
+            result += kCrLf;
+            if (i + 1 < text.size() && text[i + 1] == '\n')
+                ++i;
+        } else if (c == '\n') {
+            result += kCrLf;
+        } else {
+            result += c;
+        }
+    }
+    return result;
+}
+
+std::string CfgDocument::ComposedCfg() const {
+    std::string composed;
+    composed.reserve(m_sections[0].size() + m_sections[1].size() + m_sections[2].size());
+    for (const std::string& section : m_sections)
+        composed += section;
+    return composed;
+}
+
+void CfgDocument::setChangeListener(ChangeListener listener) { m_listener = std::move(listener); }
+
+std::string& CfgDocument::text(CfgSection section) { return m_sections[index(section)]; }
+
+void CfgDocument::changed() {
+    if (m_listener)
+        m_listener();
+}
+
+}  // namespace kornblitz

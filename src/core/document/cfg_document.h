@@ -1,0 +1,49 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace kornblitz {
+
+enum class CfgSection { BindSection, CvarSection, AliasSection };
+
+// The text of unnamedsoldier.cfg as three sections of numbered lines ("slots").
+// All texts are Windows-1252 bytes; lines are separated by CR LF. Writers only
+// ever replace whole lines, and the document is never parsed back.
+class CfgDocument final {
+public:
+    using ChangeListener = std::function<void()>;
+
+    // Gives the three sections their start-up text (98, 46 and 16 slots).
+    void InitialiseDocument();
+
+    // Replaces line `slot` of `section` by `line`. A slot the section does not
+    // have is silently ignored: backups loaded with fewer lines rely on that.
+    void SetSlot(CfgSection section, std::size_t slot, std::string_view line);
+
+    const std::string& SectionText(CfgSection section) const;
+
+    // Replaces a whole section with the content of a file: cut at the first
+    // NUL, every lone CR or LF made a CR LF.
+    void ReplaceSectionText(CfgSection section, std::string_view text);
+
+    // Bind text + cvar text + alias text, nothing in between.
+    std::string ComposedCfg() const;
+
+    // Called after every real change of a section's text.
+    void setChangeListener(ChangeListener listener);
+
+    static std::string NormaliseLineBreaks(std::string_view text);
+
+private:
+    std::string& text(CfgSection section);
+    void changed();
+
+    std::array<std::string, 3> m_sections;
+    ChangeListener m_listener;
+};
+
+}  // namespace kornblitz

@@ -1,0 +1,27 @@
+#include "files/game_edition.h"
+
+#include <iterator>
+
+namespace kornblitz {
+
+namespace {
+
+constexpr EditionInfo kEditions[] = {
+    {"AA", "\\main", "\\main\\configs\\unnamedsoldier.cfg", "C:\\Windows\\SOUNDS\\pak8.pk3",
+     "\\main\\pak8Kornblitz.pk3"},
+    {"SH", "\\mainta", "\\mainta\\configs\\unnamedsoldier.cfg", "C:\\Windows\\SOUNDS\\pak6.pk3",
+     "\\mainta\\pak6Kornblitz.pk3"},
+    {"BT", "\\maintt", "\\maintt\\configs\\unnamedsoldier.cfg", "", ""},
+};
+static_assert(std::size(kEditions) == 3);
+
+}  // namespace
+
+const EditionInfo& Edition(GameEdition edition) { return kEditions[static_cast<int>(edition)]; }
+
+std::string BackupPath(GameEdition edition, int number) {
+    return std::string("C:\\Windows\\unnamedsoldier") + Edition(edition).editionCode +
+           std::to_string(number) + ".cfg";
+}
+
+}  // namespace kornblitz

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace kornblitz {
+
+// The folder the cues are played from; it also holds the packs the tool copies.
+inline constexpr std::string_view kSoundDirectory = "C:\\Windows\\SOUNDS\\";
+
+// Full Windows path of a cue, e.g. "C:\Windows\SOUNDS\ja.wav".
+std::string SoundCuePath(std::string_view fileName);
+
+// Every cue file the program plays (UTF-8 names; five hold ü or ä).
+extern const std::array<std::string_view, 50> kSoundCueFiles;
+
+// The packs expected beside the cues: two edition packs, ten add-on packs.
+extern const std::array<std::string_view, 12> kSoundDirectoryPacks;
+
+}  // namespace kornblitz

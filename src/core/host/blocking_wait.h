@@ -1,0 +1,13 @@
+#pragma once
+
+namespace kornblitz {
+
+// The program's fixed pauses (closing, nothing found, after an add-on action)
+// block the user-interface thread on purpose. Tests replace the real sleep.
+class BlockingWait {
+public:
+    virtual ~BlockingWait() = default;
+    virtual void Wait(int milliseconds) = 0;
+};
+
+}  // namespace kornblitz

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+namespace kornblitz {
+
+// Plays a short wave file asynchronously. A new cue cuts the one playing; a
+// file that cannot be played gives the system's alert sound. Never blocks.
+class CuePlayer {
+public:
+    virtual ~CuePlayer() = default;
+    virtual void PlayCue(const std::string& windowsPath) = 0;
+};
+
+}  // namespace kornblitz

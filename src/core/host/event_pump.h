@@ -1,0 +1,12 @@
+#pragma once
+
+namespace kornblitz {
+
+// Lets the window repaint between the steps of a longer file operation.
+class EventPump {
+public:
+    virtual ~EventPump() = default;
+    virtual void processPendingEvents() = 0;
+};
+
+}  // namespace kornblitz

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace kornblitz {
+
+// The files the tool touches, named by Windows paths (UTF-8, backslashes) as
+// the game and the user know them. The platform maps them onto real files.
+class FileSystem {
+public:
+    virtual ~FileSystem() = default;
+
+    // Creates or replaces the file with exactly `bytes`. A failed write leaves
+    // a previous file as it was. False when the file cannot be written.
+    virtual bool writeWholeFile(const std::string& path, std::string_view bytes) = 0;
+
+    // The whole content, or no value when the file cannot be opened or read.
+    virtual std::optional<std::string> readWholeFile(const std::string& path) = 0;
+
+    // Read-only attribute; a missing file is left alone without complaint.
+    virtual void setReadOnly(const std::string& path, bool readOnly) = 0;
+
+    // Copies without ever overwriting; failures are not reported.
+    virtual void copyFileNoOverwrite(const std::string& from, const std::string& to) = 0;
+
+    // Deleting a missing file does nothing.
+    virtual void deleteFile(const std::string& path) = 0;
+};
+
+}  // namespace kornblitz

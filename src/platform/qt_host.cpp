@@ -1,0 +1,17 @@
+#include "platform/qt_host.h"
+
+#include <QCoreApplication>
+#include <QThread>
+
+namespace kornblitz {
+
+void ThreadSleepWait::Wait(int milliseconds) {
+    if (milliseconds > 0)
+        QThread::msleep(static_cast<unsigned long>(milliseconds));
+}
+
+void QtEventPump::processPendingEvents() {
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+}  // namespace kornblitz

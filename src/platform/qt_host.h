@@ -1,0 +1,21 @@
+#pragma once
+
+#include "host/blocking_wait.h"
+#include "host/event_pump.h"
+
+namespace kornblitz {
+
+// Sleeps on the calling thread: the fixed waits are meant to block.
+class ThreadSleepWait final : public BlockingWait {
+public:
+    void Wait(int milliseconds) override;
+};
+
+// Repaints and handles timers, but takes no user input, so that a click cannot
+// start a second save in the middle of one.
+class QtEventPump final : public EventPump {
+public:
+    void processPendingEvents() override;
+};
+
+}  // namespace kornblitz

@@ -1,0 +1,67 @@
+#include "platform/wine_file_system.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace kornblitz {
+
+WineFileSystem::WineFileSystem(const WinePathMapper& paths) : m_paths(paths) {}
+
+bool WineFileSystem::writeWholeFile(const std::string& path, std::string_view bytes) {
+    const std::optional<QString> host = m_paths.toHostPath(path);
+    if (!host || QFileInfo(*host).isDir())
+        return false;
+    // Written beside the target and renamed over it: a failure at any point
+    // leaves the previous file whole.
+    QSaveFile file(*host);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size())) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+std::optional<std::string> WineFileSystem::readWholeFile(const std::string& path) {
+    const std::optional<QString> host = m_paths.toHostPath(path);
+    if (!host)
+        return std::nullopt;
+    QFile file(*host);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray content = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return std::nullopt;
+    return content.toStdString();
+}
+
+void WineFileSystem::setReadOnly(const std::string& path, bool readOnly) {
+    const std::optional<QString> host = m_paths.toHostPath(path);
+    if (!host || !QFileInfo::exists(*host))
+        return;
+    QFileDevice::Permissions permissions = QFile::permissions(*host);
+    if (readOnly)
+        permissions &= ~(QFileDevice::WriteOwner | QFileDevice::WriteUser | QFileDevice::WriteGroup |
+                         QFileDevice::WriteOther);
+    else
+        permissions |= QFileDevice::WriteOwner | QFileDevice::WriteUser;
+    QFile::setPermissions(*host, permissions);
+}
+
+void WineFileSystem::copyFileNoOverwrite(const std::string& from, const std::string& to) {
+    const std::optional<QString> source = m_paths.toHostPath(from);
+    const std::optional<QString> target = m_paths.toHostPath(to);
+    if (!source || !target || QFileInfo::exists(*target))
+        return;
+    QFile::copy(*source, *target);
+}
+
+void WineFileSystem::deleteFile(const std::string& path) {
+    const std::optional<QString> host = m_paths.toHostPath(path);
+    if (host && QFileInfo(*host).isFile())
+        QFile::remove(*host);
+}
+
+}  // namespace kornblitz

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "host/file_system.h"
+#include "platform/wine_paths.h"
+
+namespace kornblitz {
+
+// The files of the Wine prefix. Read-only is the absence of write bits.
+class WineFileSystem final : public FileSystem {
+public:
+    explicit WineFileSystem(const WinePathMapper& paths);
+
+    bool writeWholeFile(const std::string& path, std::string_view bytes) override;
+    std::optional<std::string> readWholeFile(const std::string& path) override;
+    void setReadOnly(const std::string& path, bool readOnly) override;
+    void copyFileNoOverwrite(const std::string& from, const std::string& to) override;
+    void deleteFile(const std::string& path) override;
+
+private:
+    const WinePathMapper& m_paths;
+};
+
+}  // namespace kornblitz

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+#include <string>
+
+namespace kornblitz {
+
+// Maps Windows paths onto the files of a Wine prefix the way programs inside
+// the prefix see them: drive letters through dosdevices, names matched
+// without regard to case, ".." never climbing above the drive's root.
+class WinePathMapper final {
+public:
+    explicit WinePathMapper(QString prefixDir);
+
+    // $WINEPREFIX (a trailing "/" ignored), else $HOME/.wine.
+    static QString prefixFromEnvironment();
+
+    const QString& prefixDir() const { return m_prefix; }
+
+    // No value for a path without a drive letter or on a drive the prefix
+    // does not have.
+    std::optional<QString> toHostPath(const std::string& windowsPath) const;
+
+private:
+    QString m_prefix;
+};
+
+}  // namespace kornblitz

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace kornblitz {
+
+// The program's message boxes. Windows ask through this so that tests can
+// answer them; the real ones are QMessageBox with German buttons.
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+
+    // Error icon, title "Kornblitz", one OK button. `text` is shown as given.
+    virtual void showError(QWidget* parent, const QString& text) = 0;
+
+    // Question icon, Yes and No, No the default; true for Yes.
+    virtual bool askYesNo(QWidget* parent, const QString& title, const QString& text) = 0;
+
+    // Information icon, one OK button.
+    virtual void showInformation(QWidget* parent, const QString& title, const QString& text) = 0;
+};
+
+class QtDialogs final : public Dialogs {
+public:
+    void showError(QWidget* parent, const QString& text) override;
+    bool askYesNo(QWidget* parent, const QString& title, const QString& text) override;
+    void showInformation(QWidget* parent, const QString& title, const QString& text) override;
+};
+
+}  // namespace kornblitz

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+namespace kornblitz {
+
+class Dialogs;
+
+// The error box text for an exception's message: a full stop is added when
+// the message is not empty and its last character comes after "." in the code
+// table (a letter, a digit, "?"), not after ".", "!" or a quote.
+QString errorBoxText(const QString& message);
+
+// Runs a handler; an exception that escapes it is shown in the error box and
+// the program goes on where it was.
+void runGuarded(Dialogs& dialogs, QWidget* parent, const std::function<void()>& handler);
+
+// A slot for connect() that runs `handler` of `window` guarded.
+template <class Window>
+auto guarded(Window* window, void (Window::*handler)(), Dialogs& dialogs) {
+    return [window, handler, &dialogs] { runGuarded(dialogs, window, [=] { (window->*handler)(); }); };
+}
+
+}  // namespace kornblitz

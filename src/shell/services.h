@@ -1,0 +1,21 @@
+#pragma once
+
+namespace kornblitz {
+
+class BlockingWait;
+class CuePlayer;
+class Dialogs;
+class EventPump;
+class FileSystem;
+
+// The outside world as the windows see it. main() wires the real ones, tests
+// hand in fakes.
+struct Services {
+    FileSystem& files;
+    CuePlayer& cues;
+    BlockingWait& wait;
+    EventPump& pump;
+    Dialogs& dialogs;
+};
+
+}  // namespace kornblitz

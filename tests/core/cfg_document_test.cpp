@@ -1,0 +1,155 @@
+#include "document/cfg_document.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace kornblitz {
+namespace {
+
+std::string readFixture(const char* name) {
+    std::ifstream in(std::string(KORNBLITZ_CORE_FIXTURES) + "/" + name, std::ios::binary);
+    std::ostringstream content;
+    content << in.rdbuf();
+    return content.str();
+}
+
+std::size_t lineCount(const std::string& text) {
+    std::size_t lines = 1;
+    for (std::size_t pos = text.find("\r\n"); pos != std::string::npos; pos = text.find("\r\n", pos + 2))
+        ++lines;
+    return lines;
+}
+
+class CfgDocumentTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        document.InitialiseDocument();
+        document.setChangeListener([this] { ++changes; });
+    }
+
+    CfgDocument document;
+    int changes = 0;
+};
+
+TEST_F(CfgDocumentTest, StartupTextMatchesTheReferenceFileByteForByte) {
+    const std::string expected = readFixture("startup.cfg");
+    ASSERT_EQ(expected.size(), 713u) << "fixture missing or damaged";
+    EXPECT_EQ(document.ComposedCfg(), expected);
+}
+
+TEST_F(CfgDocumentTest, StartupSectionsHaveTheirSlotCountsAndLineEnds) {
+    const std::string& bind = document.SectionText(CfgSection::BindSection);
+    const std::string& cvar = document.SectionText(CfgSection::CvarSection);
+    const std::string& alias = document.SectionText(CfgSection::AliasSection);
+    EXPECT_EQ(lineCount(bind), 99u);  // 98 slots and the empty line behind the last CR LF
+    EXPECT_EQ(lineCount(cvar), 46u);
+    EXPECT_EQ(lineCount(alias), 17u);
+    EXPECT_EQ(bind.substr(bind.size() - 2), "\r\n");
+    EXPECT_EQ(cvar.substr(cvar.size() - 3), "\r\n ");
+    EXPECT_EQ(alias.substr(alias.size() - 2), "\r\n");
+    EXPECT_NE(bind.find("ver\xE4ndern"), std::string::npos);
+}
+
+struct SlotCase {
+    const char* name;
+    CfgSection section;
+    std::size_t slot;
+    const char* line;
+    const char* expectedComposedFragment;  // where the line must show up
+};
+
+class SetSlotTest : public CfgDocumentTest, public ::testing::WithParamInterface<SlotCase> {};
+
+TEST_P(SetSlotTest, WritesTheLineWhereItBelongs) {
+    const SlotCase& c = GetParam();
+    document.SetSlot(c.section, c.slot, c.line);
+    EXPECT_NE(document.ComposedCfg().find(c.expectedComposedFragment), std::string::npos)
+        << document.ComposedCfg();
+    EXPECT_EQ(changes, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Slots, SetSlotTest,
+    ::testing::Values(
+        SlotCase{"FirstCvarSetting", CfgSection::CvarSection, 3, "seta com_maxfps 86",
+                 "//\r\nseta com_maxfps 86\r\n \r\n"},
+        SlotCase{"CvarSlot45JoinsTheAliasHeader", CfgSection::CvarSection, 45, "x", " \r\nx//\r\n//   Aliase"},
+        SlotCase{"BindSlot98IsTheLineBehindTheLastLineEnd", CfgSection::BindSection, 98, "x",
+                 " \r\nx//\r\n//   CVARS"},
+        SlotCase{"BindSlot0", CfgSection::BindSection, 0, "first", "first\r\n//      Kornblitz"},
+        SlotCase{"LastAliasSlot", CfgSection::AliasSection, 16, "end", " \r\nend"},
+        SlotCase{"EmptyLine", CfgSection::AliasSection, 3, "", "//\r\n\r\n \r\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CfgDocumentTest, SlotsBeyondTheLastLineChangeNothing) {
+    const std::string before = document.ComposedCfg();
+    document.SetSlot(CfgSection::CvarSection, 46, "seta x 1");
+    document.SetSlot(CfgSection::CvarSection, 1000, "seta x 1");
+    document.SetSlot(CfgSection::BindSection, 99, "bind x");
+    document.SetSlot(CfgSection::AliasSection, 17, "alias x");
+    EXPECT_EQ(document.ComposedCfg(), before);
+    EXPECT_EQ(changes, 0);
+}
+
+TEST_F(CfgDocumentTest, WritingTheSameTextTwiceChangesOnce) {
+    document.SetSlot(CfgSection::CvarSection, 42, "seta name M\xFCller");
+    const std::string once = document.ComposedCfg();
+    document.SetSlot(CfgSection::CvarSection, 42, "seta name M\xFCller");
+    EXPECT_EQ(document.ComposedCfg(), once);
+    EXPECT_EQ(changes, 1);
+    EXPECT_NE(once.find("seta name M\xFC" "ller\r\n"), std::string::npos);
+}
+
+TEST_F(CfgDocumentTest, ShorterLoadedSectionDropsWritesToMissingSlots) {
+    document.ReplaceSectionText(CfgSection::CvarSection, "//\r\n//   CVARS\r\n//\r\n \r\n");
+    document.SetSlot(CfgSection::CvarSection, 3, "seta com_maxfps 60");
+    document.SetSlot(CfgSection::CvarSection, 10, "seta r_gamma 1.300000");
+    EXPECT_EQ(document.SectionText(CfgSection::CvarSection), "//\r\n//   CVARS\r\n//\r\nseta com_maxfps 60\r\n");
+}
+
+struct ReplaceCase {
+    const char* name;
+    std::string input;
+    std::string expected;
+};
+
+class ReplaceSectionTextTest : public CfgDocumentTest, public ::testing::WithParamInterface<ReplaceCase> {};
+
+TEST_P(ReplaceSectionTextTest, NormalisesLikeTheFileLoader) {
+    document.ReplaceSectionText(CfgSection::AliasSection, GetParam().input);
+    EXPECT_EQ(document.SectionText(CfgSection::AliasSection), GetParam().expected);
+    EXPECT_EQ(document.ComposedCfg(), document.SectionText(CfgSection::BindSection) +
+                                          document.SectionText(CfgSection::CvarSection) + GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, ReplaceSectionTextTest,
+    ::testing::Values(ReplaceCase{"CrLfKept", "a\r\nb\r\n", "a\r\nb\r\n"},
+                      ReplaceCase{"LoneLf", "a\nb\n", "a\r\nb\r\n"},
+                      ReplaceCase{"LoneCr", "a\rb\r", "a\r\nb\r\n"},
+                      ReplaceCase{"MixedBreaks", "a\n\rb\r\r\nc", "a\r\n\r\nb\r\n\r\nc"},
+                      ReplaceCase{"NoFinalLineEnd", "a\r\nb", "a\r\nb"},
+                      ReplaceCase{"CutAtNul", std::string("a\r\nb\0c\r\nd", 9), "a\r\nb"},
+                      ReplaceCase{"NulFirst", std::string("\0abc", 4), ""},
+                      ReplaceCase{"Empty", "", ""},
+                      ReplaceCase{"HighBytesKept", "\x80\xE4\xFF", "\x80\xE4\xFF"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CfgDocumentTest, ReplacingWithTheSameTextIsNoChange) {
+    const std::string alias = document.SectionText(CfgSection::AliasSection);
+    document.ReplaceSectionText(CfgSection::AliasSection, alias);
+    EXPECT_EQ(changes, 0);
+    document.ReplaceSectionText(CfgSection::AliasSection, "x");
+    EXPECT_EQ(changes, 1);
+}
+
+TEST_F(CfgDocumentTest, LoadedSectionCanBeWrittenAgainSlotBySlot) {
+    document.ReplaceSectionText(CfgSection::BindSection, "a\nb");
+    document.SetSlot(CfgSection::BindSection, 1, "c");
+    EXPECT_EQ(document.SectionText(CfgSection::BindSection), "a\r\nc");
+}
+
+}  // namespace
+}  // namespace kornblitz

@@ -1,0 +1,136 @@
+#include "document/cfg_document.h"
+#include "files/config_writer.h"
+#include "files/file_error.h"
+#include "platform/wine_file_system.h"
+#include "support/fake_host.h"
+#include "support/temp_prefix.h"
+
+#include <gtest/gtest.h>
+
+namespace kornblitz {
+namespace {
+
+class WineFileSystemTest : public ::testing::Test {
+protected:
+    testing::TempPrefix prefix;
+    WinePathMapper mapper{prefix.path()};
+    WineFileSystem files{mapper};
+};
+
+TEST_F(WineFileSystemTest, WriteReplacesTheWholeFileWithExactBytes) {
+    const std::string bytes("a\r\n\xE4\x00z", 6);
+    ASSERT_TRUE(files.writeWholeFile("C:\\Windows\\test.cfg", "a much longer previous content"));
+    ASSERT_TRUE(files.writeWholeFile("C:\\WINDOWS\\Test.cfg", bytes));
+    EXPECT_EQ(prefix.fileContent(QStringLiteral("windows/test.cfg")), QByteArray(bytes.data(), 6));
+    EXPECT_EQ(files.readWholeFile("c:\\windows\\TEST.CFG"), bytes);
+    ASSERT_TRUE(files.writeWholeFile("C:\\Windows\\test.cfg", ""));
+    EXPECT_EQ(prefix.fileContent(QStringLiteral("windows/test.cfg")), QByteArray());
+}
+
+TEST_F(WineFileSystemTest, FailedWriteLeavesNoTraceAndReportsFalse) {
+    EXPECT_FALSE(files.writeWholeFile("C:\\missing\\folder\\x.cfg", "x"));
+    EXPECT_FALSE(files.writeWholeFile("D:\\x.cfg", "x"));
+    EXPECT_FALSE(files.writeWholeFile("C:\\Windows", "x"));  // a folder
+    EXPECT_FALSE(prefix.exists(QStringLiteral("missing")));
+    EXPECT_FALSE(files.readWholeFile("C:\\missing.cfg"));
+}
+
+TEST_F(WineFileSystemTest, ReadOnlyIsTheAbsenceOfWriteBits) {
+    prefix.putFile(QStringLiteral("windows/a.cfg"), "a");
+    const QString host = prefix.driveC() + QStringLiteral("/windows/a.cfg");
+    QFile::setPermissions(host, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
+                                    QFileDevice::WriteGroup | QFileDevice::ReadOther);
+    files.setReadOnly("C:\\Windows\\a.cfg", true);
+    const auto modeBits = [&] {
+        return QFile::permissions(host) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser);
+    };
+    EXPECT_EQ(modeBits(), QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+    files.setReadOnly("C:\\Windows\\a.cfg", false);
+    EXPECT_TRUE(QFile::permissions(host) & QFileDevice::WriteOwner);
+    EXPECT_FALSE(QFile::permissions(host) & QFileDevice::WriteGroup);
+    files.setReadOnly("C:\\Windows\\missing.cfg", true);  // nothing to do, nothing reported
+    EXPECT_FALSE(prefix.exists(QStringLiteral("windows/missing.cfg")));
+}
+
+TEST_F(WineFileSystemTest, CopyNeverOverwritesAndDeleteIgnoresMissingFiles) {
+    prefix.putFile(QStringLiteral("windows/Sounds/zzzzzzzzzzzzDas Boot.pk3"), "boot");
+    prefix.makeDirs(QStringLiteral("MOHAA/main"));
+    files.copyFileNoOverwrite("C:\\Windows\\Sounds\\zzzzzzzzzzzzDas Boot.pk3", "C:\\MOHAA\\main\\boot.pk3");
+    EXPECT_EQ(prefix.fileContent(QStringLiteral("MOHAA/main/boot.pk3")), "boot");
+    prefix.putFile(QStringLiteral("MOHAA/main/boot.pk3"), "mine");
+    files.copyFileNoOverwrite("C:\\Windows\\Sounds\\zzzzzzzzzzzzDas Boot.pk3", "C:\\MOHAA\\main\\boot.pk3");
+    EXPECT_EQ(prefix.fileContent(QStringLiteral("MOHAA/main/boot.pk3")), "mine");
+    files.copyFileNoOverwrite("C:\\Windows\\Sounds\\missing.pk3", "C:\\MOHAA\\main\\other.pk3");
+    EXPECT_FALSE(prefix.exists(QStringLiteral("MOHAA/main/other.pk3")));
+    files.deleteFile("C:\\MOHAA\\MAIN\\BOOT.PK3");
+    EXPECT_FALSE(prefix.exists(QStringLiteral("MOHAA/main/boot.pk3")));
+    files.deleteFile("C:\\MOHAA\\main\\boot.pk3");
+    files.deleteFile("C:\\MOHAA\\main");  // never a folder
+    EXPECT_TRUE(prefix.exists(QStringLiteral("MOHAA/main")));
+}
+
+// The whole save against real files in a prefix.
+class SaveIntoPrefixTest : public WineFileSystemTest {
+protected:
+    void SetUp() override {
+        document.InitialiseDocument();
+        prefix.putFile(QStringLiteral("windows/Sounds/pak8.pk3"), "PK pak8");
+        prefix.makeDirs(QStringLiteral("Spiele/MOHAA/main/configs"));
+    }
+    void save() { writer.SaveEditionCfg(GameEdition::AlliedAssault, document, "C:\\Spiele\\MOHAA"); }
+
+    CfgDocument document;
+    testing::RecordingCuePlayer cues;
+    testing::CountingPump pump;
+    ConfigWriter writer{files, cues, pump};
+};
+
+TEST_F(SaveIntoPrefixTest, FilesAreWrittenByteForByteAndLeftReadOnly) {
+    save();
+    const QString target = QStringLiteral("Spiele/MOHAA/main/configs/unnamedsoldier.cfg");
+    const std::string composed = document.ComposedCfg();
+    EXPECT_EQ(prefix.fileContent(target), QByteArray(composed.data(), static_cast<int>(composed.size())));
+    EXPECT_EQ(prefix.fileContent(QStringLiteral("windows/unnamedsoldierAA2.cfg")).toStdString(),
+              document.SectionText(CfgSection::CvarSection));
+    for (const QString& file : {target, QStringLiteral("windows/unnamedsoldierAA1.cfg"),
+                                QStringLiteral("windows/unnamedsoldierAA2.cfg"),
+                                QStringLiteral("windows/unnamedsoldierAA3.cfg")})
+        EXPECT_TRUE(prefix.isReadOnly(file)) << file.toStdString();
+    EXPECT_EQ(prefix.fileContent(QStringLiteral("Spiele/MOHAA/main/pak8Kornblitz.pk3")), "PK pak8");
+}
+
+TEST_F(SaveIntoPrefixTest, SecondSaveReplacesReadOnlyFilesButNotThePack) {
+    save();
+    prefix.putFile(QStringLiteral("Spiele/MOHAA/main/pak8Kornblitz.pk3"), "changed by the user");
+    document.SetSlot(CfgSection::CvarSection, 3, "seta com_maxfps 125");
+    save();
+    EXPECT_TRUE(prefix.fileContent(QStringLiteral("Spiele/MOHAA/main/configs/unnamedsoldier.cfg"))
+                    .contains("seta com_maxfps 125\r\n"));
+    EXPECT_TRUE(prefix.fileContent(QStringLiteral("windows/unnamedsoldierAA2.cfg")).contains("seta com_maxfps 125"));
+    EXPECT_TRUE(prefix.isReadOnly(QStringLiteral("Spiele/MOHAA/main/configs/unnamedsoldier.cfg")));
+    EXPECT_EQ(prefix.fileContent(QStringLiteral("Spiele/MOHAA/main/pak8Kornblitz.pk3")), "changed by the user");
+}
+
+TEST_F(SaveIntoPrefixTest, MissingConfigsFolderStopsAtTheTarget) {
+    QDir(prefix.driveC() + QStringLiteral("/Spiele/MOHAA/main/configs")).removeRecursively();
+    try {
+        save();
+        FAIL() << "save succeeded";
+    } catch (const FileError& error) {
+        EXPECT_STREQ(error.what(), "Cannot create file C:\\Spiele\\MOHAA\\main\\configs\\unnamedsoldier.cfg");
+    }
+    for (const char* backup : {"windows/unnamedsoldierAA1.cfg", "windows/unnamedsoldierAA2.cfg",
+                               "windows/unnamedsoldierAA3.cfg"})
+        EXPECT_TRUE(prefix.isReadOnly(QString::fromLatin1(backup))) << backup;
+    EXPECT_FALSE(prefix.exists(QStringLiteral("Spiele/MOHAA/main/pak8Kornblitz.pk3")));
+    EXPECT_FALSE(prefix.exists(QStringLiteral("Spiele/MOHAA/main/configs")));
+}
+
+TEST_F(SaveIntoPrefixTest, RootEndingInBackslashStillReachesTheFolder) {
+    writer.SaveEditionCfg(GameEdition::AlliedAssault, document, "C:\\Spiele\\MOHAA\\");
+    EXPECT_TRUE(prefix.exists(QStringLiteral("Spiele/MOHAA/main/configs/unnamedsoldier.cfg")));
+    EXPECT_TRUE(prefix.exists(QStringLiteral("Spiele/MOHAA/main/pak8Kornblitz.pk3")));
+}
+
+}  // namespace
+}  // namespace kornblitz

@@ -1,0 +1,136 @@
+#include "shell/cp1252_text.h"
+#include "shell/desktop.h"
+#include "shell/dialogs.h"
+#include "shell/error_box.h"
+#include "support/fake_services.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+
+#include <stdexcept>
+
+using namespace kornblitz;
+
+class TestShellText : public QObject {
+    Q_OBJECT
+
+private slots:
+    void everyDefinedByteRoundTrips();
+    void highRowPunctuation();
+    void textOutsideTheCodePageIsRefused();
+    void textFieldsRefuseLineBreaksAndForeignCharacters();
+    void errorBoxText_data();
+    void errorBoxText();
+    void guardedHandlerShowsTheErrorAndGoesOn();
+    void standardButtonsSpeakGerman();
+};
+
+void TestShellText::everyDefinedByteRoundTrips() {
+    for (int byte = 0x20; byte <= 0xFF; ++byte) {
+        if (byte == 0x81 || byte == 0x8D || byte == 0x8F || byte == 0x90 || byte == 0x9D)
+            continue;
+        const std::string bytes(1, static_cast<char>(byte));
+        const QString text = fromCp1252(bytes);
+        QCOMPARE(text.size(), 1);
+        QCOMPARE(toCp1252(text), std::optional<std::string>(bytes));
+    }
+}
+
+void TestShellText::highRowPunctuation() {
+    QCOMPARE(fromCp1252("\x80\x84\x93\x94\xE4"), QStringLiteral("€„“”ä"));
+    QCOMPARE(toCp1252(QStringLiteral("Grüße €")), std::optional<std::string>("Gr\xFC\xDF" "e \x80"));
+}
+
+void TestShellText::textOutsideTheCodePageIsRefused() {
+    QCOMPARE(toCp1252(QStringLiteral("Łódź")), std::nullopt);
+    QCOMPARE(toCp1252(QString::fromUtf8("\xF0\x9F\x98\x80")), std::nullopt);
+    QCOMPARE(toCp1252(QString(QChar(0x81))), std::nullopt);
+}
+
+void TestShellText::textFieldsRefuseLineBreaksAndForeignCharacters() {
+    QLineEdit edit;
+    edit.setValidator(new Cp1252LineValidator(&edit));
+    QTest::keyClicks(&edit, QStringLiteral("Muller"));
+    edit.insert(QStringLiteral("ü€"));
+    QCOMPARE(edit.text(), QStringLiteral("Mullerü€"));
+    edit.insert(QStringLiteral("a\nb"));
+    edit.insert(QStringLiteral("Ω"));
+    QCOMPARE(edit.text(), QStringLiteral("Mullerü€"));
+    QVERIFY(!isCp1252Line(QStringLiteral("a\rb")));
+    QVERIFY(isCp1252Line(QStringLiteral("  alias run \"+forward\"  ")));
+}
+
+void TestShellText::errorBoxText_data() {
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("letter") << "Cannot create file C:\\x.cfg" << "Cannot create file C:\\x.cfg.";
+    QTest::newRow("digit") << "Fehler 7" << "Fehler 7.";
+    QTest::newRow("question mark") << "Wirklich?" << "Wirklich?.";
+    QTest::newRow("full stop") << "Schon fertig." << "Schon fertig.";
+    QTest::newRow("exclamation") << "Achtung!" << "Achtung!";
+    QTest::newRow("quote") << "Invalid data type for 'Path'" << "Invalid data type for 'Path'";
+    QTest::newRow("umlaut") << "Datei für" << "Datei für.";
+    QTest::newRow("empty") << "" << "";
+}
+
+void TestShellText::errorBoxText() {
+    QFETCH(QString, message);
+    QFETCH(QString, shown);
+    QCOMPARE(kornblitz::errorBoxText(message), shown);
+}
+
+void TestShellText::guardedHandlerShowsTheErrorAndGoesOn() {
+    testing::FakeDialogs dialogs;
+    bool after = false;
+    runGuarded(dialogs, nullptr, [] { throw std::runtime_error("Cannot open file C:\\Windows\\unnamedsoldierAA2.cfg"); });
+    runGuarded(dialogs, nullptr, [] { throw 42; });
+    runGuarded(dialogs, nullptr, [&] { after = true; });
+    QCOMPARE(dialogs.errors,
+             (QStringList{QStringLiteral("Cannot open file C:\\Windows\\unnamedsoldierAA2.cfg."), QString()}));
+    QVERIFY(after);
+}
+
+void TestShellText::standardButtonsSpeakGerman() {
+    QtDialogs dialogs;
+    QStringList buttonTexts;
+    QString title;
+    QPushButton* defaultButton = nullptr;
+    QTimer::singleShot(0, this, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        title = box->windowTitle();
+        for (QAbstractButton* button : box->buttons())
+            buttonTexts.append(button->text().remove(QLatin1Char('&')));
+        defaultButton = box->defaultButton();
+        QTest::keyClick(box, Qt::Key_Escape);
+    });
+    QVERIFY(!dialogs.askYesNo(nullptr, QStringLiteral("Warnung"), QStringLiteral("Sicher ?")));
+    buttonTexts.sort();
+    QCOMPARE(buttonTexts, (QStringList{QStringLiteral("Ja"), QStringLiteral("Nein")}));
+    QCOMPARE(title, QStringLiteral("Warnung"));
+    QVERIFY(defaultButton);
+
+    QTimer::singleShot(0, this, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        QCOMPARE(box->buttons().size(), 1);
+        QCOMPARE(box->buttons().first()->text(), QStringLiteral("OK"));
+        QCOMPARE(box->windowTitle(), QStringLiteral("Kornblitz"));
+        QCOMPARE(box->icon(), QMessageBox::Critical);
+        box->accept();
+    });
+    dialogs.showError(nullptr, QStringLiteral("Cannot create file C:\\x."));
+}
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    applyDesktopConventions(app);
+    TestShellText test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_shell_text.moc"

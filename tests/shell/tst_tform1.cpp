@@ -1,0 +1,188 @@
+#include "shell/cp1252_text.h"
+#include "shell/desktop.h"
+#include "shell/tform1.h"
+#include "support/fake_services.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QtTest>
+
+#include <memory>
+
+using namespace kornblitz;
+
+class TestTForm1 : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void windowFrame();
+    void previewShowsTheStartupDocument();
+    void previewFollowsEveryChangeAndKeepsItsScrollPosition();
+    void clickIntoThePreviewPlaysACue();
+    void saveButtonsFollowTheirPathDisplays();
+    void saveWritesTheEditionFiles_data();
+    void saveWritesTheEditionFiles();
+    void failedSaveShowsTheErrorAndTheWindowStaysUsable();
+    void everyControlHasAnAccessibleName();
+
+private:
+    QString previewText() const;
+    std::unique_ptr<testing::FakeServices> m_fakes;
+    std::unique_ptr<TForm1> m_window;
+};
+
+void TestTForm1::init() {
+    m_fakes = std::make_unique<testing::FakeServices>();
+    m_window = std::make_unique<TForm1>(m_fakes->services);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+}
+
+void TestTForm1::cleanup() {
+    m_window.reset();
+    m_fakes.reset();
+}
+
+QString TestTForm1::previewText() const {
+    return m_window->findChild<QPlainTextEdit*>(QStringLiteral("Memo4"))->toPlainText();
+}
+
+void TestTForm1::windowFrame() {
+    QCOMPARE(m_window->windowTitle(), QStringLiteral("Kornblitz V 1.23        Medal of Honor AA | SH | BT"));
+    QCOMPARE(m_window->size(), QSize(1503, 770));
+    QCOMPARE(m_window->palette().color(QPalette::Window), QColor(88, 88, 88));
+    QVERIFY(!(m_window->windowFlags() & Qt::WindowCloseButtonHint));
+    auto* preview = m_window->findChild<QPlainTextEdit*>(QStringLiteral("Memo4"));
+    QVERIFY(preview);
+    QCOMPARE(preview->geometry(), QRect(8, 96, 297, 665));
+    QVERIFY(preview->isReadOnly());
+    QCOMPARE(preview->lineWrapMode(), QPlainTextEdit::NoWrap);
+    QCOMPARE(preview->palette().color(QPalette::Text), QColor(Qt::yellow));
+    QCOMPARE(preview->palette().color(QPalette::Base), QColor(Qt::black));
+    QCOMPARE(preview->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    QCOMPARE(preview->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+}
+
+void TestTForm1::previewShowsTheStartupDocument() {
+    const QStringList lines = previewText().split(QLatin1Char('\n'));
+    QCOMPARE(lines.size(), 160);  // 159 lines and the empty one behind the last line end
+    QCOMPARE(lines[2], QStringLiteral("//---Bitte nicht verändern") + QString(60, QLatin1Char('-')));
+    QCOMPARE(lines[143], QStringLiteral(" //"));
+    QCOMPARE(lines[158], QStringLiteral(" "));
+}
+
+void TestTForm1::previewFollowsEveryChangeAndKeepsItsScrollPosition() {
+    auto* preview = m_window->findChild<QPlainTextEdit*>(QStringLiteral("Memo4"));
+    QScrollBar* vertical = preview->verticalScrollBar();
+    QVERIFY(vertical->maximum() > 100);
+    vertical->setValue(100);
+
+    m_window->document().SetSlot(CfgSection::CvarSection, 3, "seta com_maxfps 86");
+    QCOMPARE(previewText().split(QLatin1Char('\n'))[101], QStringLiteral("seta com_maxfps 86"));
+    QCOMPARE(vertical->value(), 100);
+
+    m_window->document().SetSlot(CfgSection::CvarSection, 42, "seta name M\xFCller \x80");
+    QCOMPARE(previewText().split(QLatin1Char('\n'))[140], QStringLiteral("seta name Müller €"));
+    QCOMPARE(vertical->value(), 100);
+
+    m_window->document().ReplaceSectionText(CfgSection::AliasSection, "a\nb");
+    QVERIFY(previewText().endsWith(QStringLiteral(" a\nb")));
+    QCOMPARE(previewText(),
+             fromCp1252(m_window->document().ComposedCfg()).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+}
+
+void TestTForm1::clickIntoThePreviewPlaysACue() {
+    auto* preview = m_window->findChild<QPlainTextEdit*>(QStringLiteral("Memo4"));
+    const QString before = previewText();
+    QTest::mouseClick(preview->viewport(), Qt::LeftButton, {}, QPoint(20, 20));
+    QTest::mouseClick(preview->viewport(), Qt::LeftButton, {}, QPoint(40, 200));
+    QCOMPARE(m_fakes->cues.played,
+             (std::vector<std::string>{"C:\\Windows\\SOUNDS\\load1.wav", "C:\\Windows\\SOUNDS\\load1.wav"}));
+    QCOMPARE(previewText(), before);
+}
+
+void TestTForm1::saveButtonsFollowTheirPathDisplays() {
+    const char* buttons[] = {"BitBtn19", "BitBtn5", "BitBtn20"};
+    const char* displays[] = {"Edit22", "Edit21", "Edit20"};
+    for (int i = 0; i < 3; ++i) {
+        auto* button = m_window->findChild<QPushButton*>(QString::fromLatin1(buttons[i]));
+        auto* display = m_window->findChild<QLineEdit*>(QString::fromLatin1(displays[i]));
+        QVERIFY(button && display);
+        QVERIFY(!button->isEnabled());
+        QVERIFY(display->isReadOnly());
+    }
+    auto* spearhead = m_window->findChild<QPushButton*>(QStringLiteral("BitBtn5"));
+    QCOMPARE(spearhead->text(), QStringLiteral("Spearhead cfg speichern"));
+    m_window->findChild<QLineEdit*>(QStringLiteral("Edit21"))->setText(QStringLiteral("C:\\MOHAA\\mainta"));
+    QVERIFY(spearhead->isEnabled());
+    QVERIFY(m_window->editionAvailable(GameEdition::Spearhead));
+    QVERIFY(!m_window->editionAvailable(GameEdition::AlliedAssault));
+    QVERIFY(!m_window->findChild<QPushButton*>(QStringLiteral("BitBtn19"))->isEnabled());
+}
+
+void TestTForm1::saveWritesTheEditionFiles_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("display");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("backup");
+    QTest::newRow("Allied Assault") << "BitBtn19" << "Edit22" << "C:\\MOHAA\\main\\configs\\unnamedsoldier.cfg"
+                                    << "C:\\Windows\\unnamedsoldierAA3.cfg";
+    QTest::newRow("Spearhead") << "BitBtn5" << "Edit21" << "C:\\MOHAA\\mainta\\configs\\unnamedsoldier.cfg"
+                               << "C:\\Windows\\unnamedsoldierSH3.cfg";
+    QTest::newRow("Breakthrough") << "BitBtn20" << "Edit20" << "C:\\MOHAA\\maintt\\configs\\unnamedsoldier.cfg"
+                                  << "C:\\Windows\\unnamedsoldierBT3.cfg";
+}
+
+void TestTForm1::saveWritesTheEditionFiles() {
+    QFETCH(QString, button);
+    QFETCH(QString, display);
+    QFETCH(QString, target);
+    QFETCH(QString, backup);
+    m_window->setGameRoot("C:\\MOHAA");
+    m_window->findChild<QLineEdit*>(display)->setText(QStringLiteral("C:\\MOHAA\\x"));
+    QTest::mouseClick(m_window->findChild<QPushButton*>(button), Qt::LeftButton);
+
+    QCOMPARE(m_fakes->files.files.at(target.toStdString()), m_window->document().ComposedCfg());
+    QVERIFY(m_fakes->files.readOnlyFiles.count(backup.toStdString()));
+    QCOMPARE(m_fakes->cues.played, std::vector<std::string>{"C:\\Windows\\SOUNDS\\ja.wav"});
+    QVERIFY(m_fakes->dialogs.errors.isEmpty());
+}
+
+void TestTForm1::failedSaveShowsTheErrorAndTheWindowStaysUsable() {
+    m_window->setGameRoot("C:\\MOHAA");
+    m_fakes->files.unwritable.insert("C:\\Windows\\unnamedsoldierAA1.cfg");
+    m_window->findChild<QLineEdit*>(QStringLiteral("Edit22"))->setText(QStringLiteral("C:\\MOHAA\\main"));
+    auto* save = m_window->findChild<QPushButton*>(QStringLiteral("BitBtn19"));
+    QTest::mouseClick(save, Qt::LeftButton);
+    QCOMPARE(m_fakes->dialogs.errors, QStringList{QStringLiteral("Cannot create file C:\\Windows\\unnamedsoldierAA1.cfg.")});
+
+    m_fakes->files.unwritable.clear();
+    QTest::mouseClick(save, Qt::LeftButton);
+    QCOMPARE(m_fakes->dialogs.errors.size(), 1);
+    QVERIFY(m_fakes->files.files.count("C:\\MOHAA\\main\\configs\\unnamedsoldier.cfg"));
+}
+
+// Every control a user or a screen reader can reach says what it is.
+void TestTForm1::everyControlHasAnAccessibleName() {
+    const auto widgets = m_window->findChildren<QWidget*>();
+    for (QWidget* widget : widgets) {
+        if (widget->objectName().isEmpty() || widget->objectName().startsWith(QLatin1String("qt_")))
+            continue;
+        QVERIFY2(!widget->accessibleName().isEmpty(), qPrintable(widget->objectName()));
+    }
+}
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    applyDesktopConventions(app);
+    TestTForm1 test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_tform1.moc"

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "host/blocking_wait.h"
+#include "host/cue_player.h"
+#include "host/event_pump.h"
+#include "host/file_system.h"
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace kornblitz::testing {
+
+// An in-memory file system keyed by Windows path as written. Folders are not
+// modelled: a path is writable unless it is listed in `unwritable`.
+class FakeFileSystem final : public FileSystem {
+public:
+    bool writeWholeFile(const std::string& path, std::string_view bytes) override {
+        log.push_back("write " + path);
+        if (unwritable.count(path))
+            return false;
+        files[path] = std::string(bytes);
+        return true;
+    }
+    std::optional<std::string> readWholeFile(const std::string& path) override {
+        log.push_back("read " + path);
+        const auto it = files.find(path);
+        if (it == files.end())
+            return std::nullopt;
+        return it->second;
+    }
+    void setReadOnly(const std::string& path, bool readOnly) override {
+        if (!files.count(path))
+            return;
+        log.push_back((readOnly ? "protect " : "unprotect ") + path);
+        if (readOnly)
+            readOnlyFiles.insert(path);
+        else
+            readOnlyFiles.erase(path);
+    }
+    void copyFileNoOverwrite(const std::string& from, const std::string& to) override {
+        log.push_back("copy " + from + " -> " + to);
+        if (files.count(from) && !files.count(to))
+            files[to] = files[from];
+    }
+    void deleteFile(const std::string& path) override {
+        log.push_back("delete " + path);
+        files.erase(path);
+        readOnlyFiles.erase(path);
+    }
+
+    std::map<std::string, std::string> files;
+    std::set<std::string> readOnlyFiles;
+    std::set<std::string> unwritable;
+    std::vector<std::string> log;
+};
+
+class RecordingCuePlayer final : public CuePlayer {
+public:
+    void PlayCue(const std::string& windowsPath) override { played.push_back(windowsPath); }
+    std::vector<std::string> played;
+};
+
+class RecordingWait final : public BlockingWait {
+public:
+    void Wait(int milliseconds) override { waits.push_back(milliseconds); }
+    std::vector<int> waits;
+};
+
+class CountingPump final : public EventPump {
+public:
+    void processPendingEvents() override { ++count; }
+    int count = 0;
+};
+
+}  // namespace kornblitz::testing

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "shell/dialogs.h"
+#include "shell/services.h"
+#include "support/fake_host.h"
+
+#include <QStringList>
+
+namespace kornblitz::testing {
+
+// Records every box a window shows; questions are answered with `answer`.
+class FakeDialogs final : public Dialogs {
+public:
+    void showError(QWidget*, const QString& text) override { errors.append(text); }
+    bool askYesNo(QWidget*, const QString& title, const QString& text) override {
+        questions.append(title + QLatin1Char('|') + text);
+        return answer;
+    }
+    void showInformation(QWidget*, const QString& title, const QString& text) override {
+        informations.append(title + QLatin1Char('|') + text);
+    }
+
+    bool answer = false;
+    QStringList errors;
+    QStringList questions;
+    QStringList informations;
+};
+
+// Fakes for everything the windows reach outside themselves.
+struct FakeServices {
+    FakeFileSystem files;
+    RecordingCuePlayer cues;
+    RecordingWait wait;
+    CountingPump pump;
+    FakeDialogs dialogs;
+    Services services{files, cues, wait, pump, dialogs};
+};
+
+}  // namespace kornblitz::testing
