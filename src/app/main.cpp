@@ -1,7 +1,9 @@
+#include "platform/desktop_browser.h"
 #include "platform/qt_cue_player.h"
 #include "platform/qt_host.h"
 #include "platform/wine_file_system.h"
 #include "platform/wine_paths.h"
+#include "platform/wine_registry.h"
 #include "shell/desktop.h"
 #include "shell/dialogs.h"
 #include "shell/kornblitz_application.h"
@@ -20,7 +22,9 @@ int main(int argc, char** argv) {
     QtEventPump pump;
     QtDialogs dialogs;
     app.setDialogs(&dialogs);
-    Services services{files, cues, wait, pump, dialogs};
+    WineRegistry registry(paths.prefixDir());
+    DesktopBrowser browser;
+    Services services{files, cues, wait, pump, dialogs, registry, browser};
 
     TForm1 mainWindow(services);
     mainWindow.show();

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QFontDatabase>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QPalette>
@@ -20,6 +21,18 @@ void applyDesktopConventions(QApplication& app) {
     QFont font(QStringLiteral("Arial"));
     font.setPixelSize(11);
     QApplication::setFont(font);
+}
+
+QFont windowsFont(const QString& family, int pixelSize, bool bold) {
+    QFont font(family);
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    const bool heavy = family == QLatin1String("Arial Black") || family == QLatin1String("Impact");
+    if (heavy && !QFontDatabase::hasFamily(family)) {
+        font.setFamilies({family, QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+        font.setBold(true);
+    }
+    return font;
 }
 
 void setBackground(QWidget* widget, const QColor& color) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QRect>
 #include <QString>
 
@@ -20,6 +21,11 @@ Control* named(Control* control, const char* objectName, const QString& accessib
     control->setAccessibleName(accessibleName);
     return control;
 }
+
+// A font as the windows were designed with. "Arial" is served by a
+// metric-compatible font; "Arial Black" and "Impact", rarely installed here,
+// fall back to a bold sans serif.
+QFont windowsFont(const QString& family, int pixelSize, bool bold = false);
 
 void setBackground(QWidget* widget, const QColor& color);
 

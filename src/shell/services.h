@@ -3,10 +3,12 @@
 namespace kornblitz {
 
 class BlockingWait;
+class Browser;
 class CuePlayer;
 class Dialogs;
 class EventPump;
 class FileSystem;
+class Registry;
 
 // The outside world as the windows see it. main() wires the real ones, tests
 // hand in fakes.
@@ -16,6 +18,8 @@ struct Services {
     BlockingWait& wait;
     EventPump& pump;
     Dialogs& dialogs;
+    Registry& registry;
+    Browser& browser;
 };
 
 }  // namespace kornblitz

@@ -57,7 +57,12 @@ TForm1::TForm1(Services& services, QWidget* parent) : QDialog(parent), m_service
     setFont(windowFont);
 
     createPreview();
+    createPanel();
     createSaveControls();
+    createSettings();
+    createShellControls();
+    createBindPanel();
+    createFileControls();
     connectSignals();
     FormCreate();
 }
@@ -77,6 +82,12 @@ void TForm1::createPreview() {
     palette.setColor(QPalette::Text, Qt::yellow);
     m_preview->setPalette(palette);
     m_preview->viewport()->installEventFilter(this);
+}
+
+void TForm1::createPanel() {
+    m_panel = named(new QWidget(this), "Panel1", QStringLiteral("Tastatur Binds Maker"));
+    m_panel->setGeometry(312, -865, 1185, 865);
+    setBackground(m_panel, kWindowColour);
 }
 
 void TForm1::createSaveControls() {
@@ -111,6 +122,22 @@ void TForm1::connectSignals() {
 }
 
 void TForm1::FormCreate() { m_document.InitialiseDocument(); }
+
+bool TForm1::event(QEvent* event) {
+    // Returning from one of the modal windows activates the window again, but
+    // only the first activation counts.
+    if (event->type() == QEvent::WindowActivate && !m_activated)
+        runGuarded(m_services.dialogs, this, [this] { FormActivate(); });
+    return QDialog::event(event);
+}
+
+void TForm1::FormActivate() {
+    if (m_activated)
+        return;
+    m_activated = true;
+    startFinderTimer();
+    refreshValueDisplays();
+}
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_preview->viewport() && event->type() == QEvent::MouseButtonPress)
@@ -153,6 +180,14 @@ void TForm1::refreshPreview() {
 bool TForm1::editionAvailable(GameEdition edition) const { return m_editionAvailable[at(edition)]; }
 
 QLineEdit* TForm1::pathDisplay(GameEdition edition) const { return m_pathDisplays[at(edition)]; }
+
+void TForm1::setCompanions(TForm3* modelChooser, TForm5* backupChooser, TForm6* voiceDialogs,
+                           TForm7* addonPrompt) {
+    m_modelChooser = modelChooser;
+    m_backupChooser = backupChooser;
+    m_voiceDialogs = voiceDialogs;
+    m_addonPrompt = addonPrompt;
+}
 
 void TForm1::BitBtn19Click() { saveEdition(GameEdition::AlliedAssault); }
 void TForm1::BitBtn5Click() { saveEdition(GameEdition::Spearhead); }

@@ -15,6 +15,11 @@ class QPushButton;
 
 namespace kornblitz {
 
+class TForm3;
+class TForm5;
+class TForm6;
+class TForm7;
+
 // The main window: every setting, the key-binding panel and the live preview
 // of the config file. It owns the document for the whole run.
 class TForm1 final : public QDialog {
@@ -34,8 +39,13 @@ public:
     bool editionAvailable(GameEdition edition) const;
     QLineEdit* pathDisplay(GameEdition edition) const;
 
+    // The windows this one opens; all are created once at start.
+    void setCompanions(TForm3* modelChooser, TForm5* backupChooser, TForm6* voiceDialogs, TForm7* addonPrompt);
+
     // --- Document and preview ---
     void FormCreate();
+    // Runs once per run, on the window's first activation.
+    void FormActivate();
     void Memo4Click();
 
     // --- Saving ---
@@ -46,12 +56,31 @@ public:
     void Edit21Change();
     void Edit20Change();
 
+    // --- Numeric settings, switches, levels, resolutions, reset (tform1_settings.cpp) ---
+
+    // --- Start-up flow, key-binding panel moves, slideshow, links (tform1_flow.cpp) ---
+
+    // --- Key-binding panel content: keys, actions, binds, aliases (tform1_binds.cpp) ---
+
+    // --- Backup restore and add-on packs (tform1_files.cpp) ---
+
+    // The key-binding panel that slides over the right part of the window.
+    QWidget* bindPanel() const { return m_panel; }
+
 protected:
+    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void createPreview();
+    void createPanel();
+    void startFinderTimer();      // tform1_flow.cpp
+    void refreshValueDisplays();  // tform1_settings.cpp
     void createSaveControls();
+    void createSettings();
+    void createShellControls();
+    void createBindPanel();
+    void createFileControls();
     void connectSignals();
 
     void refreshPreview();
@@ -64,9 +93,24 @@ private:
     std::array<bool, 3> m_editionAvailable{};
 
     QPlainTextEdit* m_preview = nullptr;
+    QWidget* m_panel = nullptr;
+    bool m_activated = false;
     QString m_previewText;
     std::array<QPushButton*, 3> m_saveButtons{};
     std::array<QLineEdit*, 3> m_pathDisplays{};
+
+    TForm3* m_modelChooser = nullptr;
+    TForm5* m_backupChooser = nullptr;
+    TForm6* m_voiceDialogs = nullptr;
+    TForm7* m_addonPrompt = nullptr;
+
+    // --- settings state ---
+
+    // --- flow state ---
+
+    // --- bind panel state ---
+
+    // --- files state ---
 };
 
 }  // namespace kornblitz

@@ -1,11 +1,14 @@
 #pragma once
 
 #include "host/blocking_wait.h"
+#include "host/browser.h"
 #include "host/cue_player.h"
 #include "host/event_pump.h"
 #include "host/file_system.h"
+#include "host/registry.h"
 
 #include <map>
+#include <tuple>
 #include <set>
 #include <string>
 #include <vector>
@@ -72,6 +75,32 @@ class CountingPump final : public EventPump {
 public:
     void processPendingEvents() override { ++count; }
     int count = 0;
+};
+
+// Registry values by (root, key path, value name) exactly as the caller spells
+// them; a value listed in `notText` raises the reader's type error.
+class FakeRegistry final : public Registry {
+public:
+    std::string ReadRegistryText(RegistryRoot root, const std::string& keyPath,
+                                 const std::string& valueName) override {
+        reads.push_back(keyPath + valueName);
+        const auto key = std::make_tuple(root, keyPath, valueName);
+        if (notText.count(key))
+            throw RegistryError("Invalid data type for '" + valueName + "'");
+        const auto it = values.find(key);
+        return it == values.end() ? std::string() : it->second;
+    }
+
+    using Key = std::tuple<RegistryRoot, std::string, std::string>;
+    std::map<Key, std::string> values;
+    std::set<Key> notText;
+    std::vector<std::string> reads;
+};
+
+class RecordingBrowser final : public Browser {
+public:
+    void OpenUrl(const std::string& url) override { opened.push_back(url); }
+    std::vector<std::string> opened;
 };
 
 }  // namespace kornblitz::testing

@@ -33,7 +33,9 @@ struct FakeServices {
     RecordingWait wait;
     CountingPump pump;
     FakeDialogs dialogs;
-    Services services{files, cues, wait, pump, dialogs};
+    FakeRegistry registry;
+    RecordingBrowser browser;
+    Services services{files, cues, wait, pump, dialogs, registry, browser};
 };
 
 }  // namespace kornblitz::testing

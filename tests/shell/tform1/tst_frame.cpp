@@ -2,6 +2,7 @@
 #include "shell/desktop.h"
 #include "shell/tform1.h"
 #include "support/fake_services.h"
+#include "support/window_test_main.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -14,7 +15,7 @@
 
 using namespace kornblitz;
 
-class TestTForm1 : public QObject {
+class TestTForm1Frame : public QObject {
     Q_OBJECT
 
 private slots:
@@ -37,23 +38,23 @@ private:
     std::unique_ptr<TForm1> m_window;
 };
 
-void TestTForm1::init() {
+void TestTForm1Frame::init() {
     m_fakes = std::make_unique<testing::FakeServices>();
     m_window = std::make_unique<TForm1>(m_fakes->services);
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
 }
 
-void TestTForm1::cleanup() {
+void TestTForm1Frame::cleanup() {
     m_window.reset();
     m_fakes.reset();
 }
 
-QString TestTForm1::previewText() const {
+QString TestTForm1Frame::previewText() const {
     return m_window->findChild<QPlainTextEdit*>(QStringLiteral("Memo4"))->toPlainText();
 }
 
-void TestTForm1::windowFrame() {
+void TestTForm1Frame::windowFrame() {
     QCOMPARE(m_window->windowTitle(), QStringLiteral("Kornblitz V 1.23        Medal of Honor AA | SH | BT"));
     QCOMPARE(m_window->size(), QSize(1503, 770));
     QCOMPARE(m_window->palette().color(QPalette::Window), QColor(88, 88, 88));
@@ -69,7 +70,7 @@ void TestTForm1::windowFrame() {
     QCOMPARE(preview->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
 }
 
-void TestTForm1::previewShowsTheStartupDocument() {
+void TestTForm1Frame::previewShowsTheStartupDocument() {
     const QStringList lines = previewText().split(QLatin1Char('\n'));
     QCOMPARE(lines.size(), 160);  // 159 lines and the empty one behind the last line end
     QCOMPARE(lines[2], QStringLiteral("//---Bitte nicht verändern") + QString(60, QLatin1Char('-')));
@@ -77,7 +78,7 @@ void TestTForm1::previewShowsTheStartupDocument() {
     QCOMPARE(lines[158], QStringLiteral(" "));
 }
 
-void TestTForm1::previewFollowsEveryChangeAndKeepsItsScrollPosition() {
+void TestTForm1Frame::previewFollowsEveryChangeAndKeepsItsScrollPosition() {
     auto* preview = m_window->findChild<QPlainTextEdit*>(QStringLiteral("Memo4"));
     QScrollBar* vertical = preview->verticalScrollBar();
     QVERIFY(vertical->maximum() > 100);
@@ -97,7 +98,7 @@ void TestTForm1::previewFollowsEveryChangeAndKeepsItsScrollPosition() {
              fromCp1252(m_window->document().ComposedCfg()).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
 }
 
-void TestTForm1::clickIntoThePreviewPlaysACue() {
+void TestTForm1Frame::clickIntoThePreviewPlaysACue() {
     auto* preview = m_window->findChild<QPlainTextEdit*>(QStringLiteral("Memo4"));
     const QString before = previewText();
     QTest::mouseClick(preview->viewport(), Qt::LeftButton, {}, QPoint(20, 20));
@@ -107,7 +108,7 @@ void TestTForm1::clickIntoThePreviewPlaysACue() {
     QCOMPARE(previewText(), before);
 }
 
-void TestTForm1::saveButtonsFollowTheirPathDisplays() {
+void TestTForm1Frame::saveButtonsFollowTheirPathDisplays() {
     const char* buttons[] = {"BitBtn19", "BitBtn5", "BitBtn20"};
     const char* displays[] = {"Edit22", "Edit21", "Edit20"};
     for (int i = 0; i < 3; ++i) {
@@ -126,7 +127,7 @@ void TestTForm1::saveButtonsFollowTheirPathDisplays() {
     QVERIFY(!m_window->findChild<QPushButton*>(QStringLiteral("BitBtn19"))->isEnabled());
 }
 
-void TestTForm1::saveWritesTheEditionFiles_data() {
+void TestTForm1Frame::saveWritesTheEditionFiles_data() {
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("display");
     QTest::addColumn<QString>("target");
@@ -139,7 +140,7 @@ void TestTForm1::saveWritesTheEditionFiles_data() {
                                   << "C:\\Windows\\unnamedsoldierBT3.cfg";
 }
 
-void TestTForm1::saveWritesTheEditionFiles() {
+void TestTForm1Frame::saveWritesTheEditionFiles() {
     QFETCH(QString, button);
     QFETCH(QString, display);
     QFETCH(QString, target);
@@ -154,7 +155,7 @@ void TestTForm1::saveWritesTheEditionFiles() {
     QVERIFY(m_fakes->dialogs.errors.isEmpty());
 }
 
-void TestTForm1::failedSaveShowsTheErrorAndTheWindowStaysUsable() {
+void TestTForm1Frame::failedSaveShowsTheErrorAndTheWindowStaysUsable() {
     m_window->setGameRoot("C:\\MOHAA");
     m_fakes->files.unwritable.insert("C:\\Windows\\unnamedsoldierAA1.cfg");
     m_window->findChild<QLineEdit*>(QStringLiteral("Edit22"))->setText(QStringLiteral("C:\\MOHAA\\main"));
@@ -169,7 +170,7 @@ void TestTForm1::failedSaveShowsTheErrorAndTheWindowStaysUsable() {
 }
 
 // Every control a user or a screen reader can reach says what it is.
-void TestTForm1::everyControlHasAnAccessibleName() {
+void TestTForm1Frame::everyControlHasAnAccessibleName() {
     const auto widgets = m_window->findChildren<QWidget*>();
     for (QWidget* widget : widgets) {
         if (widget->objectName().isEmpty() || widget->objectName().startsWith(QLatin1String("qt_")))
@@ -178,11 +179,6 @@ void TestTForm1::everyControlHasAnAccessibleName() {
     }
 }
 
-int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    applyDesktopConventions(app);
-    TestTForm1 test;
-    return QTest::qExec(&test, argc, argv);
-}
+KORNBLITZ_WINDOW_TEST(TestTForm1Frame);
 
-#include "tst_tform1.moc"
+#include "tst_frame.moc"

@@ -3,6 +3,7 @@
 #include "shell/dialogs.h"
 #include "shell/error_box.h"
 #include "support/fake_services.h"
+#include "support/window_test_main.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -126,11 +127,6 @@ void TestShellText::standardButtonsSpeakGerman() {
     dialogs.showError(nullptr, QStringLiteral("Cannot create file C:\\x."));
 }
 
-int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    applyDesktopConventions(app);
-    TestShellText test;
-    return QTest::qExec(&test, argc, argv);
-}
+KORNBLITZ_WINDOW_TEST(TestShellText);
 
 #include "tst_shell_text.moc"

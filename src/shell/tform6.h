@@ -1,0 +1,23 @@
+#pragma once
+
+#include "shell/services.h"
+
+#include <QDialog>
+
+namespace kornblitz {
+
+class TForm1;
+
+// The voice message dialogs: further voice messages for the bind editor.
+class TForm6 final : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit TForm6(Services& services, TForm1& mainWindow, QWidget* parent = nullptr);
+
+private:
+    Services& m_services;
+    TForm1& m_main;
+};
+
+}  // namespace kornblitz
