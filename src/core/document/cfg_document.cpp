@@ -82,18 +82,28 @@ void CfgDocument::ReplaceSectionText(CfgSection section, std::string_view text) 
 }
 
 std::string CfgDocument::NormaliseLineBreaks(std::string_view text) {
-    std::string result;
-    result.reserve(text.size() + text.size() / 32);
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == '\r') {
-            result += kCrLf;
-            if (i + 1 < text.size() && text[i + 1] == '\n')
-                ++i;
-        } else if (c == '\n') {
-            result += kCrLf;
+    const char* const begin = text.data();
+    const char* const end = begin + text.size();
+    // First count what grows, so that the result is allocated once: backups
+    // can be large.
+    std::size_t added = 0;
+    for (const char* p = begin; p != end; ++p) {
+        if (*p == '\n' ? (p == begin || p[-1] != '\r') : (*p == '\r' && (p + 1 == end || p[1] != '\n')))
+            ++added;
+    }
+    if (added == 0)
+        return std::string(text);
+
+    std::string result(text.size() + added, '\0');
+    char* out = result.data();
+    for (const char* p = begin; p != end; ++p) {
+        if (*p == '\r' || *p == '\n') {
+            *out++ = '\r';
+            *out++ = '\n';
+            if (*p == '\r' && p + 1 != end && p[1] == '\n')
+                ++p;
         } else {
-            result += c;
+            *out++ = *p;
         }
     }
     return result;
