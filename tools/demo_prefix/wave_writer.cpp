@@ -1,24 +1,12 @@
 #include "wave_writer.h"
 
+#include "little_endian.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 
 namespace kornblitz::demo {
-
-namespace {
-
-void put16(std::string& out, std::uint32_t value) {
-    out += static_cast<char>(value & 0xFF);
-    out += static_cast<char>((value >> 8) & 0xFF);
-}
-
-void put32(std::string& out, std::uint32_t value) {
-    put16(out, value & 0xFFFF);
-    put16(out, value >> 16);
-}
-
-}  // namespace
 
 std::string ToneWave(double frequency, int milliseconds) {
     constexpr std::uint32_t kRate = 22050;

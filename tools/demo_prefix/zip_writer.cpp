@@ -1,5 +1,7 @@
 #include "zip_writer.h"
 
+#include "little_endian.h"
+
 #include <array>
 #include <cstdint>
 
@@ -15,16 +17,6 @@ std::uint32_t crc32(std::string_view data) {
             crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
     }
     return ~crc;
-}
-
-void put16(std::string& out, std::uint32_t value) {
-    out += static_cast<char>(value & 0xFF);
-    out += static_cast<char>((value >> 8) & 0xFF);
-}
-
-void put32(std::string& out, std::uint32_t value) {
-    put16(out, value & 0xFFFF);
-    put16(out, value >> 16);
 }
 
 }  // namespace
