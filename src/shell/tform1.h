@@ -57,6 +57,51 @@ public:
     void Edit20Change();
 
     // --- Numeric settings, switches, levels, resolutions, reset (tform1_settings.cpp) ---
+    void ScrollBar1Change();
+    void ScrollBar2Change();
+    void ScrollBar5Change();
+    void ScrollBar6Change();
+    void ScrollBar7Change();
+    void UpDown1Click();
+    void UpDown2Click();
+    void UpDown3Click();
+    void Edit1Change();
+    void Button1Click();
+    void Button3Click();
+    void Button5Click();
+    void Button6Click();
+    void Button7Click();
+    void Button9Click();
+    void Button10Click();
+    void Button11Click();
+    void Button13Click();
+    void BitBtn24Click();
+    void BitBtn27Click();
+    void BitBtn30Click();
+    void BitBtn33Click();
+    void BitBtn36Click();
+    void BitBtn39Click();
+    void BitBtn42Click();
+    void BitBtn45Click();
+    void BitBtn48Click();
+    void BitBtn51Click();
+    void BitBtn54Click();
+    void BitBtn57Click();
+    void BitBtn60Click();
+    void BitBtn63Click();
+    void BitBtn66Click();
+    void BitBtn69Click();
+    void BitBtn72Click();
+    void BitBtn75Click();
+    void BitBtn80Click();
+    void BitBtn83Click();
+    void BitBtn88Click();
+    void BitBtn91Click();
+    void BitBtn96Click();
+    void BitBtn99Click();
+    void BitBtn104Click();
+    // "CFG Standardwerte": every setting back to its standard value, after asking.
+    void BitBtn3Click();
 
     // --- Start-up flow, key-binding panel moves, slideshow, links (tform1_flow.cpp) ---
 
@@ -105,6 +150,10 @@ private:
     TForm7* m_addonPrompt = nullptr;
 
     // --- settings state ---
+    // The controls of the settings, defined in tform1_settings.cpp (shared_ptr:
+    // the window's destructor is compiled where the type is incomplete).
+    class Settings;
+    std::shared_ptr<Settings> m_settings;
 
     // --- flow state ---
 

@@ -1,10 +1,445 @@
 // Numeric settings, switches, levels, resolutions and the standard values reset.
 #include "shell/tform1.h"
 
+#include "files/sound_directory.h"
+#include "host/cue_player.h"
+#include "settings/numeric_settings.h"
+#include "settings/standard_reset.h"
+#include "settings/switch_settings.h"
+#include "shell/cp1252_text.h"
+#include "shell/desktop.h"
+#include "shell/dialogs.h"
+#include "shell/error_box.h"
+#include "shell/tform1_settings_stepper.h"
+
+#include <QGroupBox>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QToolButton>
+
+#include <array>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <vector>
+
 namespace kornblitz {
 
-void TForm1::createSettings() {}
+namespace {
 
-void TForm1::refreshValueDisplays() {}
+using Handler = void (TForm1::*)();
+
+struct NamedHandler {
+    const char* control;
+    Handler handler;
+};
+
+// The handlers of the named controls. The standard values reset runs the
+// "Standard" ones by name, as it would press them.
+constexpr NamedHandler kSettingHandlers[] = {
+    {"ScrollBar1", &TForm1::ScrollBar1Change}, {"ScrollBar2", &TForm1::ScrollBar2Change},
+    {"ScrollBar5", &TForm1::ScrollBar5Change}, {"ScrollBar6", &TForm1::ScrollBar6Change},
+    {"ScrollBar7", &TForm1::ScrollBar7Change}, {"UpDown1", &TForm1::UpDown1Click},
+    {"UpDown2", &TForm1::UpDown2Click},        {"UpDown3", &TForm1::UpDown3Click},
+    {"Edit1", &TForm1::Edit1Change},           {"Button1", &TForm1::Button1Click},
+    {"Button3", &TForm1::Button3Click},        {"Button5", &TForm1::Button5Click},
+    {"Button6", &TForm1::Button6Click},        {"Button7", &TForm1::Button7Click},
+    {"Button9", &TForm1::Button9Click},        {"Button10", &TForm1::Button10Click},
+    {"Button11", &TForm1::Button11Click},      {"Button13", &TForm1::Button13Click},
+    {"BitBtn24", &TForm1::BitBtn24Click},      {"BitBtn27", &TForm1::BitBtn27Click},
+    {"BitBtn30", &TForm1::BitBtn30Click},      {"BitBtn33", &TForm1::BitBtn33Click},
+    {"BitBtn36", &TForm1::BitBtn36Click},      {"BitBtn39", &TForm1::BitBtn39Click},
+    {"BitBtn42", &TForm1::BitBtn42Click},      {"BitBtn45", &TForm1::BitBtn45Click},
+    {"BitBtn48", &TForm1::BitBtn48Click},      {"BitBtn51", &TForm1::BitBtn51Click},
+    {"BitBtn54", &TForm1::BitBtn54Click},      {"BitBtn57", &TForm1::BitBtn57Click},
+    {"BitBtn60", &TForm1::BitBtn60Click},      {"BitBtn63", &TForm1::BitBtn63Click},
+    {"BitBtn66", &TForm1::BitBtn66Click},      {"BitBtn69", &TForm1::BitBtn69Click},
+    {"BitBtn72", &TForm1::BitBtn72Click},      {"BitBtn75", &TForm1::BitBtn75Click},
+    {"BitBtn80", &TForm1::BitBtn80Click},      {"BitBtn83", &TForm1::BitBtn83Click},
+    {"BitBtn88", &TForm1::BitBtn88Click},      {"BitBtn91", &TForm1::BitBtn91Click},
+    {"BitBtn96", &TForm1::BitBtn96Click},      {"BitBtn99", &TForm1::BitBtn99Click},
+    {"BitBtn104", &TForm1::BitBtn104Click},
+};
+static_assert(std::size(kSettingHandlers) == 9 + 9 + 25);
+
+Handler handlerOf(std::string_view control) {
+    for (const NamedHandler& row : kSettingHandlers) {
+        if (control == row.control)
+            return row.handler;
+    }
+    Q_ASSERT_X(false, "handlerOf", "control without handler");
+    return nullptr;
+}
+
+QString text(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
+
+// The "Standard" picture: a circular arrow turning back.
+QIcon standardGlyph() {
+    constexpr int size = 64;
+    QPixmap pixmap(size, size);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QColor green(24, 128, 40);
+    const QRectF ring(14, 14, 36, 36);
+    painter.setPen(QPen(green, 7, Qt::SolidLine, Qt::RoundCap));
+    painter.drawArc(ring, 90 * 16, 255 * 16);
+    QPainterPath head;
+    head.moveTo(ring.right() - 11, ring.center().y() + 2);
+    head.lineTo(ring.right() + 11, ring.center().y() + 2);
+    head.lineTo(ring.right(), ring.center().y() - 14);
+    head.closeSubpath();
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(green);
+    painter.drawPath(head);
+    return QIcon(pixmap);
+}
+
+QGroupBox* groupBox(QWidget* window, const char* objectName, std::string_view caption, const Box& box) {
+    auto* group = named(new QGroupBox(text(caption), window), objectName, text(caption));
+    group->setGeometry(box.x, box.y, box.width, box.height);
+    QPalette palette = group->palette();
+    palette.setColor(QPalette::WindowText, Qt::white);
+    group->setPalette(palette);
+    return group;
+}
+
+// Arrows are drawn in the text colour, which the group boxes make white.
+void darkArrows(QWidget* control) {
+    QPalette palette = control->palette();
+    palette.setColor(QPalette::WindowText, Qt::black);
+    control->setPalette(palette);
+}
+
+QPushButton* standardPictureButton(QWidget* parent, const char* objectName, std::string_view group,
+                                   const QIcon& glyph) {
+    auto* button = named(new QPushButton(parent), objectName, QStringLiteral("Standard ") + text(group));
+    button->setIcon(glyph);
+    button->setIconSize(QSize(28, 28));
+    button->setToolTip(QStringLiteral("Standard"));
+    return button;
+}
+
+QLineEdit* valueField(QWidget* parent, const char* objectName, const QString& accessibleName) {
+    auto* field = named(new QLineEdit(parent), objectName, accessibleName);
+    field->setReadOnly(true);
+    return field;
+}
+
+}  // namespace
+
+// The controls of the settings and the rules behind them.
+class TForm1::Settings final {
+public:
+    Settings(TForm1& window, Dialogs& dialogs);
+
+    void scrollBarChanged(NumericId id);
+    void stepperClicked(NumericId id);
+    void nameChanged();
+    void runNumericStandard(NumericId id);
+    void runSwitchStandard(std::string_view standardName);
+    void refreshOnActivation();
+    QScrollBar* scrollBar(std::string_view objectName) const;
+
+private:
+    struct NumericControls {
+        QScrollBar* scrollBar = nullptr;
+        UpDownStepper* stepper = nullptr;
+        QLineEdit* field = nullptr;  // the stepper's value field, or the name field
+        QLabel* display = nullptr;
+        std::vector<std::string> values;  // the stepper's list
+    };
+
+    void createNumeric(const NumericSetting& setting, NumericControls& controls);
+    void createSwitchGroup(const SwitchGroup& group, const QIcon& glyph);
+    void createReset();
+    void connectHandler(QObject* control, const char* objectName);
+    void showListValue(NumericId id, int index);
+    NumericControls& at(NumericId id) { return m_numeric[static_cast<std::size_t>(id)]; }
+
+    TForm1& m_window;
+    Dialogs& m_dialogs;
+    std::array<NumericControls, std::size(kNumericSettings)> m_numeric;
+};
+
+TForm1::Settings::Settings(TForm1& window, Dialogs& dialogs) : m_window(window), m_dialogs(dialogs) {
+    for (std::size_t i = 0; i < std::size(kNumericSettings); ++i)
+        createNumeric(kNumericSettings[i], m_numeric[i]);
+    const QIcon glyph = standardGlyph();
+    for (const SwitchGroup& group : kSwitchGroups)
+        createSwitchGroup(group, glyph);
+    createReset();
+}
+
+void TForm1::Settings::connectHandler(QObject* control, const char* objectName) {
+    const auto slot = guarded(&m_window, handlerOf(objectName), m_dialogs);
+    if (auto* bar = qobject_cast<QScrollBar*>(control))
+        connect(bar, &QScrollBar::valueChanged, &m_window, slot);
+    else if (auto* stepper = qobject_cast<UpDownStepper*>(control))
+        connect(stepper, &UpDownStepper::stepped, &m_window, slot);
+    else if (auto* field = qobject_cast<QLineEdit*>(control))
+        connect(field, &QLineEdit::textChanged, &m_window, slot);
+    else if (auto* button = qobject_cast<QPushButton*>(control))
+        connect(button, &QPushButton::clicked, &m_window, slot);
+}
+
+// Inside a box of 289 x 81: the input at the top left, its display below it,
+// "Standard" to the right. The name box holds its field above its button.
+void TForm1::Settings::createNumeric(const NumericSetting& setting, NumericControls& controls) {
+    QGroupBox* box = groupBox(&m_window, setting.boxName, setting.caption, setting.box);
+    if (!setting.hint.empty())
+        box->setToolTip(text(setting.hint));
+    const QString caption = text(setting.caption).trimmed();
+
+    QWidget* input = nullptr;
+    switch (setting.input) {
+    case NumericInput::ScrollBar: {
+        controls.scrollBar =
+            named(new QScrollBar(Qt::Horizontal, box), setting.inputName, QStringLiteral("Regler ") + caption);
+        controls.scrollBar->setRange(setting.minimum, setting.maximum);
+        controls.scrollBar->setSingleStep(1);
+        controls.scrollBar->setPageStep(1);
+        controls.scrollBar->setValue(setting.start);
+        controls.scrollBar->setFocusPolicy(Qt::StrongFocus);
+        controls.scrollBar->setGeometry(8, 22, 185, 17);
+        darkArrows(controls.scrollBar);
+        input = controls.scrollBar;
+        break;
+    }
+    case NumericInput::Stepper: {
+        controls.values = BuildValueList(setting.values);
+        controls.field = valueField(box, setting.valueFieldName, QStringLiteral("Wert ") + caption);
+        controls.field->setText(text(controls.values[static_cast<std::size_t>(setting.start)]));
+        controls.field->setGeometry(8, 20, 141, 21);
+        controls.stepper = named(new UpDownStepper(setting.minimum, setting.maximum, setting.start, caption, box),
+                                 setting.inputName, caption + QStringLiteral(" einstellen"));
+        controls.stepper->downButton()->setObjectName(QString::fromLatin1(setting.inputName) + QStringLiteral("Down"));
+        controls.stepper->upButton()->setObjectName(QString::fromLatin1(setting.inputName) + QStringLiteral("Up"));
+        controls.stepper->setGeometry(151, 20, 42, 21);
+        darkArrows(controls.stepper);
+        input = controls.stepper;
+        break;
+    }
+    case NumericInput::NameField: {
+        controls.field = named(new QLineEdit(box), setting.inputName, caption);
+        controls.field->setMaxLength(static_cast<int>(kPlayerNameMaxLength));
+        controls.field->setValidator(new Cp1252LineValidator(controls.field));
+        controls.field->setGeometry(8, 24, 265, 21);
+        input = controls.field;
+        break;
+    }
+    }
+
+    if (setting.displayName) {
+        controls.display = named(new QLabel(box), setting.displayName, QStringLiteral("Anzeige ") + caption);
+        controls.display->setGeometry(8, 46, 185, 17);
+    }
+
+    auto* standard = named(new QPushButton(QStringLiteral("Standard"), box), setting.standardName,
+                           QStringLiteral("Standard"));
+    if (setting.input == NumericInput::NameField)
+        standard->setGeometry(8, 60, 81, 25);
+    else
+        standard->setGeometry(200, 22, 81, 25);
+
+    connectHandler(input, setting.inputName);
+    connectHandler(standard, setting.standardName);
+}
+
+// Choice buttons stacked at the left of the box with "Standard" to their
+// right, or for the resolutions a grid of five columns.
+void TForm1::Settings::createSwitchGroup(const SwitchGroup& group, const QIcon& glyph) {
+    QGroupBox* box = groupBox(&m_window, group.boxName, group.caption, group.box);
+    for (std::size_t i = 0; i < group.choiceCount; ++i) {
+        const Choice& choice = group.choices[i];
+        const bool placeholder = choice.caption.empty();
+        auto* button = named(new QPushButton(text(choice.caption), box), choice.objectName,
+                             placeholder ? QStringLiteral("Ohne Funktion") : text(choice.caption));
+        const int index = static_cast<int>(i);
+        if (group.layout == ChoiceLayout::Grid) {
+            const int column = index % static_cast<int>(kGridColumns);
+            const int row = index / static_cast<int>(kGridColumns);
+            button->setGeometry(8 + 128 * column, 20 + 24 * row, 122, 21);
+        } else {
+            button->setGeometry(8, 18 + 20 * index, 73, 17);
+        }
+        if (placeholder) {
+            button->setEnabled(false);
+            continue;
+        }
+        CfgDocument& document = m_window.document();
+        const SlotLines& lines = choice.lines;
+        connect(button, &QPushButton::clicked, &m_window, [this, &document, &lines] {
+            runGuarded(m_dialogs, &m_window, [&document, &lines] { WriteSlotLines(document, lines); });
+        });
+    }
+
+    QPushButton* standard = standardPictureButton(box, group.standardName, group.caption, glyph);
+    if (group.layout == ChoiceLayout::Grid) {
+        standard->setGeometry(group.box.width - 73, 20, 65, 65);
+        standard->setIconSize(QSize(44, 44));
+    } else {
+        standard->setGeometry(group.box.width - 49, (group.box.height - 41) / 2 + 6, 41, 41);
+    }
+    connectHandler(standard, group.standardName);
+}
+
+void TForm1::Settings::createReset() {
+    auto* reset = named(new QPushButton(QStringLiteral("CFG Standardwerte"), &m_window), "BitBtn3",
+                        QStringLiteral("CFG Standardwerte"));
+    reset->setGeometry(1136, 696, 169, 25);
+    connect(reset, &QPushButton::clicked, &m_window, guarded(&m_window, &TForm1::BitBtn3Click, m_dialogs));
+}
+
+void TForm1::Settings::scrollBarChanged(NumericId id) {
+    const NumericSetting& setting = Numeric(id);
+    const int position = at(id).scrollBar->value();
+    at(id).display->setText(setting.display == NumericDisplay::SpeakerCaption ? text(SpeakerCaption(position))
+                                                                              : QString::number(position));
+    WriteNumericSetting(m_window.document(), setting, std::to_string(position));
+}
+
+void TForm1::Settings::showListValue(NumericId id, int index) {
+    NumericControls& controls = at(id);
+    const QString value = text(controls.values[static_cast<std::size_t>(index)]);
+    controls.display->setText(value);
+    controls.field->setText(value);
+}
+
+void TForm1::Settings::stepperClicked(NumericId id) {
+    const int position = at(id).stepper->position();
+    showListValue(id, position);
+    WriteNumericSetting(m_window.document(), Numeric(id), at(id).values[static_cast<std::size_t>(position)]);
+}
+
+void TForm1::Settings::nameChanged() {
+    // The validator keeps the field to the code page; a text that still does
+    // not fit is not written rather than written wrong.
+    const std::optional<std::string> name = toCp1252(at(NumericId::PlayerName).field->text());
+    if (name)
+        WriteNumericSetting(m_window.document(), Numeric(NumericId::PlayerName), *name);
+}
+
+void TForm1::Settings::runNumericStandard(NumericId id) {
+    const NumericSetting& setting = Numeric(id);
+    NumericControls& controls = at(id);
+    switch (setting.input) {
+    case NumericInput::ScrollBar:
+        // Writes through the change rule, so nothing when already there.
+        controls.scrollBar->setValue(setting.standard);
+        break;
+    case NumericInput::Stepper:
+        controls.stepper->setPosition(setting.standard);
+        showListValue(id, setting.standard);
+        WriteNumericSetting(m_window.document(), setting, controls.values[static_cast<std::size_t>(setting.standard)]);
+        break;
+    case NumericInput::NameField:
+        controls.field->setText(text(kStandardPlayerName));
+        break;
+    }
+}
+
+void TForm1::Settings::runSwitchStandard(std::string_view standardName) {
+    if (const SwitchGroup* group = FindSwitchGroupByStandard(standardName))
+        WriteSlotLines(m_window.document(), group->standard);
+}
+
+void TForm1::Settings::refreshOnActivation() {
+    for (std::size_t i = 0; i < std::size(kNumericSettings); ++i) {
+        const NumericSetting& setting = kNumericSettings[i];
+        NumericControls& controls = m_numeric[i];
+        if (!setting.refreshedOnActivation)
+            continue;
+        if (setting.display == NumericDisplay::ListValue)
+            controls.display->setText(text(controls.values[static_cast<std::size_t>(controls.stepper->position())]));
+        else
+            controls.display->setText(QString::number(controls.scrollBar->value()));
+    }
+}
+
+QScrollBar* TForm1::Settings::scrollBar(std::string_view objectName) const {
+    for (std::size_t i = 0; i < std::size(kNumericSettings); ++i) {
+        if (objectName == kNumericSettings[i].inputName)
+            return m_numeric[i].scrollBar;
+    }
+    return nullptr;
+}
+
+void TForm1::createSettings() { m_settings = std::make_shared<Settings>(*this, m_services.dialogs); }
+
+void TForm1::refreshValueDisplays() { m_settings->refreshOnActivation(); }
+
+void TForm1::ScrollBar1Change() { m_settings->scrollBarChanged(NumericId::ComMaxfps); }
+void TForm1::ScrollBar2Change() { m_settings->scrollBarChanged(NumericId::Maxpackets); }
+void TForm1::ScrollBar5Change() { m_settings->scrollBarChanged(NumericId::Snaps); }
+void TForm1::ScrollBar6Change() { m_settings->scrollBarChanged(NumericId::Packetdup); }
+void TForm1::ScrollBar7Change() { m_settings->scrollBarChanged(NumericId::Speakers); }
+
+void TForm1::UpDown1Click() { m_settings->stepperClicked(NumericId::Sensitivity); }
+void TForm1::UpDown2Click() { m_settings->stepperClicked(NumericId::Rate); }
+void TForm1::UpDown3Click() { m_settings->stepperClicked(NumericId::Gamma); }
+
+void TForm1::Edit1Change() { m_settings->nameChanged(); }
+
+void TForm1::Button1Click() { m_settings->runNumericStandard(NumericId::ComMaxfps); }
+void TForm1::Button3Click() { m_settings->runNumericStandard(NumericId::Maxpackets); }
+void TForm1::Button5Click() { m_settings->runNumericStandard(NumericId::Rate); }
+void TForm1::Button6Click() { m_settings->runNumericStandard(NumericId::Gamma); }
+void TForm1::Button7Click() { m_settings->runNumericStandard(NumericId::Sensitivity); }
+void TForm1::Button9Click() { m_settings->runNumericStandard(NumericId::PlayerName); }
+void TForm1::Button10Click() { m_settings->runNumericStandard(NumericId::Speakers); }
+void TForm1::Button11Click() { m_settings->runNumericStandard(NumericId::Snaps); }
+void TForm1::Button13Click() { m_settings->runNumericStandard(NumericId::Packetdup); }
+
+void TForm1::BitBtn24Click() { m_settings->runSwitchStandard("BitBtn24"); }
+void TForm1::BitBtn27Click() { m_settings->runSwitchStandard("BitBtn27"); }
+void TForm1::BitBtn30Click() { m_settings->runSwitchStandard("BitBtn30"); }
+void TForm1::BitBtn33Click() { m_settings->runSwitchStandard("BitBtn33"); }
+void TForm1::BitBtn36Click() { m_settings->runSwitchStandard("BitBtn36"); }
+void TForm1::BitBtn39Click() { m_settings->runSwitchStandard("BitBtn39"); }
+void TForm1::BitBtn42Click() { m_settings->runSwitchStandard("BitBtn42"); }
+void TForm1::BitBtn45Click() { m_settings->runSwitchStandard("BitBtn45"); }
+void TForm1::BitBtn48Click() { m_settings->runSwitchStandard("BitBtn48"); }
+void TForm1::BitBtn51Click() { m_settings->runSwitchStandard("BitBtn51"); }
+void TForm1::BitBtn54Click() { m_settings->runSwitchStandard("BitBtn54"); }
+void TForm1::BitBtn57Click() { m_settings->runSwitchStandard("BitBtn57"); }
+void TForm1::BitBtn60Click() { m_settings->runSwitchStandard("BitBtn60"); }
+void TForm1::BitBtn63Click() { m_settings->runSwitchStandard("BitBtn63"); }
+void TForm1::BitBtn66Click() { m_settings->runSwitchStandard("BitBtn66"); }
+void TForm1::BitBtn69Click() { m_settings->runSwitchStandard("BitBtn69"); }
+void TForm1::BitBtn72Click() { m_settings->runSwitchStandard("BitBtn72"); }
+void TForm1::BitBtn75Click() { m_settings->runSwitchStandard("BitBtn75"); }
+void TForm1::BitBtn80Click() { m_settings->runSwitchStandard("BitBtn80"); }
+void TForm1::BitBtn83Click() { m_settings->runSwitchStandard("BitBtn83"); }
+void TForm1::BitBtn88Click() { m_settings->runSwitchStandard("BitBtn88"); }
+void TForm1::BitBtn91Click() { m_settings->runSwitchStandard("BitBtn91"); }
+void TForm1::BitBtn96Click() { m_settings->runSwitchStandard("BitBtn96"); }
+void TForm1::BitBtn99Click() { m_settings->runSwitchStandard("BitBtn99"); }
+void TForm1::BitBtn104Click() { m_settings->runSwitchStandard("BitBtn104"); }
+
+void TForm1::BitBtn3Click() {
+    m_services.cues.PlayCue(SoundCuePath(kResetCue));
+    if (!m_services.dialogs.askYesNo(this, text(kResetQuestionTitle), text(kResetQuestion)))
+        return;
+    for (const ResetStep& step : kStandardReset) {
+        switch (step.action) {
+        case ResetAction::SetScrollBar:
+            m_settings->scrollBar(step.control)->setValue(step.position);
+            break;
+        case ResetAction::RunStandard:
+            (this->*handlerOf(step.control))();
+            break;
+        case ResetAction::WriteSlot:
+            m_document.SetSlot(CfgSection::CvarSection, step.slot, step.line);
+            break;
+        }
+    }
+}
 
 }  // namespace kornblitz

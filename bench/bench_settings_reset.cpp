@@ -1,0 +1,73 @@
+// "CFG Standardwerte" answered with Yes, on the offscreen platform: every
+// setting rewritten through its control, each write followed by its preview
+// update. A frame is 16 ms.
+#include "shell/desktop.h"
+#include "shell/tform1.h"
+#include "support/fake_services.h"
+
+#include <QApplication>
+#include <QLineEdit>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using kornblitz::TForm1;
+using kornblitz::testing::FakeServices;
+
+struct ResetWindow {
+    ResetWindow() {
+        fakes.dialogs.answer = true;
+        window.show();
+        QApplication::processEvents();
+        name = window.findChild<QLineEdit*>(QStringLiteral("Edit1"));
+    }
+
+    // The name field is emptied so that every round writes all 42 lines, as
+    // the first reset does.
+    void prepareRound(benchmark::State& state) {
+        state.PauseTiming();
+        name->clear();
+        fakes.cues.played.clear();
+        fakes.dialogs.questions.clear();
+        state.ResumeTiming();
+    }
+
+    FakeServices fakes;
+    TForm1 window{fakes.services};
+    QLineEdit* name = nullptr;
+};
+
+void StandardValuesReset(benchmark::State& state) {
+    ResetWindow reset;
+    for (auto _ : state) {
+        reset.prepareRound(state);
+        reset.window.BitBtn3Click();
+    }
+}
+BENCHMARK(StandardValuesReset)->Unit(benchmark::kMicrosecond);
+
+// The same, up to the repaint of the window that follows.
+void StandardValuesResetAndRepaint(benchmark::State& state) {
+    ResetWindow reset;
+    for (auto _ : state) {
+        reset.prepareRound(state);
+        reset.window.BitBtn3Click();
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(StandardValuesResetAndRepaint)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    kornblitz::applyDesktopConventions(app);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

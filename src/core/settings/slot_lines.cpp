@@ -1,0 +1,20 @@
+#include "settings/slot_lines.h"
+
+namespace kornblitz {
+
+std::string CvarLine(std::string_view cvar, std::string_view value) {
+    std::string line;
+    line.reserve(5 + cvar.size() + 1 + value.size());
+    line += "seta ";
+    line += cvar;
+    line += ' ';
+    line += value;
+    return line;
+}
+
+void WriteSlotLines(CfgDocument& document, const SlotLines& lines) {
+    for (const SlotLine& pair : lines)
+        document.SetSlot(CfgSection::CvarSection, pair.slot, pair.line);
+}
+
+}  // namespace kornblitz

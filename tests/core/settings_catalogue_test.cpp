@@ -1,0 +1,279 @@
+#include "settings/numeric_settings.h"
+#include "settings/standard_reset.h"
+#include "settings/switch_settings.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <map>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace kornblitz {
+namespace {
+
+struct ListCase {
+    const char* name;
+    ValueList list;
+    int index;
+    const char* entry;
+};
+
+class ValueListTest : public ::testing::TestWithParam<ListCase> {};
+
+TEST_P(ValueListTest, EntryIsWrittenAsTheGameReadsIt) {
+    const ListCase& c = GetParam();
+    EXPECT_EQ(ValueListEntry(c.list, c.index), c.entry);
+    EXPECT_EQ(BuildValueList(c.list).at(static_cast<std::size_t>(c.index)), c.entry);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lists, ValueListTest,
+    ::testing::Values(ListCase{"RateFirst", kRateList, 0, "5000"}, ListCase{"RateSecond", kRateList, 1, "5500"},
+                      ListCase{"RateStandard", kRateList, 40, "25000"},
+                      ListCase{"RateLast", kRateList, 90, "50000"},
+                      ListCase{"SensitivityFirst", kSensitivityList, 0, "1.000000"},
+                      ListCase{"SensitivitySecond", kSensitivityList, 1, "1.250000"},
+                      ListCase{"SensitivityStandard", kSensitivityList, 16, "5.000000"},
+                      ListCase{"SensitivityLast", kSensitivityList, 76, "20.000000"},
+                      ListCase{"GammaSecond", kGammaList, 1, "1.050000"},
+                      ListCase{"GammaStandard", kGammaList, 6, "1.300000"},
+                      ListCase{"GammaNineteen", kGammaList, 19, "1.950000"},
+                      ListCase{"GammaLast", kGammaList, 20, "2.000000"}),
+    [](const ::testing::TestParamInfo<ListCase>& info) { return std::string(info.param.name); });
+
+TEST(ValueListTest, ListsHaveOneEntryPerStepperPosition) {
+    for (const NumericSetting& setting : kNumericSettings) {
+        if (setting.input != NumericInput::Stepper)
+            continue;
+        EXPECT_EQ(BuildValueList(setting.values).size(), static_cast<std::size_t>(setting.maximum + 1))
+            << setting.caption;
+        EXPECT_EQ(setting.minimum, 0) << setting.caption;
+    }
+}
+
+TEST(NumericSettingsTest, StartAndStandardLieInTheRange) {
+    for (const NumericSetting& setting : kNumericSettings) {
+        EXPECT_LE(setting.minimum, setting.start) << setting.caption;
+        EXPECT_LE(setting.start, setting.maximum) << setting.caption;
+        EXPECT_LE(setting.minimum, setting.standard) << setting.caption;
+        EXPECT_LE(setting.standard, setting.maximum) << setting.caption;
+    }
+}
+
+TEST(NumericSettingsTest, SpeakerCaptionsFollowThePosition) {
+    EXPECT_EQ(SpeakerCaption(0), "2 Lautsprecher");
+    EXPECT_EQ(SpeakerCaption(1), "Kopfh\xC3\xB6rer");
+    EXPECT_EQ(SpeakerCaption(2), "Surround Lautsprecher");
+    EXPECT_EQ(SpeakerCaption(3), "4 Lautsprecher");
+    EXPECT_EQ(SpeakerCaption(4), "");
+    EXPECT_EQ(CvarLine("s_speaker_type", "3"), "seta s_speaker_type 3");
+}
+
+// Which group writes which cvar slots; the reset's own lines count as "reset".
+std::map<std::size_t, std::set<std::string>> slotWriters() {
+    std::map<std::size_t, std::set<std::string>> writers;
+    for (const NumericSetting& setting : kNumericSettings)
+        writers[setting.slot].insert(std::string(setting.caption));
+    for (const SwitchGroup& group : kSwitchGroups) {
+        for (std::size_t i = 0; i < group.choiceCount; ++i) {
+            for (const SlotLine& pair : group.choices[i].lines)
+                writers[pair.slot].insert(std::string(group.caption));
+        }
+        for (const SlotLine& pair : group.standard)
+            writers[pair.slot].insert(std::string(group.caption));
+    }
+    for (const ResetStep& step : kStandardReset) {
+        if (step.action == ResetAction::WriteSlot)
+            writers[step.slot].insert("reset");
+    }
+    return writers;
+}
+
+TEST(SettingsCatalogueTest, EverySettingSlotHasExactlyOneWriter) {
+    const auto writers = slotWriters();
+    for (std::size_t slot = 3; slot <= 44; ++slot) {
+        ASSERT_TRUE(writers.count(slot)) << "slot " << slot << " is never written";
+        EXPECT_EQ(writers.at(slot).size(), 1u) << "slot " << slot << " has several writers";
+    }
+    EXPECT_EQ(writers.begin()->first, 3u);
+    EXPECT_EQ(writers.rbegin()->first, 44u);
+}
+
+// A typo in a line shows up as a "Standard" that matches none of its choices.
+TEST(SettingsCatalogueTest, EveryStandardWritesTheLinesOfOneOfItsChoices) {
+    for (const SwitchGroup& group : kSwitchGroups) {
+        bool found = false;
+        for (std::size_t i = 0; i < group.choiceCount && !found; ++i) {
+            const SlotLines& lines = group.choices[i].lines;
+            if (lines.count != group.standard.count)
+                continue;
+            found = true;
+            for (std::size_t k = 0; k < lines.count; ++k) {
+                found = found && lines.pairs[k].slot == group.standard.pairs[k].slot &&
+                        lines.pairs[k].line == group.standard.pairs[k].line;
+            }
+        }
+        EXPECT_TRUE(found) << group.caption;
+    }
+}
+
+TEST(SettingsCatalogueTest, LinesNameTheCvarOfTheirSlot) {
+    // The slot table of the cvar section, from the cvar names.
+    const std::map<std::size_t, std::string> cvars = {
+        {11, "m_filter"},        {12, "ui_console"},         {13, "cg_rain"},
+        {14, "ui_weaponsbar"},   {15, "ui_compass_scale"},   {16, "r_fastsky"},
+        {17, "cg_lagometer"},    {18, "fps"},                {19, "r_swapinterval"},
+        {20, "cl_run"},          {21, "cg_marks_add"},       {22, "r_picmip"},
+        {23, "r_colorbits"},     {24, "r_texturebits"},      {25, "r_fastentlight"},
+        {26, "r_fastdlights"},   {27, "cg_drawviewmodel"},   {28, "cg_shadows"},
+        {29, "ter_maxtris"},     {30, "ter_maxlod"},         {31, "ter_error"},
+        {32, "r_lodviewmodelcap"}, {33, "r_lodcap"},         {34, "r_lodscale"},
+        {35, "cg_effectdetail"}, {36, "s_khz"},              {37, "r_subdivisions"},
+        {38, "r_forceClampToEdge"}, {39, "r_customwidth"},   {40, "r_customheight"},
+        {41, "r_mode"},
+    };
+    for (const SwitchGroup& group : kSwitchGroups) {
+        for (std::size_t i = 0; i < group.choiceCount; ++i) {
+            for (const SlotLine& pair : group.choices[i].lines) {
+                if (pair.line == "//Maximal")
+                    continue;
+                const std::string prefix = "seta " + cvars.at(pair.slot) + " ";
+                EXPECT_EQ(std::string(pair.line).rfind(prefix, 0), 0u) << group.caption << ": " << pair.line;
+                EXPECT_GT(pair.line.size(), prefix.size()) << pair.line;
+            }
+        }
+    }
+}
+
+TEST(SettingsCatalogueTest, ResolutionLinesCarryTheNumbersOfTheirCaption) {
+    const SwitchGroup& resolutions = kSwitchGroups[std::size(kSwitchGroups) - 1];
+    ASSERT_EQ(resolutions.caption, "Aufl\xC3\xB6sungen");
+    const std::regex caption(R"((\d+) x (\d+) \[\d+:\d+\])");
+    int enabled = 0;
+    for (std::size_t i = 0; i < resolutions.choiceCount; ++i) {
+        const Choice& choice = resolutions.choices[i];
+        if (choice.caption.empty()) {
+            EXPECT_TRUE(choice.lines.empty());
+            continue;
+        }
+        ++enabled;
+        std::smatch match;
+        const std::string text(choice.caption);
+        ASSERT_TRUE(std::regex_match(text, match, caption)) << text;
+        ASSERT_EQ(choice.lines.count, 3u);
+        EXPECT_EQ(choice.lines.pairs[0].line, "seta r_customwidth " + match[1].str());
+        EXPECT_EQ(choice.lines.pairs[1].line, "seta r_customheight " + match[2].str());
+        EXPECT_EQ(choice.lines.pairs[2].line, "seta r_mode -1");
+    }
+    EXPECT_EQ(enabled, 13);
+}
+
+TEST(SettingsCatalogueTest, ObjectNamesAreUnique) {
+    std::set<std::string> names{"BitBtn3"};
+    std::vector<std::string> duplicates;
+    auto add = [&](const char* name) {
+        if (name && !names.insert(name).second)
+            duplicates.push_back(name);
+    };
+    for (const NumericSetting& setting : kNumericSettings) {
+        add(setting.boxName);
+        add(setting.inputName);
+        add(setting.valueFieldName);
+        add(setting.displayName);
+        add(setting.standardName);
+    }
+    for (const SwitchGroup& group : kSwitchGroups) {
+        add(group.boxName);
+        add(group.standardName);
+        for (std::size_t i = 0; i < group.choiceCount; ++i)
+            add(group.choices[i].objectName);
+    }
+    EXPECT_TRUE(duplicates.empty()) << duplicates.front();
+}
+
+bool overlap(const Box& a, const Box& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+TEST(SettingsCatalogueTest, BoxesOverlapNeitherEachOtherNorTheRestOfTheWindow) {
+    std::vector<std::pair<std::string, Box>> boxes;
+    for (const NumericSetting& setting : kNumericSettings)
+        boxes.emplace_back(setting.caption, setting.box);
+    for (const SwitchGroup& group : kSwitchGroups)
+        boxes.emplace_back(group.caption, group.box);
+    const std::pair<const char*, Box> others[] = {
+        {"logo", {8, 8, 297, 81}},          {"preview", {8, 96, 297, 665}},
+        {"save buttons", {952, 592, 209, 89}}, {"path displays", {1168, 592, 321, 89}},
+        {"add-on box", {312, 584, 321, 179}}, {"links", {1064, 488, 137, 89}},
+        {"map frame", {640, 584, 289, 177}}, {"BitBtn1 and BitBtn2", {952, 696, 169, 57}},
+        {"Beenden", {1320, 696, 169, 57}},  {"BitBtn3 and BitBtn7", {1136, 696, 169, 57}},
+    };
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        const Box& box = boxes[i].second;
+        EXPECT_TRUE(box.x >= 0 && box.y >= 0 && box.x + box.width <= 1503 && box.y + box.height <= 770)
+            << boxes[i].first;
+        for (std::size_t k = i + 1; k < boxes.size(); ++k)
+            EXPECT_FALSE(overlap(box, boxes[k].second)) << boxes[i].first << " / " << boxes[k].first;
+        for (const auto& [name, other] : others)
+            EXPECT_FALSE(overlap(box, other)) << boxes[i].first << " / " << name;
+    }
+}
+
+TEST(StandardResetTest, RunsTheGroupsInTheirOrder) {
+    const std::vector<std::string> order = {
+        "Mausfilter",   "Console",           "Regen",          "Waffenleiste",     "Kompass",
+        "Fast Sky",     "FPS Anzeige",       "Lagometer",      "V Synk",           "Laufen (immer)",
+        "Wandtexturen", "Texturfilter",      "Farbtiefe",      "Texturenfarbtiefe", "Dyna. Licht",
+        "Komplettes Licht", "Spielersicht",  "Schatten",       "Gel\xC3\xA4nedetails", "Modelldetails",
+        "Effektdetails", "Soundqualit\xC3\xA4t", "Kurvendetails", "Volum\xC3\xA4rischer Rauch",
+        "Aufl\xC3\xB6sungen",
+    };
+    std::vector<std::string> run;
+    for (const ResetStep& step : kStandardReset) {
+        if (step.action != ResetAction::RunStandard)
+            continue;
+        if (const SwitchGroup* group = FindSwitchGroupByStandard(step.control))
+            run.emplace_back(group->caption);
+    }
+    EXPECT_EQ(run, order);
+}
+
+TEST(StandardResetTest, MovesEveryScrollBarAwayAndBackToItsStandard) {
+    std::map<std::string, std::vector<int>> moves;
+    std::vector<std::string> numericStandards;
+    for (const ResetStep& step : kStandardReset) {
+        if (step.action == ResetAction::SetScrollBar)
+            moves[step.control].push_back(step.position);
+        else if (step.action == ResetAction::RunStandard && !FindSwitchGroupByStandard(step.control))
+            numericStandards.emplace_back(step.control);
+    }
+    for (const NumericSetting& setting : kNumericSettings) {
+        if (setting.input != NumericInput::ScrollBar)
+            continue;
+        ASSERT_EQ(moves[setting.inputName].size(), 2u) << setting.inputName;
+        const int away = moves[setting.inputName][0];
+        EXPECT_EQ(std::abs(away - setting.standard), 1) << setting.inputName;
+        EXPECT_TRUE(away >= setting.minimum && away <= setting.maximum) << setting.inputName;
+        EXPECT_EQ(moves[setting.inputName][1], setting.standard) << setting.inputName;
+    }
+    // Rate, gamma, sensitivity, then the player name after all the groups.
+    EXPECT_EQ(numericStandards, (std::vector<std::string>{"Button5", "Button6", "Button7", "Button9"}));
+    EXPECT_EQ(moves.size(), 5u);
+}
+
+TEST(StandardResetTest, EndsWithTheStandardPlayerModels) {
+    const ResetStep& allied = kStandardReset[std::size(kStandardReset) - 2];
+    const ResetStep& axis = kStandardReset[std::size(kStandardReset) - 1];
+    EXPECT_EQ(allied.action, ResetAction::WriteSlot);
+    EXPECT_EQ(allied.slot, 43u);
+    EXPECT_EQ(allied.line, "seta dm_playermodel american_us - soldier");
+    EXPECT_EQ(axis.action, ResetAction::WriteSlot);
+    EXPECT_EQ(axis.slot, 44u);
+    EXPECT_EQ(axis.line, "seta dm_playergermanmodel german_wehrmacht_soldier");
+}
+
+}  // namespace
+}  // namespace kornblitz
