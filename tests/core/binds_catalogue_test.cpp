@@ -39,7 +39,8 @@ TEST(KeyCatalogueTest, KeysHaveDistinctControlsAndNeverOverlap) {
         for (std::size_t j = i + 1; j < kKeyCatalogue.size(); ++j) {
             for (const Rect& a : areaOf(kKeyCatalogue[i]))
                 for (const Rect& b : areaOf(kKeyCatalogue[j]))
-                    EXPECT_FALSE(a.overlaps(b)) << kKeyCatalogue[i].control << " / " << kKeyCatalogue[j].control;
+                    EXPECT_FALSE(a.overlaps(b))
+                        << kKeyCatalogue[i].control << " / " << kKeyCatalogue[j].control;
         }
     }
 }
@@ -70,7 +71,8 @@ TEST(KeyCatalogueTest, LetterDigitAndFunctionKeysFollowTheirRules) {
         } else if (caption.size() == 1 && std::isdigit(static_cast<unsigned char>(caption[0]))) {
             ++digits;
             EXPECT_EQ(key.keyText, "bind " + caption);
-        } else if (caption.size() >= 2 && caption[0] == 'F' && std::isdigit(static_cast<unsigned char>(caption[1]))) {
+        } else if (caption.size() >= 2 && caption[0] == 'F' &&
+                   std::isdigit(static_cast<unsigned char>(caption[1]))) {
             ++functions;
             EXPECT_EQ(key.keyText, "bind " + caption);
         }
@@ -109,6 +111,8 @@ struct SlotCase {
     int line;  // -1: no slot
 };
 
+void PrintTo(const SlotCase& c, std::ostream* os) { *os << '"' << c.keyText << "\" -> " << c.line; }
+
 class BindSlotLookupTest : public ::testing::TestWithParam<SlotCase> {};
 
 TEST_P(BindSlotLookupTest, FindsTheWholeKeyTextCaseSensitive) {
@@ -120,25 +124,24 @@ TEST_P(BindSlotLookupTest, FindsTheWholeKeyTextCaseSensitive) {
         EXPECT_EQ(slot, static_cast<std::size_t>(c.line));
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, BindSlotLookupTest,
-                         ::testing::Values(SlotCase{"bind TAB", 8}, SlotCase{"bind 0", 16}, SlotCase{"bind 9", 25},
-                                           SlotCase{"bind `", 26}, SlotCase{"bind a", 27}, SlotCase{"bind w", 49},
-                                           SlotCase{"bind z", 52}, SlotCase{"bind PAUSE", 55},
-                                           SlotCase{"bind END", 71}, SlotCase{"bind HOME", 72},
-                                           SlotCase{"bind F1", 74}, SlotCase{"bind F11", 84},
-                                           SlotCase{"bind \xDF", 85}, SlotCase{"bind KP_EQUALS", 92},
-                                           SlotCase{"bind MWHEELDOWN", 97}, SlotCase{"bind W", -1},
-                                           SlotCase{"bind w ", -1}, SlotCase{" bind w", -1},
-                                           SlotCase{"bind", -1}, SlotCase{"", -1},
-                                           SlotCase{"bind \xFC", -1}, SlotCase{"bind \xF6", -1},
-                                           SlotCase{"bind RWIN_KEY", -1}, SlotCase{"bind F12", -1},
-                                           SlotCase{"bind \xC3\x9F", -1}));
+INSTANTIATE_TEST_SUITE_P(
+    Keys, BindSlotLookupTest,
+    ::testing::Values(SlotCase{"bind TAB", 8}, SlotCase{"bind 0", 16}, SlotCase{"bind 9", 25},
+                      SlotCase{"bind `", 26}, SlotCase{"bind a", 27}, SlotCase{"bind w", 49},
+                      SlotCase{"bind z", 52}, SlotCase{"bind PAUSE", 55}, SlotCase{"bind END", 71},
+                      SlotCase{"bind HOME", 72}, SlotCase{"bind F1", 74}, SlotCase{"bind F11", 84},
+                      SlotCase{"bind \xDF", 85}, SlotCase{"bind KP_EQUALS", 92},
+                      SlotCase{"bind MWHEELDOWN", 97}, SlotCase{"bind W", -1}, SlotCase{"bind w ", -1},
+                      SlotCase{" bind w", -1}, SlotCase{"bind", -1}, SlotCase{"", -1},
+                      SlotCase{"bind \xFC", -1}, SlotCase{"bind \xF6", -1}, SlotCase{"bind RWIN_KEY", -1},
+                      SlotCase{"bind F12", -1}, SlotCase{"bind \xC3\x9F", -1}));
 
 // Keys that choose the same text share one line, whatever block they are in.
 TEST(BindSlotLookupTest, SharedKeysChooseTheSameText) {
     const std::pair<const char*, const char*> pairs[] = {
-        {"SpeedButton19", "SpeedButton65"}, {"SpeedButton40", "SpeedButton44"}, {"SpeedButton44", "SpeedButton67"},
-        {"SpeedButton18", "SpeedButton68"}, {"SpeedButton43", "SpeedButton69"}, {"SpeedButton46", "SpeedButton77"},
+        {"SpeedButton19", "SpeedButton65"}, {"SpeedButton40", "SpeedButton44"},
+        {"SpeedButton44", "SpeedButton67"}, {"SpeedButton18", "SpeedButton68"},
+        {"SpeedButton43", "SpeedButton69"}, {"SpeedButton46", "SpeedButton77"},
         {"SpeedButton60", "SpeedButton71"}, {"SpeedButton45", "SpeedButton76"},
     };
     for (const auto& [a, b] : pairs)

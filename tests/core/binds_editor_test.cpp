@@ -89,6 +89,8 @@ struct RefusalCase {
     const char* command;  // nullptr: not chosen
 };
 
+void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.name; }
+
 class WriteBindRefusalTest : public WriteBindTest, public ::testing::WithParamInterface<RefusalCase> {};
 
 // Incomplete binds and keys without a line of their own change nothing and
@@ -110,14 +112,17 @@ TEST_P(WriteBindRefusalTest, PlaysNeinAndKeepsEverything) {
     EXPECT_EQ(editor.BindLine(), before.BindLine());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, WriteBindRefusalTest,
-    ::testing::Values(RefusalCase{"nothing", nullptr, nullptr}, RefusalCase{"keyOnly", "bind w", nullptr},
-                      RefusalCase{"commandOnly", nullptr, "+forward"},
-                      RefusalCase{"emptyCustomCommand", "bind w", ""},
-                      RefusalCase{"umlautU", "bind \xFC", "+use"}, RefusalCase{"umlautO", "bind \xF6", "+use"},
-                      RefusalCase{"rightWindowsKey", "bind RWIN_KEY", "+use"}),
-    [](const ::testing::TestParamInfo<RefusalCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, WriteBindRefusalTest,
+                         ::testing::Values(RefusalCase{"nothing", nullptr, nullptr},
+                                           RefusalCase{"keyOnly", "bind w", nullptr},
+                                           RefusalCase{"commandOnly", nullptr, "+forward"},
+                                           RefusalCase{"emptyCustomCommand", "bind w", ""},
+                                           RefusalCase{"umlautU", "bind \xFC", "+use"},
+                                           RefusalCase{"umlautO", "bind \xF6", "+use"},
+                                           RefusalCase{"rightWindowsKey", "bind RWIN_KEY", "+use"}),
+                         [](const ::testing::TestParamInfo<RefusalCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST_F(WriteBindTest, SharedKeysOverwriteOneLine) {
     editor.SelectKey("bind HOME");  // Po1

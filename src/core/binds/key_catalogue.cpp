@@ -24,14 +24,16 @@ constexpr KeyRow pictured(std::string_view control, KeyPicture picture, std::str
     return {control, {}, picture, spoken, block, KeyAction::ChooseKey, keyText, {}, KeyLook::Plain, place};
 }
 
-constexpr KeyRow refused(std::string_view control, std::string_view caption, std::string_view spoken,
-                         std::string_view note, KeyPlace place) {
-    return {control, caption, P::None, spoken, B::Main, KeyAction::Refuse, {}, note, KeyLook::Reserved, place};
-}
-
 constexpr KeyRow inert(std::string_view control, std::string_view caption, std::string_view spoken,
                        KeyBlock block, KeyAction action, KeyLook look, KeyPlace place) {
     return {control, caption, P::None, spoken, block, action, {}, {}, look, place};
+}
+
+constexpr KeyRow refused(std::string_view control, std::string_view caption, std::string_view spoken,
+                         std::string_view note, KeyPlace place) {
+    KeyRow row = inert(control, caption, spoken, B::Main, KeyAction::Refuse, KeyLook::Reserved, place);
+    row.refusal = note;
+    return row;
 }
 
 }  // namespace
@@ -125,7 +127,8 @@ constexpr std::array<KeyRow, 110> kKeyCatalogue = {{
     choose("SpeedButton102", "Strg", "Taste Strg rechts", B::Main, "bind RCTRL", at(55, 22, 5)),
 
     // Navigation block.
-    inert("SpeedButton39", "Dru", "Taste Druck", B::Navigation, KeyAction::Disabled, KeyLook::Reserved, at(62, 0)),
+    inert("SpeedButton39", "Dru", "Taste Druck", B::Navigation, KeyAction::Disabled, KeyLook::Reserved,
+          at(62, 0)),
     choose("SpeedButton40", "Rol", "Taste Rollen", B::Navigation, "bind END", at(66, 0)),
     choose("SpeedButton41", "Pau", "Taste Pause", B::Navigation, "bind PAUSE", at(70, 0)),
     choose("SpeedButton18", "Einf", "Taste Einfügen", B::Navigation, "bind INS", at(62, 6)),
@@ -136,7 +139,8 @@ constexpr std::array<KeyRow, 110> kKeyCatalogue = {{
     pictured("SpeedButton45", P::PageDown, "Taste Bild ab", B::Navigation, "bind PGDN", at(70, 10)),
     pictured("SpeedButton60", P::ArrowUp, "Taste Pfeil hoch", B::Navigation, "bind UPARROW", at(66, 18)),
     pictured("SpeedButton42", P::ArrowLeft, "Taste Pfeil links", B::Navigation, "bind LEFTARROW", at(62, 22)),
-    pictured("SpeedButton59", P::ArrowDown, "Taste Pfeil runter", B::Navigation, "bind DOWNARROW", at(66, 22)),
+    pictured("SpeedButton59", P::ArrowDown, "Taste Pfeil runter", B::Navigation, "bind DOWNARROW",
+             at(66, 22)),
     pictured("SpeedButton61", P::ArrowRight, "Taste Pfeil rechts", B::Navigation, "bind RIGHTARROW",
              at(70, 22)),
 
@@ -150,7 +154,8 @@ constexpr std::array<KeyRow, 110> kKeyCatalogue = {{
     choose("SpeedButton73", "9", "Ziffernblock 9", B::NumberPad, "bind PGUP", at(84, 10)),
     choose("SpeedButton72", "+", "Ziffernblock Plus", B::NumberPad, "bind KP_PLUS", at(88, 10, 4, 8)),
     pictured("SpeedButton66", P::ArrowLeft, "Ziffernblock 4", B::NumberPad, "bind LEFTARROW", at(76, 14)),
-    inert("SpeedButton74", "5", "Ziffernblock 5", B::NumberPad, KeyAction::Disabled, KeyLook::Plain, at(80, 14)),
+    inert("SpeedButton74", "5", "Ziffernblock 5", B::NumberPad, KeyAction::Disabled, KeyLook::Plain,
+          at(80, 14)),
     pictured("SpeedButton75", P::ArrowRight, "Ziffernblock 6", B::NumberPad, "bind RIGHTARROW", at(84, 14)),
     choose("SpeedButton67", "1", "Ziffernblock 1", B::NumberPad, "bind END", at(76, 18)),
     pictured("SpeedButton70", P::ArrowDown, "Ziffernblock 2", B::NumberPad, "bind DOWNARROW", at(80, 18)),

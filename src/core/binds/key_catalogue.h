@@ -50,14 +50,14 @@ struct KeyPlace {
 };
 
 struct KeyRow {
-    std::string_view control;     // object name of the key button
-    std::string_view caption;     // UTF-8; empty when the key shows a picture
+    std::string_view control;  // object name of the key button
+    std::string_view caption;  // UTF-8; empty when the key shows a picture
     KeyPicture picture;
     std::string_view spokenName;  // UTF-8, for screen readers
     KeyBlock block;
     KeyAction action;
-    std::string_view keyText;     // Windows-1252, for KeyAction::ChooseKey
-    std::string_view refusal;     // UTF-8 note, for KeyAction::Refuse
+    std::string_view keyText;  // Windows-1252, for KeyAction::ChooseKey
+    std::string_view refusal;  // UTF-8 note, for KeyAction::Refuse
     KeyLook look;
     KeyPlace place;
 };
