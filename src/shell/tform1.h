@@ -1,5 +1,6 @@
 #pragma once
 
+#include "binds/bind_editor.h"
 #include "document/cfg_document.h"
 #include "files/game_edition.h"
 #include "shell/services.h"
@@ -9,12 +10,17 @@
 #include <array>
 #include <string>
 
+class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+class QToolButton;
 
 namespace kornblitz {
 
+struct AliasEditRow;
+struct KeyRow;
+struct VoiceMessage;
 class TForm3;
 class TForm5;
 class TForm6;
@@ -106,6 +112,13 @@ public:
     // --- Start-up flow, key-binding panel moves, slideshow, links (tform1_flow.cpp) ---
 
     // --- Key-binding panel content: keys, actions, binds, aliases (tform1_binds.cpp) ---
+    void BitBtn9Click();   // "In cfg schreiben"
+    void BitBtn10Click();  // "CFG Standard"
+    void Button2Click();   // "Weitere Mohaasounds"
+    void Edit17Change();
+    // A voice button of the panel or of the voice dialogs: its cue, then its command.
+    void chooseVoiceMessage(const VoiceMessage& voice);
+    const BindEditor& bindEditor() const { return m_bindEditor; }
 
     // --- Backup restore and add-on packs (tform1_files.cpp) ---
 
@@ -158,6 +171,23 @@ private:
     // --- flow state ---
 
     // --- bind panel state ---
+    void createKeyboard();
+    void createActionButtons();
+    void createVoiceButtons();
+    void createCustomCommands();
+    void createAliasEdits();
+    void createBindControls();
+    void keyClicked(const KeyRow& key, QToolButton* button);
+    void chooseCommand(std::string_view command);
+    void customCommandClicked(const QLineEdit* edit);
+    void aliasClicked(const AliasEditRow& row, const QLineEdit* edit);
+    void showBindEditor();
+
+    BindEditor m_bindEditor;
+    QLabel* m_bindKeyLabel = nullptr;     // Label10
+    QLabel* m_commandLabel = nullptr;     // Label11
+    QLineEdit* m_bindLineEdit = nullptr;  // Edit17
+    QLabel* m_bindPreview = nullptr;      // Label12
 
     // --- files state ---
 };

@@ -1,8 +1,357 @@
 // The key-binding panel: keyboard and mouse picture, actions, binds and aliases.
 #include "shell/tform1.h"
 
+#include "binds/action_catalogue.h"
+#include "binds/alias_edits.h"
+#include "binds/default_binds.h"
+#include "binds/key_catalogue.h"
+#include "files/sound_directory.h"
+#include "host/cue_player.h"
+#include "shell/cp1252_text.h"
+#include "shell/desktop.h"
+#include "shell/dialogs.h"
+#include "shell/error_box.h"
+#include "shell/tform1_binds_pictures.h"
+#include "shell/tform6.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegion>
+#include <QToolButton>
+
 namespace kornblitz {
 
-void TForm1::createBindPanel() {}
+namespace {
+
+// Panel coordinates. The panel's top 104 rows stay above the window when it
+// is shown, so everything starts below them.
+constexpr int kTop = 112;
+constexpr int kRowStep = 24;
+constexpr int kRowHeight = 22;
+constexpr int kCaptionHeight = 18;
+constexpr int kCaptionStep = 22;
+
+constexpr int kActionLeft = 8;
+constexpr int kActionColumnStep = 134;
+constexpr int kActionWidth = 128;
+constexpr int kWideActionWidth = 200;
+
+constexpr int kRightLeft = 760;
+constexpr int kRightWidth = 417;
+
+constexpr int kVoiceTop = 336;
+constexpr int kVoiceColumnStep = 184;
+constexpr int kVoiceWidth = 178;
+
+constexpr int kPreviewTop = 486;
+
+// The keyboard picture: 9 pixels per quarter key, 3 pixels between keys.
+constexpr int kKeyboardLeft = 80;
+constexpr int kKeyboardTop = 512;
+constexpr int kQuarter = 9;
+constexpr int kKeyGap = 3;
+
+const QColor kCaptionStrip(48, 48, 48);
+
+QString utf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+void guardedConnect(QAbstractButton* button, TForm1* window, Dialogs& dialogs,
+                    std::function<void()> handler) {
+    QObject::connect(
+        button, &QAbstractButton::clicked, window,
+        [window, &dialogs, handler = std::move(handler)] { runGuarded(dialogs, window, handler); });
+}
+
+QLabel* captionStrip(QWidget* panel, const char* objectName, const QString& text, const QRect& geometry) {
+    auto* strip = named(new QLabel(text, panel), objectName, text);
+    strip->setGeometry(geometry);
+    strip->setAlignment(Qt::AlignCenter);
+    setBackground(strip, kCaptionStrip);
+    QPalette palette = strip->palette();
+    palette.setColor(QPalette::WindowText, Qt::white);
+    strip->setPalette(palette);
+    return strip;
+}
+
+// An edit whose text goes into the document: only what the code page holds,
+// and a preset shown grey and read-only.
+QLineEdit* cfgTextEdit(QWidget* panel, std::string_view objectName, const QString& spokenName,
+                       std::string_view preset, bool editable, const QRect& geometry) {
+    auto* edit = named(new QLineEdit(fromCp1252(preset), panel), objectName.data(), spokenName);
+    edit->setGeometry(geometry);
+    edit->setValidator(new Cp1252LineValidator(edit));
+    if (!editable) {
+        edit->setReadOnly(true);
+        QPalette palette = edit->palette();
+        palette.setColor(QPalette::Base, QColor(192, 192, 192));
+        edit->setPalette(palette);
+    }
+    return edit;
+}
+
+QToolButton* floppyButton(QWidget* panel, std::string_view objectName, const QString& spokenName,
+                          const QRect& geometry) {
+    static const QIcon floppy = floppyDiskIcon();
+    auto* button = named(new QToolButton(panel), objectName.data(), spokenName);
+    button->setGeometry(geometry);
+    button->setIcon(floppy);
+    return button;
+}
+
+void setCaptionColour(QWidget* control, const QColor& colour) {
+    QPalette palette = control->palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        palette.setColor(group, QPalette::ButtonText, colour);
+    control->setPalette(palette);
+}
+
+QRect keyGeometry(const KeyPlace& place) {
+    return QRect(kKeyboardLeft + place.x * kQuarter, kKeyboardTop + place.y * kQuarter,
+                 place.width * kQuarter - kKeyGap, place.height * kQuarter - kKeyGap);
+}
+
+// The tall Enter of a German keyboard: its lower half starts a quarter key
+// further right, beside "#".
+QRegion enterKeyShape(const QSize& size) {
+    const int upper = (size.height() + kKeyGap) / 2;
+    return QRegion(0, 0, size.width(), upper)
+        .united(QRegion(kQuarter, 0, size.width() - kQuarter, size.height()));
+}
+
+}  // namespace
+
+void TForm1::createBindPanel() {
+    createActionButtons();
+    createVoiceButtons();
+    createCustomCommands();
+    createAliasEdits();
+    createBindControls();
+    createKeyboard();
+}
+
+void TForm1::createActionButtons() {
+    QFont wideFont = font();
+    wideFont.setPixelSize(13);
+    wideFont.setBold(true);
+    int number = 0;
+    for (const ActionButtonRow& row : kActionButtons) {
+        const QString caption = utf8(row.caption);
+        const QByteArray name = row.kind == ActionKind::VoiceDialogs
+                                    ? QByteArray("Button2")
+                                    : "ActionButton" + QByteArray::number(++number);
+        auto* button = named(new QPushButton(caption, m_panel), name.constData(), caption);
+        const bool wide = row.column == kWideActionColumn;
+        const int width =
+            wide ? kWideActionWidth : row.columnSpan * kActionColumnStep - (kActionColumnStep - kActionWidth);
+        button->setGeometry(kActionLeft + row.column * kActionColumnStep, kTop + row.row * kRowStep, width,
+                            kRowHeight);
+        if (wide)
+            button->setFont(wideFont);
+        switch (row.kind) {
+            case ActionKind::Command:
+                guardedConnect(button, this, m_services.dialogs,
+                               [this, &row] { chooseCommand(row.command); });
+                break;
+            case ActionKind::Disabled:
+                button->setEnabled(false);
+                break;
+            case ActionKind::VoiceDialogs:
+                connect(button, &QPushButton::clicked, this,
+                        guarded(this, &TForm1::Button2Click, m_services.dialogs));
+                break;
+        }
+    }
+}
+
+void TForm1::createVoiceButtons() {
+    captionStrip(m_panel, "VoiceCaption", QStringLiteral("Stimmensounds"),
+                 QRect(kActionLeft, kVoiceTop, 4 * kVoiceColumnStep - 6, kCaptionHeight));
+    int number = 0;
+    for (const VoiceMessage& voice : kPanelVoiceMessages) {
+        const QString caption = utf8(voice.caption);
+        const QByteArray name = "VoiceButton" + QByteArray::number(++number);
+        auto* button = named(new QPushButton(caption, m_panel), name.constData(), caption.trimmed());
+        button->setGeometry(kActionLeft + voice.column * kVoiceColumnStep,
+                            kVoiceTop + kCaptionStep + voice.row * kRowStep, kVoiceWidth, kRowHeight);
+        guardedConnect(button, this, m_services.dialogs, [this, &voice] { chooseVoiceMessage(voice); });
+    }
+}
+
+void TForm1::createCustomCommands() {
+    captionStrip(m_panel, "CommandCaption", QStringLiteral("Selbst erstellte Befehle"),
+                 QRect(kRightLeft, kVoiceTop, kRightWidth, kCaptionHeight));
+    int number = 0;
+    for (const CustomCommandRow& row : kCustomCommands) {
+        ++number;
+        const int x = kRightLeft + row.column * 212;
+        const int y = kVoiceTop + kCaptionStep + row.row * kRowStep;
+        QLineEdit* edit = cfgTextEdit(m_panel, row.edit, QStringLiteral("Eigener Befehl %1").arg(number),
+                                      row.preset, row.editable, QRect(x, y, 178, kRowHeight));
+        QToolButton* button =
+            floppyButton(m_panel, row.button, QStringLiteral("Eigenen Befehl %1 übernehmen").arg(number),
+                         QRect(x + 181, y, 24, kRowHeight));
+        guardedConnect(button, this, m_services.dialogs, [this, edit] { customCommandClicked(edit); });
+    }
+}
+
+void TForm1::createAliasEdits() {
+    captionStrip(m_panel, "AliasCaption", QStringLiteral("Eigene Aliase"),
+                 QRect(kRightLeft, kTop, kRightWidth, kCaptionHeight));
+    int number = 0;
+    for (const AliasEditRow& row : kAliasEdits) {
+        ++number;
+        const int y = kTop + kCaptionStep + (number - 1) * kRowStep;
+        QLineEdit* edit = cfgTextEdit(m_panel, row.edit, QStringLiteral("Alias %1").arg(number), row.preset,
+                                      row.editable, QRect(kRightLeft, y, kRightWidth - 30, kRowHeight));
+        QToolButton* button =
+            floppyButton(m_panel, row.button, QStringLiteral("Alias %1 in cfg schreiben").arg(number),
+                         QRect(kRightLeft + kRightWidth - 26, y, 26, kRowHeight));
+        guardedConnect(button, this, m_services.dialogs, [this, &row, edit] { aliasClicked(row, edit); });
+    }
+}
+
+void TForm1::createBindControls() {
+    // The editor's parts live in hidden controls; only the line is shown.
+    m_bindKeyLabel = named(new QLabel(m_panel), "Label10", QStringLiteral("Gewählte Taste"));
+    m_bindKeyLabel->hide();
+    m_commandLabel = named(new QLabel(m_panel), "Label11", QStringLiteral("Gewählter Befehl"));
+    m_commandLabel->hide();
+    m_bindLineEdit = named(new QLineEdit(m_panel), "Edit17", QStringLiteral("Bindzeile"));
+    m_bindLineEdit->setReadOnly(true);
+    m_bindLineEdit->hide();
+    connect(m_bindLineEdit, &QLineEdit::textChanged, this,
+            guarded(this, &TForm1::Edit17Change, m_services.dialogs));
+
+    m_bindPreview = named(new QLabel(m_panel), "Label12", QStringLiteral("Vorschau der Bindzeile"));
+    m_bindPreview->setGeometry(kActionLeft, kPreviewTop, m_panel->width() - 2 * kActionLeft, 16);
+    m_bindPreview->setAlignment(Qt::AlignCenter);
+    m_bindPreview->setTextFormat(Qt::PlainText);
+    QFont previewFont = font();
+    previewFont.setBold(true);
+    m_bindPreview->setFont(previewFont);
+    setBackground(m_bindPreview, Qt::black);
+    QPalette palette = m_bindPreview->palette();
+    palette.setColor(QPalette::WindowText, Qt::yellow);
+    m_bindPreview->setPalette(palette);
+
+    auto* write = named(new QPushButton(QStringLiteral("In cfg schreiben"), m_panel), "BitBtn9",
+                        QStringLiteral("In cfg schreiben"));
+    write->setGeometry(600, 784, 169, 57);
+    connect(write, &QPushButton::clicked, this, guarded(this, &TForm1::BitBtn9Click, m_services.dialogs));
+    auto* defaults = named(new QPushButton(QStringLiteral("CFG Standard"), m_panel), "BitBtn10",
+                           QStringLiteral("CFG Standard"));
+    defaults->setGeometry(788, 784, 169, 57);
+    connect(defaults, &QPushButton::clicked, this, guarded(this, &TForm1::BitBtn10Click, m_services.dialogs));
+}
+
+void TForm1::createKeyboard() {
+    QRect mouseArea;
+    for (const KeyRow& key : kKeyCatalogue) {
+        if (key.block == KeyBlock::Mouse)
+            mouseArea = mouseArea.united(keyGeometry(key.place));
+    }
+    auto* mouse = named(new QLabel(m_panel), "Image33", QStringLiteral("Maus"));
+    mouse->setGeometry(mouseArea.adjusted(-10, -12, 10, 70));
+    mouse->setPixmap(mousePicture(mouse->size()));
+
+    QFont movementFont = windowsFont(QStringLiteral("Arial Black"), 12, true);
+    movementFont.setUnderline(true);
+    for (const KeyRow& key : kKeyCatalogue) {
+        auto* button = named(new QToolButton(m_panel), key.control.data(), utf8(key.spokenName));
+        button->setGeometry(keyGeometry(key.place));
+        if (key.picture == KeyPicture::None) {
+            button->setText(utf8(key.caption));
+        } else {
+            const QSize iconSize(22, key.picture == KeyPicture::Enter ? 26 : 22);
+            button->setIcon(keyPicture(key.picture, iconSize));
+            button->setIconSize(iconSize);
+        }
+        if (key.picture == KeyPicture::Enter)
+            button->setMask(enterKeyShape(button->size()));
+        switch (key.look) {
+            case KeyLook::Plain:
+                break;
+            case KeyLook::Movement:
+                button->setFont(movementFont);
+                setCaptionColour(button, Qt::blue);
+                break;
+            case KeyLook::Reserved:
+                setCaptionColour(button, Qt::red);
+                break;
+        }
+        if (key.action == KeyAction::Disabled)
+            button->setEnabled(false);
+        guardedConnect(button, this, m_services.dialogs, [this, &key, button] { keyClicked(key, button); });
+    }
+}
+
+void TForm1::keyClicked(const KeyRow& key, QToolButton* button) {
+    switch (key.action) {
+        case KeyAction::ChooseKey:
+            m_bindEditor.SelectKey(key.keyText);
+            showBindEditor();
+            if (key.control == kKeyTurningFlat)
+                button->setAutoRaise(true);
+            break;
+        case KeyAction::Refuse:
+            m_services.dialogs.showInformation(this, QStringLiteral("Hinweis"), utf8(key.refusal));
+            break;
+        case KeyAction::Disabled:
+        case KeyAction::NoEffect:
+            break;
+    }
+}
+
+void TForm1::chooseCommand(std::string_view command) {
+    m_bindEditor.SelectCommand(command);
+    showBindEditor();
+}
+
+void TForm1::chooseVoiceMessage(const VoiceMessage& voice) {
+    m_services.cues.PlayCue(SoundCuePath(voice.cue));
+    chooseCommand(voice.command);
+}
+
+// The edits only accept what the code page holds, so the conversion fails
+// only for text put there some other way; such text is not passed on.
+void TForm1::customCommandClicked(const QLineEdit* edit) {
+    if (const std::optional<std::string> command = toCp1252(edit->text()))
+        chooseCommand(*command);
+}
+
+void TForm1::aliasClicked(const AliasEditRow& row, const QLineEdit* edit) {
+    if (const std::optional<std::string> line = toCp1252(edit->text()))
+        m_document.SetSlot(CfgSection::AliasSection, row.line, *line);
+}
+
+void TForm1::showBindEditor() {
+    m_bindKeyLabel->setText(fromCp1252(m_bindEditor.BindKey()));
+    m_commandLabel->setText(fromCp1252(m_bindEditor.ActionCommand()));
+    m_bindLineEdit->setText(fromCp1252(m_bindEditor.BindLine()));
+}
+
+void TForm1::Edit17Change() { m_bindPreview->setText(m_bindLineEdit->text()); }
+
+void TForm1::BitBtn9Click() {
+    WriteBind(m_bindEditor, m_document, m_services.cues);
+    showBindEditor();
+}
+
+void TForm1::BitBtn10Click() {
+    if (m_services.dialogs.askYesNo(
+            this, QStringLiteral("Warnung"),
+            QStringLiteral(" Sollen alle Mohaa Standardwerte in ihre CFG geschrieben werden ?")))
+        WriteDefaultBinds(m_document);
+}
+
+void TForm1::Button2Click() {
+    if (!m_voiceDialogs)
+        return;
+    m_voiceDialogs->move(710, 260);
+    m_voiceDialogs->exec();
+}
 
 }  // namespace kornblitz

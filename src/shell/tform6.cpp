@@ -1,6 +1,13 @@
 #include "shell/tform6.h"
 
+#include "binds/action_catalogue.h"
 #include "shell/desktop.h"
+#include "shell/error_box.h"
+#include "shell/tform1.h"
+#include "shell/tform1_binds_pictures.h"
+
+#include <QLabel>
+#include <QPushButton>
 
 namespace kornblitz {
 
@@ -10,6 +17,30 @@ TForm6::TForm6(Services& services, TForm1& mainWindow, QWidget* parent)
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedClientSize(this, 785, 398);
     setBackground(this, QColor(88, 88, 88));
+    setFont(windowsFont(QStringLiteral("Arial"), 11, true));
+
+    createVoiceButtons();
+    createPicture();
+}
+
+void TForm6::createVoiceButtons() {
+    int number = 0;
+    for (const VoiceMessage& voice : kDialogVoiceMessages) {
+        const QString caption =
+            QString::fromUtf8(voice.caption.data(), static_cast<qsizetype>(voice.caption.size()));
+        const QByteArray name = "Button" + QByteArray::number(++number);
+        auto* button = named(new QPushButton(caption, this), name.constData(), caption);
+        button->setGeometry(12 + voice.column * 262, 12 + voice.row * 38, 254, 32);
+        connect(button, &QPushButton::clicked, this, [this, &voice] {
+            runGuarded(m_services.dialogs, this, [this, &voice] { m_main.chooseVoiceMessage(voice); });
+        });
+    }
+}
+
+void TForm6::createPicture() {
+    auto* picture = named(new QLabel(this), "Image1", QStringLiteral("Bild Funkspruch"));
+    picture->setGeometry(540, 12, 233, 374);
+    picture->setPixmap(voiceDialogPicture(picture->size()));
 }
 
 }  // namespace kornblitz

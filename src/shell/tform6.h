@@ -8,7 +8,8 @@ namespace kornblitz {
 
 class TForm1;
 
-// The voice message dialogs: further voice messages for the bind editor.
+// The voice message dialogs: further voice messages for the main window's
+// bind editor, which they change while they stay open.
 class TForm6 final : public QDialog {
     Q_OBJECT
 
@@ -16,6 +17,9 @@ public:
     explicit TForm6(Services& services, TForm1& mainWindow, QWidget* parent = nullptr);
 
 private:
+    void createVoiceButtons();
+    void createPicture();
+
     Services& m_services;
     TForm1& m_main;
 };

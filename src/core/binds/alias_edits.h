@@ -1,0 +1,21 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string_view>
+
+namespace kornblitz {
+
+// An edit under "Eigene Aliase" and the alias line its button writes.
+struct AliasEditRow {
+    std::string_view edit;
+    std::string_view button;
+    std::string_view preset;  // Windows-1252; empty for a free line
+    bool editable;
+    std::size_t line;
+};
+
+// Top to bottom. Lines 11 to 15 of the alias section stay the user's own.
+extern const std::array<AliasEditRow, 8> kAliasEdits;
+
+}  // namespace kornblitz

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "binds/key_catalogue.h"
+
+#include <QIcon>
+#include <QPixmap>
+#include <QSize>
+
+namespace kornblitz {
+
+// The symbols of the keys that show no caption, drawn at `size`.
+QIcon keyPicture(KeyPicture picture, const QSize& size);
+
+// The floppy disk on the buttons beside the command and alias edits.
+QIcon floppyDiskIcon();
+
+// The body of the mouse, drawn behind its buttons.
+QPixmap mousePicture(const QSize& size);
+
+// The picture on the right of the voice dialogs.
+QPixmap voiceDialogPicture(const QSize& size);
+
+}  // namespace kornblitz

@@ -1,0 +1,230 @@
+#include "binds/bind_editor.h"
+#include "binds/default_binds.h"
+#include "document/cfg_document.h"
+#include "support/fake_host.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace kornblitz {
+namespace {
+
+using testing::RecordingCuePlayer;
+
+const std::string kJa = "C:\\Windows\\SOUNDS\\ja.wav";
+const std::string kNein = "C:\\Windows\\SOUNDS\\nein.wav";
+
+std::vector<std::string> lines(const std::string& text) {
+    std::vector<std::string> result;
+    std::size_t start = 0;
+    for (std::size_t end = text.find("\r\n"); end != std::string::npos; end = text.find("\r\n", start)) {
+        result.push_back(text.substr(start, end - start));
+        start = end + 2;
+    }
+    result.push_back(text.substr(start));
+    return result;
+}
+
+TEST(BindEditorTest, ComposesInEitherOrderAndReplacesOnlyThePartChosen) {
+    BindEditor keyFirst;
+    keyFirst.SelectKey("bind w");
+    EXPECT_EQ(keyFirst.BindLine(), "bind w \"\"");
+    keyFirst.SelectCommand("+forward");
+    EXPECT_EQ(keyFirst.BindLine(), "bind w \"+forward\"");
+
+    BindEditor commandFirst;
+    commandFirst.SelectCommand("+forward");
+    EXPECT_EQ(commandFirst.BindLine(), " \"+forward\"");
+    commandFirst.SelectKey("bind w");
+    EXPECT_EQ(commandFirst.BindLine(), keyFirst.BindLine());
+
+    commandFirst.SelectKey("bind s");
+    EXPECT_EQ(commandFirst.BindLine(), "bind s \"+forward\"");
+    EXPECT_EQ(commandFirst.ActionCommand(), "+forward");
+
+    commandFirst.SelectCommand("say \"hi\"; +use");
+    EXPECT_EQ(commandFirst.BindLine(), "bind s \"say \"hi\"; +use\"");
+
+    commandFirst.ClearBindEditor();
+    EXPECT_EQ(commandFirst.BindKey(), "");
+    EXPECT_EQ(commandFirst.ActionCommand(), "");
+    EXPECT_EQ(commandFirst.BindLine(), "");
+}
+
+class WriteBindTest : public ::testing::Test {
+protected:
+    void SetUp() override { document.InitialiseDocument(); }
+
+    std::string line(std::size_t n) const { return lines(document.SectionText(CfgSection::BindSection))[n]; }
+
+    CfgDocument document;
+    BindEditor editor;
+    RecordingCuePlayer cues;
+};
+
+TEST_F(WriteBindTest, WritesTheKeysLineThenClearsAndASecondPressIsRefused) {
+    editor.SelectKey("bind w");
+    editor.SelectCommand("+forward");
+    const std::string before = document.SectionText(CfgSection::BindSection);
+
+    EXPECT_EQ(WriteBind(editor, document, cues), BindWriteResult::Written);
+    EXPECT_EQ(line(49), "bind w \"+forward\"");
+    EXPECT_EQ(cues.played, std::vector<std::string>{kJa});
+    EXPECT_EQ(editor.BindLine(), "");
+    EXPECT_EQ(editor.BindKey(), "");
+
+    std::vector<std::string> expected = lines(before);
+    expected[49] = "bind w \"+forward\"";
+    EXPECT_EQ(lines(document.SectionText(CfgSection::BindSection)), expected);
+
+    EXPECT_EQ(WriteBind(editor, document, cues), BindWriteResult::Refused);
+    EXPECT_EQ(cues.played, (std::vector<std::string>{kJa, kNein}));
+}
+
+struct RefusalCase {
+    const char* name;
+    const char* key;      // nullptr: not chosen
+    const char* command;  // nullptr: not chosen
+};
+
+void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.name; }
+
+class WriteBindRefusalTest : public WriteBindTest, public ::testing::WithParamInterface<RefusalCase> {};
+
+// Incomplete binds and keys without a line of their own change nothing and
+// keep the editor as it was, so the user can complete or change the choice.
+TEST_P(WriteBindRefusalTest, PlaysNeinAndKeepsEverything) {
+    const RefusalCase& c = GetParam();
+    if (c.key)
+        editor.SelectKey(c.key);
+    if (c.command)
+        editor.SelectCommand(c.command);
+    const BindEditor before = editor;
+    const std::string section = document.SectionText(CfgSection::BindSection);
+
+    EXPECT_EQ(WriteBind(editor, document, cues), BindWriteResult::Refused);
+    EXPECT_EQ(cues.played, std::vector<std::string>{kNein});
+    EXPECT_EQ(document.SectionText(CfgSection::BindSection), section);
+    EXPECT_EQ(editor.BindKey(), before.BindKey());
+    EXPECT_EQ(editor.ActionCommand(), before.ActionCommand());
+    EXPECT_EQ(editor.BindLine(), before.BindLine());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, WriteBindRefusalTest,
+                         ::testing::Values(RefusalCase{"nothing", nullptr, nullptr},
+                                           RefusalCase{"keyOnly", "bind w", nullptr},
+                                           RefusalCase{"commandOnly", nullptr, "+forward"},
+                                           RefusalCase{"emptyCustomCommand", "bind w", ""},
+                                           RefusalCase{"umlautU", "bind \xFC", "+use"},
+                                           RefusalCase{"umlautO", "bind \xF6", "+use"},
+                                           RefusalCase{"rightWindowsKey", "bind RWIN_KEY", "+use"}),
+                         [](const ::testing::TestParamInfo<RefusalCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST_F(WriteBindTest, SharedKeysOverwriteOneLine) {
+    editor.SelectKey("bind HOME");  // Po1
+    editor.SelectCommand("+use");
+    WriteBind(editor, document, cues);
+    editor.SelectKey("bind HOME");  // pad 7
+    editor.SelectCommand("reload");
+    WriteBind(editor, document, cues);
+    EXPECT_EQ(line(72), "bind HOME \"reload\"");
+    EXPECT_EQ(line(71), " ");
+}
+
+// A restored backup may have fewer lines; the bind is then not kept, as with
+// every other writer of the document.
+TEST_F(WriteBindTest, ShortSectionStaysUnchanged) {
+    document.ReplaceSectionText(CfgSection::BindSection, "unbindall\r\n \r\n");
+    editor.SelectKey("bind w");
+    editor.SelectCommand("+forward");
+    EXPECT_EQ(WriteBind(editor, document, cues), BindWriteResult::Written);
+    EXPECT_EQ(document.SectionText(CfgSection::BindSection), "unbindall\r\n \r\n");
+    EXPECT_EQ(cues.played, std::vector<std::string>{kJa});
+}
+
+TEST(DefaultBindsTest, WritesExactlyTheSetOnTheStartupDocument) {
+    CfgDocument document;
+    document.InitialiseDocument();
+    std::vector<std::string> expected = lines(document.SectionText(CfgSection::BindSection));
+    const std::pair<std::size_t, const char*> set[] = {
+        {8, "bind TAB \"+scores\""},
+        {9, "bind SPACE \"+moveup\""},
+        {17, "bind 1 \"useweaponclass pistol\""},
+        {18, "bind 2 \"useweaponclass rifle\""},
+        {19, "bind 3 \"useweaponclass smg\""},
+        {20, "bind 4 \"useweaponclass mg\""},
+        {21, "bind 5 \"useweaponclass grenade\""},
+        {22, "bind 6 \"useweaponclass heavy\""},
+        {27, "bind a \"+moveleft\""},
+        {29, "bind c \"+leanright\""},
+        {30, "bind d \"+moveright\""},
+        {31, "bind e \"+use\""},
+        {34, "bind h \"weapdrop\""},
+        {42, "bind p \"pushmenu_weaponselect\""},
+        {43, "bind q \"holster\""},
+        {44, "bind r \"reload\""},
+        {45, "bind s \"+back\""},
+        {46, "bind t \"sayteam\""},
+        {47, "bind u \"pushmenu_teamselect\""},
+        {48, "bind v \"instamsg_main\""},
+        {49, "bind w \"+forward\""},
+        {51, "bind y \"say\""},
+        {52, "bind z \"+leanleft\""},
+        {55, "bind PAUSE \"pause\""},
+        {63, "bind LCTRL \"+movedown\""},
+        {74, "bind F1 \"vote y\""},
+        {75, "bind F2 \"vote n\""},
+        {76, "bind F3 \"pushmenu Controls\""},
+        {77, "bind F4 \"pushmenu_sp LoadSave\""},
+        {78, "bind F5 \"savegame quick\""},
+        {79, "bind F6 \"messagemode\""},
+        {82, "bind F9 \"loadgame quick\""},
+        {93, "bind MOUSE1 \"+attackprimary\""},
+        {94, "bind MOUSE2 \"+attacksecondary\""},
+        {95, "bind MOUSE3 \"+movedown\""},
+        {96, "bind MWHEELUP \"weapnext\""},
+        {97, "bind MWHEELDOWN \"weapprev\""},
+    };
+    for (const auto& [n, text] : set)
+        expected[n] = text;
+
+    WriteDefaultBinds(document);
+    EXPECT_EQ(lines(document.SectionText(CfgSection::BindSection)), expected);
+
+    WriteDefaultBinds(document);
+    EXPECT_EQ(lines(document.SectionText(CfgSection::BindSection)), expected);
+}
+
+TEST(DefaultBindsTest, KeepsUserBindsOutsideTheSetAndResetsThoseInside) {
+    CfgDocument document;
+    document.InitialiseDocument();
+    document.SetSlot(CfgSection::BindSection, 37, "bind k \"+use\"");
+    document.SetSlot(CfgSection::BindSection, 49, "bind w \"+speed\"");
+    WriteDefaultBinds(document);
+    const std::vector<std::string> after = lines(document.SectionText(CfgSection::BindSection));
+    EXPECT_EQ(after[37], "bind k \"+use\"");
+    EXPECT_EQ(after[49], "bind w \"+forward\"");
+    EXPECT_EQ(after[5], "bind ESCAPE \"togglemenu\"");
+}
+
+TEST(DefaultBindsTest, ShortSectionGetsTheLinesItHas) {
+    CfgDocument document;
+    document.InitialiseDocument();
+    std::string shortSection;
+    for (int i = 0; i < 19; ++i)
+        shortSection += " \r\n";
+    shortSection += " ";
+    document.ReplaceSectionText(CfgSection::BindSection, shortSection);
+    WriteDefaultBinds(document);
+    const std::vector<std::string> after = lines(document.SectionText(CfgSection::BindSection));
+    ASSERT_EQ(after.size(), 20u);
+    EXPECT_EQ(after[8], "bind TAB \"+scores\"");
+    EXPECT_EQ(after[19], "bind 3 \"useweaponclass smg\"");
+}
+
+}  // namespace
+}  // namespace kornblitz
