@@ -1,5 +1,5 @@
-#include "document/cfg_document.h"
 #include "files/backup_restore.h"
+#include "document/cfg_document.h"
 #include "files/config_writer.h"
 #include "files/file_error.h"
 #include "support/fake_host.h"
@@ -89,7 +89,8 @@ struct FailingBackup {
     const char* expectedError;
 };
 
-class BackupRestoreFailureTest : public BackupRestoreTest, public ::testing::WithParamInterface<FailingBackup> {};
+class BackupRestoreFailureTest : public BackupRestoreTest,
+                                 public ::testing::WithParamInterface<FailingBackup> {};
 
 TEST_P(BackupRestoreFailureTest, StopsAtTheFailingFile) {
     const std::string second = "C:\\Windows\\unnamedsoldierAA2.cfg";
@@ -115,9 +116,12 @@ INSTANTIATE_TEST_SUITE_P(
     Backup2, BackupRestoreFailureTest,
     ::testing::Values(FailingBackup{"missing", "Cannot open file C:\\Windows\\unnamedsoldierAA2.cfg"},
                       FailingBackup{"unreadable", "Cannot open file C:\\Windows\\unnamedsoldierAA2.cfg"},
-                      FailingBackup{"too large", "Die Datei C:\\Windows\\unnamedsoldierAA2.cfg ist größer als "
-                                                 "1 MB und damit keine cfg Sicherung. Sie wurde nicht geladen"}),
-    [](const auto& info) { return std::string(info.param.name) == "too large" ? "TooLarge" : info.param.name; });
+                      FailingBackup{"too large",
+                                    "Die Datei C:\\Windows\\unnamedsoldierAA2.cfg ist größer als "
+                                    "1 MB und damit keine cfg Sicherung. Sie wurde nicht geladen"}),
+    [](const auto& info) {
+        return std::string(info.param.name) == "too large" ? "TooLarge" : info.param.name;
+    });
 
 TEST_F(BackupRestoreTest, BinaryContentIsCutAtTheFirstNulAndAFileAtTheLimitLoads) {
     files.files["C:\\Windows\\unnamedsoldierSH1.cfg"] = std::string("bind\n\x01\xFF\0rest\n", 13);

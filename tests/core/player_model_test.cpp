@@ -1,5 +1,5 @@
-#include "document/cfg_document.h"
 #include "models/player_model.h"
+#include "document/cfg_document.h"
 
 #include <gtest/gtest.h>
 
@@ -53,14 +53,16 @@ TEST_F(PlayerModelTest, TheTwoWinterPortraitsWriteDifferentModels) {
 
 // Every portrait has a grid place, tag and line of its own.
 TEST(PlayerModelTable, PlacesTagsAndLinesAreDistinct) {
-    std::set<std::tuple<ModelSide, int, int>> places = {{kFixedPictureSide, kFixedPictureRow, kFixedPictureColumn}};
+    std::set<std::tuple<ModelSide, int, int>> places = {
+        {kFixedPictureSide, kFixedPictureRow, kFixedPictureColumn}};
     std::set<std::string> images, tags, lines;
     int allied = 0;
     for (const PlayerModel& model : kPlayerModels) {
         const bool isAllied = model.side == ModelSide::Allied;
         allied += isAllied;
         EXPECT_TRUE(places.insert({model.side, model.row, model.column}).second) << model.image;
-        EXPECT_TRUE(model.row >= 1 && model.row <= 2 && model.column >= 1 && model.column <= 10) << model.image;
+        EXPECT_TRUE(model.row >= 1 && model.row <= 2 && model.column >= 1 && model.column <= 10)
+            << model.image;
         EXPECT_TRUE(images.insert(model.image).second);
         EXPECT_TRUE(tags.insert(model.tag).second);
         EXPECT_TRUE(lines.insert(model.line).second) << model.line;

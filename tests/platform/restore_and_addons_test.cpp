@@ -89,8 +89,9 @@ TEST_F(RestoreFromPrefixTest, HugeBackupIsRefusedAtOnceWithoutReadingIt) {
     huge.close();
     const std::string cvars = document.SectionText(CfgSection::CvarSection);
 
-    EXPECT_EQ(restore(1), "Die Datei C:\\Windows\\unnamedsoldierSH2.cfg ist größer als 1 MB und damit keine "
-                          "cfg Sicherung. Sie wurde nicht geladen");
+    EXPECT_EQ(restore(1),
+              "Die Datei C:\\Windows\\unnamedsoldierSH2.cfg ist größer als 1 MB und damit keine "
+              "cfg Sicherung. Sie wurde nicht geladen");
     EXPECT_EQ(document.SectionText(CfgSection::BindSection), "bind a");
     EXPECT_EQ(document.SectionText(CfgSection::CvarSection), cvars);
 }
@@ -151,32 +152,37 @@ TEST_P(AddonCombinationTest, InstallThenUninstall) {
     }
     uninstall(c.key, c.available);
     EXPECT_EQ(installed(c.key), (std::array<bool, 3>{}));
-    EXPECT_TRUE(prefix.exists(QStringLiteral("windows/Sounds/") + QString::fromUtf8(FindAddonPack(c.key)->fileName)));
+    EXPECT_TRUE(
+        prefix.exists(QStringLiteral("windows/Sounds/") + QString::fromUtf8(FindAddonPack(c.key)->fileName)));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Editions, AddonCombinationTest,
-    ::testing::Values(AddonCase{"SniperWithOnlyAlliedAssault", "AxeSniper", {true, false, false}, {}},
-                      AddonCase{"SniperWithAll", "AxeSniper", {true, true, true}, {false, true, true}},
-                      AddonCase{"Kar98WithAll", "KAR98", {true, true, true}, {true, true, true}},
-                      AddonCase{"M16WithAlliedAssaultAndSpearhead", "M16", {true, true, false}, {true, true, false}},
-                      AddonCase{"Kar98WithBreakthroughOnly", "KAR98", {false, false, true}, {false, false, true}},
-                      AddonCase{"MapWithABlankWithAll", "Boot", {true, true, true}, {true, false, false}},
-                      AddonCase{"MapWithoutAlliedAssault", "Renan", {false, true, true}, {}}),
+    ::testing::Values(
+        AddonCase{"SniperWithOnlyAlliedAssault", "AxeSniper", {true, false, false}, {}},
+        AddonCase{"SniperWithAll", "AxeSniper", {true, true, true}, {false, true, true}},
+        AddonCase{"Kar98WithAll", "KAR98", {true, true, true}, {true, true, true}},
+        AddonCase{"M16WithAlliedAssaultAndSpearhead", "M16", {true, true, false}, {true, true, false}},
+        AddonCase{"Kar98WithBreakthroughOnly", "KAR98", {false, false, true}, {false, false, true}},
+        AddonCase{"MapWithABlankWithAll", "Boot", {true, true, true}, {true, false, false}},
+        AddonCase{"MapWithoutAlliedAssault", "Renan", {false, true, true}, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AddonPrefixTest, InstallingTwiceKeepsTheFirstCopy) {
     install("Stlo", {true, true, true});
     prefix.putFile(QStringLiteral("Spiele/MOHAA/main/zzzzzzzzzzzzz_Stlo.pk3"), "edited by the user");
     install("Stlo", {true, true, true});
-    EXPECT_EQ(prefix.fileContent(QStringLiteral("Spiele/MOHAA/main/zzzzzzzzzzzzz_Stlo.pk3")), "edited by the user");
+    EXPECT_EQ(prefix.fileContent(QStringLiteral("Spiele/MOHAA/main/zzzzzzzzzzzzz_Stlo.pk3")),
+              "edited by the user");
 }
 
 TEST_F(AddonPrefixTest, FoldersAndNamesMatchWithoutCase) {
     // The cues' spelling "SOUNDS" and the packs' "Sounds" are one folder; the
     // game folder may be spelt differently from the registry's text too.
-    QDir(prefix.driveC() + QStringLiteral("/windows")).rename(QStringLiteral("Sounds"), QStringLiteral("SOUNDS"));
-    QDir(prefix.driveC() + QStringLiteral("/Spiele/MOHAA")).rename(QStringLiteral("main"), QStringLiteral("MAIN"));
+    QDir(prefix.driveC() + QStringLiteral("/windows"))
+        .rename(QStringLiteral("Sounds"), QStringLiteral("SOUNDS"));
+    QDir(prefix.driveC() + QStringLiteral("/Spiele/MOHAA"))
+        .rename(QStringLiteral("main"), QStringLiteral("MAIN"));
     prefix.putFile(QStringLiteral("Spiele/MOHAA/MAIN/ZZZZZZZZZZZZ_RENAN.PK3"), "old");
 
     install("Navarone", {true, false, false});

@@ -12,9 +12,7 @@ const AddonPack* FindAddonPack(std::string_view key) {
     return nullptr;
 }
 
-std::string AddonSourcePath(const AddonPack& pack) {
-    return std::string(kAddonSourceFolder) + pack.fileName;
-}
+std::string AddonSourcePath(const AddonPack& pack) { return std::string(kAddonSourceFolder) + pack.fileName; }
 
 std::vector<std::string> AddonTargets(const AddonPack& pack, const std::string& gameRoot,
                                       const EditionFlags& available) {

@@ -47,11 +47,11 @@ inline constexpr AddonPack kAddonPacks[] = {
      "Möchten Sie das Allied Scope Skin Installieren oder Deinstallieren ?", "zzzzzz_SWATAllies.pk3",
      kServesAlliedAssault, nullptr},
     {"AxeSniper", "BitBtn15", "Axe Sniper", "gewehr43fire2.wav",
-     "Möchten Sie den Axe Sniper Skin Installieren oder Deinstallieren ?", "zzzzzzzz_FG42.pk3", kServesExpansions,
-     "Dieser Sniper Skin funktioniert nicht für Allied Assault"},
+     "Möchten Sie den Axe Sniper Skin Installieren oder Deinstallieren ?", "zzzzzzzz_FG42.pk3",
+     kServesExpansions, "Dieser Sniper Skin funktioniert nicht für Allied Assault"},
     {"Blut", "BitBtn12", "Mohaa Blutpack", "Blood.wav",
-     "Möchten Sie das Mohaa Blutpack Installieren oder Deinstallieren ?", "zzzzz_Blood.pk3", kServesAlliedAssault,
-     nullptr},
+     "Möchten Sie das Mohaa Blutpack Installieren oder Deinstallieren ?", "zzzzz_Blood.pk3",
+     kServesAlliedAssault, nullptr},
     {"Navarone", "BitBtn23", "Map Navarone", "hit2.wav",
      "Möchten Sie die Map Navarone Installieren oder Deinstallieren ?", "zzzzzzzzzzzzNavarone.pk3",
      kServesAlliedAssault, nullptr},
@@ -61,8 +61,9 @@ inline constexpr AddonPack kAddonPacks[] = {
     {"Renan", "BitBtn17", "Map Renan", "hit2.wav",
      "Möchten Sie die Map Renan Installieren oder Deinstallieren ?", "zzzzzzzzzzzz_Renan.pk3",
      kServesAlliedAssault, nullptr},
-    {"Stlo", "BitBtn18", "Map Stlo", "hit2.wav", "Möchten Sie die Map Stlo Installieren oder Deinstallieren ?",
-     "zzzzzzzzzzzzz_Stlo.pk3", kServesAlliedAssault, nullptr},
+    {"Stlo", "BitBtn18", "Map Stlo", "hit2.wav",
+     "Möchten Sie die Map Stlo Installieren oder Deinstallieren ?", "zzzzzzzzzzzzz_Stlo.pk3",
+     kServesAlliedAssault, nullptr},
 };
 static_assert(std::size(kAddonPacks) == 10);
 
