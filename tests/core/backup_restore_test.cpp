@@ -118,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FailingBackup{"unreadable", "Cannot open file C:\\Windows\\unnamedsoldierAA2.cfg"},
                       FailingBackup{"too large",
                                     "Die Datei C:\\Windows\\unnamedsoldierAA2.cfg ist größer als "
-                                    "1 MB und damit keine cfg Sicherung. Sie wurde nicht geladen"}),
+                                    "64 KB und damit keine cfg Sicherung. Sie wurde nicht geladen"}),
     [](const auto& info) {
         return std::string(info.param.name) == "too large" ? "TooLarge" : info.param.name;
     });

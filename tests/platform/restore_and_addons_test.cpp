@@ -90,7 +90,7 @@ TEST_F(RestoreFromPrefixTest, HugeBackupIsRefusedAtOnceWithoutReadingIt) {
     const std::string cvars = document.SectionText(CfgSection::CvarSection);
 
     EXPECT_EQ(restore(1),
-              "Die Datei C:\\Windows\\unnamedsoldierSH2.cfg ist größer als 1 MB und damit keine "
+              "Die Datei C:\\Windows\\unnamedsoldierSH2.cfg ist größer als 64 KB und damit keine "
               "cfg Sicherung. Sie wurde nicht geladen");
     EXPECT_EQ(document.SectionText(CfgSection::BindSection), "bind a");
     EXPECT_EQ(document.SectionText(CfgSection::CvarSection), cvars);

@@ -25,8 +25,8 @@ constexpr BackupFile kBackupFiles[] = {
 static_assert(std::size(kBackupFiles) == 3);
 
 FileError tooLarge(const std::string& path) {
-    return FileError("Die Datei " + path +
-                     " ist größer als 1 MB und damit keine cfg Sicherung. Sie wurde nicht geladen");
+    return FileError("Die Datei " + path + " ist größer als " + std::to_string(kMaxBackupBytes / 1024) +
+                     " KB und damit keine cfg Sicherung. Sie wurde nicht geladen");
 }
 
 std::string readBackup(FileSystem& files, const std::string& path) {

@@ -23,9 +23,10 @@ inline constexpr std::array<BackupChoice, 3> kBackupChoices = {{
     {"MOHAA BREAKTHROUGH", GameEdition::Breakthrough},
 }};
 
-// A saved section is a few kilobytes. Anything beyond this is no backup of
-// ours, and loading it would only fill the memory and stall the preview.
-inline constexpr std::size_t kMaxBackupBytes = 1024 * 1024;
+// A saved section is a few kilobytes, a whole game config some 25. A larger
+// file is no backup of ours, and the preview would stall on it: three backups
+// of 64 KB of bare line breaks already take about a second to lay out.
+inline constexpr std::size_t kMaxBackupBytes = 64 * 1024;
 
 // Loads backup 1, 2 and 3 of the chosen edition into the bind, cvar and alias
 // section. `itemIndex` -1 (nothing chosen) loads nothing. Throws FileError

@@ -172,7 +172,7 @@ void TestTForm5::oversizedBackupIsRefusedWithAGermanMessage() {
     clickOk();
     QCOMPARE(
         m_fakes->dialogs.errors,
-        QStringList{QStringLiteral("Die Datei C:\\Windows\\unnamedsoldierAA1.cfg ist größer als 1 MB und "
+        QStringList{QStringLiteral("Die Datei C:\\Windows\\unnamedsoldierAA1.cfg ist größer als 64 KB und "
                                    "damit keine cfg Sicherung. Sie wurde nicht geladen.")});
     QCOMPARE(sections(), before);
     QVERIFY(m_chooser->isVisible());
