@@ -4,6 +4,9 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <algorithm>
+#include <cstdint>
+
 namespace kornblitz {
 
 WineFileSystem::WineFileSystem(const WinePathMapper& paths) : m_paths(paths) {}
@@ -24,14 +27,18 @@ bool WineFileSystem::writeWholeFile(const std::string& path, std::string_view by
     return file.commit();
 }
 
-std::optional<std::string> WineFileSystem::readWholeFile(const std::string& path) {
+std::optional<std::string> WineFileSystem::readWholeFile(const std::string& path, std::size_t limit) {
     const std::optional<QString> host = m_paths.toHostPath(path);
-    if (!host)
+    // Only regular files: opening a pipe would wait for a writer, and a device
+    // such as /dev/zero never ends.
+    if (!host || !QFileInfo(*host).isFile())
         return std::nullopt;
     QFile file(*host);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
-    const QByteArray content = file.readAll();
+    const qint64 wanted =
+        static_cast<qint64>(std::min<std::uint64_t>(limit, static_cast<std::uint64_t>(file.size())));
+    const QByteArray content = file.read(wanted);
     if (file.error() != QFileDevice::NoError)
         return std::nullopt;
     return content.toStdString();

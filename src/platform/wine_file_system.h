@@ -11,7 +11,7 @@ public:
     explicit WineFileSystem(const WinePathMapper& paths);
 
     bool writeWholeFile(const std::string& path, std::string_view bytes) override;
-    std::optional<std::string> readWholeFile(const std::string& path) override;
+    std::optional<std::string> readWholeFile(const std::string& path, std::size_t limit) override;
     void setReadOnly(const std::string& path, bool readOnly) override;
     void copyFileNoOverwrite(const std::string& from, const std::string& to) override;
     void deleteFile(const std::string& path) override;

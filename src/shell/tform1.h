@@ -121,6 +121,19 @@ public:
     const BindEditor& bindEditor() const { return m_bindEditor; }
 
     // --- Backup restore and add-on packs (tform1_files.cpp) ---
+    // "CFG Sicherung Laden": the backup chooser, modal.
+    void BitBtn7Click();
+    // The add-on pack buttons: cue, then the add-on prompt for the pack, modal.
+    void BitBtn4Click();
+    void BitBtn13Click();
+    void BitBtn11Click();
+    void BitBtn14Click();
+    void BitBtn15Click();
+    void BitBtn12Click();
+    void BitBtn23Click();
+    void BitBtn21Click();
+    void BitBtn17Click();
+    void BitBtn18Click();
 
     // The key-binding panel that slides over the right part of the window.
     QWidget* bindPanel() const { return m_panel; }
@@ -190,6 +203,7 @@ private:
     QLabel* m_bindPreview = nullptr;      // Label12
 
     // --- files state ---
+    void openAddonPrompt(const char* key);
 };
 
 }  // namespace kornblitz

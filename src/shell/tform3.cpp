@@ -1,8 +1,70 @@
 #include "shell/tform3.h"
 
+#include "models/player_model.h"
+#include "shell/chooser_pictures.h"
 #include "shell/desktop.h"
+#include "shell/error_box.h"
+#include "shell/tform1.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+
+#include <functional>
+#include <iterator>
+#include <utility>
 
 namespace kornblitz {
+
+namespace {
+
+const QColor kStripColour(98, 98, 0);
+const QColor kYellow(255, 230, 0);
+
+// A portrait that answers a double-click.
+class Portrait final : public QLabel {
+public:
+    Portrait(QWidget* parent, std::function<void()> onDoubleClick)
+        : QLabel(parent), m_onDoubleClick(std::move(onDoubleClick)) {}
+
+protected:
+    void mouseDoubleClickEvent(QMouseEvent*) override { m_onDoubleClick(); }
+
+private:
+    std::function<void()> m_onDoubleClick;
+};
+
+struct SideLayout {
+    ModelSide side;
+    const char* title;
+    const char* titleName;
+    const char* frameName;
+    const char* frameAccessibleName;
+    int left;  // of the side's title and frame
+};
+
+constexpr SideLayout kSides[] = {
+    {ModelSide::Allied, "Allies Soldiers", "AlliedTitle", "AlliedGrid", "Alliierte Spielerskins", 16},
+    {ModelSide::Axis, "Axe Soldiers", "AxisTitle", "AxisGrid", "Achsen Spielerskins", 696},
+};
+static_assert(std::size(kSides) == 2);
+
+QPoint gridPlace(ModelSide side, int row, int column) {
+    const int left = side == ModelSide::Allied ? 24 : 704;
+    return {left + 64 * (column - 1), row == 1 ? 56 : 176};
+}
+
+void paintText(QWidget* widget, const QColor& text, const QColor& background) {
+    QPalette palette = widget->palette();
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        palette.setColor(group, QPalette::WindowText, text);
+        palette.setColor(group, QPalette::Window, background);
+    }
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+}  // namespace
 
 TForm3::TForm3(Services& services, TForm1& mainWindow, QWidget* parent)
     : QDialog(parent), m_services(services), m_main(mainWindow) {
@@ -10,6 +72,95 @@ TForm3::TForm3(Services& services, TForm1& mainWindow, QWidget* parent)
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedClientSize(this, 1362, 417);
     setBackground(this, Qt::black);
+
+    createTitles();
+    createGrids();
+    createChoiceFields();
+    createBottomStrip();
+}
+
+void TForm3::createTitles() {
+    QFont font = windowsFont(QStringLiteral("Impact"), 24);
+    font.setUnderline(true);
+    for (const SideLayout& side : kSides) {
+        const QString title = QString::fromLatin1(side.title);
+        auto* label = named(new QLabel(title, this), side.titleName, title);
+        label->setGeometry(side.left, 8, 649, 33);
+        label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        label->setAlignment(Qt::AlignCenter);
+        label->setFont(font);
+        paintText(label, kYellow, Qt::black);
+    }
+}
+
+void TForm3::createGrids() {
+    for (const SideLayout& side : kSides) {
+        auto* frame = named(new QFrame(this), side.frameName, QString::fromUtf8(side.frameAccessibleName));
+        frame->setGeometry(side.left, 48, 649, 297);
+        frame->setFrameStyle(QFrame::Panel | QFrame::Raised);
+        frame->setLineWidth(2);
+        setBackground(frame, QColor(48, 48, 48));
+    }
+    for (std::size_t row = 0; row < std::size(kPlayerModels); ++row) {
+        const PlayerModel& model = kPlayerModels[row];
+        const QString name = QString::fromUtf8(model.displayName);
+        auto* portrait = named(new Portrait(this, [this, row] { ImageDblClick(row); }), model.image, name);
+        portrait->setGeometry(QRect(gridPlace(model.side, model.row, model.column), QSize(55, 103)));
+        portrait->setScaledContents(true);
+        portrait->setPixmap(portraitPicture(model));
+        portrait->setToolTip(name);
+    }
+    // Not a choice: a picture that fills the one free place and reacts to nothing.
+    auto* emblem = named(new QLabel(this), "Image37", QStringLiteral("Kornblitz Emblem"));
+    emblem->setGeometry(QRect(
+        gridPlace(kFixedPictureSide, kFixedPictureRow, kFixedPictureColumn) - QPoint(1, 1), QSize(57, 105)));
+    emblem->setAlignment(Qt::AlignCenter);
+    emblem->setPixmap(emblemPicture());
+}
+
+void TForm3::createChoiceFields() {
+    m_alliedTag = named(new QLabel(this), "Label1", QStringLiteral("Kennung des Alliierten-Skins"));
+    m_axisTag = named(new QLabel(this), "Label2", QStringLiteral("Kennung des Achsen-Skins"));
+    m_alliedTag->hide();
+    m_axisTag->hide();
+
+    const QFont font = windowsFont(QStringLiteral("Arial Black"), 16, true);
+    m_alliedName = named(new QLabel(this), "Panel3", QStringLiteral("Gewählter Alliierten-Skin"));
+    m_axisName = named(new QLabel(this), "Panel4", QStringLiteral("Gewählter Achsen-Skin"));
+    m_alliedName->setGeometry(176, 296, 329, 33);
+    m_axisName->setGeometry(856, 296, 329, 33);
+    for (QLabel* field : {m_alliedName, m_axisName}) {
+        field->setFont(font);
+        field->setAlignment(Qt::AlignCenter);
+        field->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        field->setEnabled(false);
+        paintText(field, kYellow, Qt::black);
+    }
+}
+
+void TForm3::createBottomStrip() {
+    auto* strip = named(new QFrame(this), "BottomStrip", QStringLiteral("Leiste"));
+    strip->setGeometry(0, 417 - 70, 1362, 70);
+    setBackground(strip, kStripColour);
+
+    const QString caption = QStringLiteral("Auswahl speichern und beenden");
+    m_save = named(new QPushButton(QIcon(saveGlyph()), caption, this), "BitBtn1", caption);
+    m_save->setGeometry(493, 368, 377, 33);
+    m_save->setFont(windowsFont(QStringLiteral("Arial Black"), 16, true));
+    m_save->setAutoDefault(false);
+    connect(m_save, &QPushButton::clicked, this, guarded(this, &TForm3::BitBtn1Click, m_services.dialogs));
+}
+
+void TForm3::ImageDblClick(std::size_t modelRow) {
+    const PlayerModel& model = kPlayerModels[modelRow];
+    const bool allied = model.side == ModelSide::Allied;
+    (allied ? m_alliedTag : m_axisTag)->setText(QString::fromLatin1(model.tag));
+    (allied ? m_alliedName : m_axisName)->setText(QString::fromUtf8(model.displayName));
+}
+
+void TForm3::BitBtn1Click() {
+    SavePlayerModels(m_main.document(), m_alliedTag->text().toStdString(), m_axisTag->text().toStdString());
+    accept();
 }
 
 }  // namespace kornblitz

@@ -1,15 +1,62 @@
 #include "shell/tform5.h"
 
+#include "files/backup_restore.h"
+#include "shell/chooser_pictures.h"
 #include "shell/desktop.h"
+#include "shell/error_box.h"
+#include "shell/tform1.h"
+
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QRadioButton>
 
 namespace kornblitz {
 
 TForm5::TForm5(Services& services, TForm1& mainWindow, QWidget* parent)
     : QDialog(parent), m_services(services), m_main(mainWindow) {
     setWindowTitle(QStringLiteral(""));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    // The close box (and Escape) leave without loading: when no edition's
+    // backups can be loaded, "OK" alone would never let the user out.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedClientSize(this, 393, 212);
     setBackground(this, QColor(98, 98, 0));
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::WindowText, Qt::white);
+    setPalette(palette);
+
+    createRadioGroup();
+    createOkButton();
+}
+
+void TForm5::createRadioGroup() {
+    const QString caption = QStringLiteral("Welche cfg Sicherung soll geladen werden");
+    auto* group = named(new QGroupBox(caption, this), "RadioGroup1", caption);
+    group->setGeometry(16, 12, 361, 137);
+    m_items = new QButtonGroup(this);
+    m_items->setExclusive(true);
+    for (std::size_t index = 0; index < kBackupChoices.size(); ++index) {
+        const QString text = QString::fromLatin1(kBackupChoices[index].itemText);
+        const QByteArray name = "RadioGroup1Item" + QByteArray::number(static_cast<int>(index));
+        auto* item = named(new QRadioButton(text, group), name.constData(), text);
+        item->setGeometry(24, 32 + 32 * static_cast<int>(index), 313, 25);
+        m_items->addButton(item, static_cast<int>(index));
+    }
+}
+
+void TForm5::createOkButton() {
+    m_ok =
+        named(new QPushButton(QIcon(okGlyph()), QStringLiteral("OK"), this), "BitBtn1", QStringLiteral("OK"));
+    m_ok->setGeometry(159, 164, 75, 33);
+    m_ok->setDefault(true);
+    connect(m_ok, &QPushButton::clicked, this, guarded(this, &TForm5::BitBtn1Click, m_services.dialogs));
+}
+
+int TForm5::itemIndex() const { return m_items->checkedId(); }
+
+void TForm5::BitBtn1Click() {
+    RestoreBackup(m_services.files, m_main.document(), itemIndex());
+    accept();
 }
 
 }  // namespace kornblitz

@@ -1,23 +1,43 @@
 #pragma once
 
+#include "files/addon_pack.h"
 #include "shell/services.h"
 
 #include <QDialog>
+
+class QLabel;
+class QPushButton;
 
 namespace kornblitz {
 
 class TForm1;
 
-// The add-on prompt: installs or removes one add-on pack.
+// The add-on prompt: installs or removes the pack whose key it holds.
 class TForm7 final : public QDialog {
     Q_OBJECT
 
 public:
     explicit TForm7(Services& services, TForm1& mainWindow, QWidget* parent = nullptr);
 
+    // Set by a pack button before the prompt is shown.
+    void setAddon(const QString& prompt, const QString& key);
+    QString addonKey() const;
+
+    void BitBtn1Click();  // "Installieren"
+    void BitBtn2Click();  // "Deinstallieren"
+    void BitBtn3Click();  // "Abbrechen"
+
 private:
+    void createTexts();
+    void createButtons();
+    EditionFlags availableEditions() const;
+    // The pause after an install or uninstall, in which the prompt does not react.
+    void waitAndClose();
+
     Services& m_services;
     TForm1& m_main;
+    QLabel* m_prompt = nullptr;
+    QLabel* m_key = nullptr;
 };
 
 }  // namespace kornblitz

@@ -22,7 +22,7 @@ TEST_F(WineFileSystemTest, WriteReplacesTheWholeFileWithExactBytes) {
     ASSERT_TRUE(files.writeWholeFile("C:\\Windows\\test.cfg", "a much longer previous content"));
     ASSERT_TRUE(files.writeWholeFile("C:\\WINDOWS\\Test.cfg", bytes));
     EXPECT_EQ(prefix.fileContent(QStringLiteral("windows/test.cfg")), QByteArray(bytes.data(), 6));
-    EXPECT_EQ(files.readWholeFile("c:\\windows\\TEST.CFG"), bytes);
+    EXPECT_EQ(files.readWholeFile("c:\\windows\\TEST.CFG", 100), bytes);
     ASSERT_TRUE(files.writeWholeFile("C:\\Windows\\test.cfg", ""));
     EXPECT_EQ(prefix.fileContent(QStringLiteral("windows/test.cfg")), QByteArray());
 }
@@ -32,7 +32,7 @@ TEST_F(WineFileSystemTest, FailedWriteLeavesNoTraceAndReportsFalse) {
     EXPECT_FALSE(files.writeWholeFile("D:\\x.cfg", "x"));
     EXPECT_FALSE(files.writeWholeFile("C:\\Windows", "x"));  // a folder
     EXPECT_FALSE(prefix.exists(QStringLiteral("missing")));
-    EXPECT_FALSE(files.readWholeFile("C:\\missing.cfg"));
+    EXPECT_FALSE(files.readWholeFile("C:\\missing.cfg", 100));
 }
 
 TEST_F(WineFileSystemTest, ReadOnlyIsTheAbsenceOfWriteBits) {

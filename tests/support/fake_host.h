@@ -26,12 +26,12 @@ public:
         files[path] = std::string(bytes);
         return true;
     }
-    std::optional<std::string> readWholeFile(const std::string& path) override {
+    std::optional<std::string> readWholeFile(const std::string& path, std::size_t limit) override {
         log.push_back("read " + path);
         const auto it = files.find(path);
-        if (it == files.end())
+        if (it == files.end() || unreadable.count(path))
             return std::nullopt;
-        return it->second;
+        return it->second.substr(0, limit);
     }
     void setReadOnly(const std::string& path, bool readOnly) override {
         if (!files.count(path))
@@ -56,6 +56,7 @@ public:
     std::map<std::string, std::string> files;
     std::set<std::string> readOnlyFiles;
     std::set<std::string> unwritable;
+    std::set<std::string> unreadable;
     std::vector<std::string> log;
 };
 

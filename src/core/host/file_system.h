@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,7 +18,9 @@ public:
     virtual bool writeWholeFile(const std::string& path, std::string_view bytes) = 0;
 
     // The whole content, or no value when the file cannot be opened or read.
-    virtual std::optional<std::string> readWholeFile(const std::string& path) = 0;
+    // Reading stops after `limit` bytes, so a huge file never fills the
+    // memory: a result of `limit` bytes may be the start of a longer file.
+    virtual std::optional<std::string> readWholeFile(const std::string& path, std::size_t limit) = 0;
 
     // Read-only attribute; a missing file is left alone without complaint.
     virtual void setReadOnly(const std::string& path, bool readOnly) = 0;

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "files/game_edition.h"
+
+#include <array>
+#include <iterator>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kornblitz {
+
+class FileSystem;
+
+// One flag per edition, in GameEdition order.
+using EditionFlags = std::array<bool, 3>;
+
+// An add-on pack the main window offers: its button, the prompt that asks
+// what to do with it and the .pk3 file copied into the editions it serves.
+// Captions, prompts and notices are UTF-8 window texts.
+struct AddonPack {
+    const char* key;
+    const char* button;
+    const char* caption;
+    const char* cue;  // file name in the sound folder
+    const char* prompt;
+    const char* fileName;
+    EditionFlags served;
+    const char* installNotice;  // shown before installing; nullptr for none
+};
+
+inline constexpr EditionFlags kServesAll = {true, true, true};
+inline constexpr EditionFlags kServesAlliedAssault = {true, false, false};
+inline constexpr EditionFlags kServesExpansions = {false, true, true};
+
+// In the order the installer tests the keys.
+inline constexpr AddonPack kAddonPacks[] = {
+    {"KAR98", "BitBtn4", "Axe KAR 98", "Mauser98Fire1.wav",
+     "Möchten Sie den KAR98 Skin Installieren oder Deinstallieren ?", "zzzzzzzzzz_KAR98.pk3", kServesAll,
+     nullptr},
+    {"M16", "BitBtn13", "Allied M16", "ThompsonFire1.wav",
+     "Möchten Sie den M16 Skin Installieren oder Deinstallieren ?", "zzzzzzzzz_M16.pk3", kServesAll, nullptr},
+    {"AxeScope", "BitBtn11", "Axis Scope", "apply.wav",
+     "Möchten Sie das Axe Scope Skin Installieren oder Deinstallieren ?", "zzzzzzz_SWATAxis.pk3",
+     kServesAlliedAssault, nullptr},
+    {"AllieScope", "BitBtn14", "Allied Scope", "apply.wav",
+     "Möchten Sie das Allied Scope Skin Installieren oder Deinstallieren ?", "zzzzzz_SWATAllies.pk3",
+     kServesAlliedAssault, nullptr},
+    {"AxeSniper", "BitBtn15", "Axe Sniper", "gewehr43fire2.wav",
+     "Möchten Sie den Axe Sniper Skin Installieren oder Deinstallieren ?", "zzzzzzzz_FG42.pk3",
+     kServesExpansions, "Dieser Sniper Skin funktioniert nicht für Allied Assault"},
+    {"Blut", "BitBtn12", "Mohaa Blutpack", "Blood.wav",
+     "Möchten Sie das Mohaa Blutpack Installieren oder Deinstallieren ?", "zzzzz_Blood.pk3",
+     kServesAlliedAssault, nullptr},
+    {"Navarone", "BitBtn23", "Map Navarone", "hit2.wav",
+     "Möchten Sie die Map Navarone Installieren oder Deinstallieren ?", "zzzzzzzzzzzzNavarone.pk3",
+     kServesAlliedAssault, nullptr},
+    {"Boot", "BitBtn21", "Map Das Boot", "hit2.wav",
+     "Möchten Sie die Map Das Boot Installieren oder Deinstallieren ?", "zzzzzzzzzzzzDas Boot.pk3",
+     kServesAlliedAssault, nullptr},
+    {"Renan", "BitBtn17", "Map Renan", "hit2.wav",
+     "Möchten Sie die Map Renan Installieren oder Deinstallieren ?", "zzzzzzzzzzzz_Renan.pk3",
+     kServesAlliedAssault, nullptr},
+    {"Stlo", "BitBtn18", "Map Stlo", "hit2.wav",
+     "Möchten Sie die Map Stlo Installieren oder Deinstallieren ?", "zzzzzzzzzzzzz_Stlo.pk3",
+     kServesAlliedAssault, nullptr},
+};
+static_assert(std::size(kAddonPacks) == 10);
+
+// The packs lie beside the cues; the installer spells the folder this way.
+inline constexpr std::string_view kAddonSourceFolder = "C:\\Windows\\Sounds\\";
+
+// Exact, case-sensitive; nullptr for a key no pack has.
+const AddonPack* FindAddonPack(std::string_view key);
+
+std::string AddonSourcePath(const AddonPack& pack);
+
+// The pack's place in every edition it serves that is available, AA, SH, BT.
+std::vector<std::string> AddonTargets(const AddonPack& pack, const std::string& gameRoot,
+                                      const EditionFlags& available);
+
+// Copy without overwriting, delete: failures are not looked at, as the
+// packs' presence in the mod folders is the installer's only state.
+void InstallAddon(FileSystem& files, const AddonPack& pack, const std::string& gameRoot,
+                  const EditionFlags& available);
+void UninstallAddon(FileSystem& files, const AddonPack& pack, const std::string& gameRoot,
+                    const EditionFlags& available);
+
+}  // namespace kornblitz

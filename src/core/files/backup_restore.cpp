@@ -1,0 +1,51 @@
+#include "files/backup_restore.h"
+
+#include "files/file_error.h"
+#include "host/file_system.h"
+
+#include <iterator>
+#include <optional>
+#include <string>
+#include <utility>
+
+namespace kornblitz {
+
+namespace {
+
+struct BackupFile {
+    int number;
+    CfgSection section;
+};
+
+constexpr BackupFile kBackupFiles[] = {
+    {1, CfgSection::BindSection},
+    {2, CfgSection::CvarSection},
+    {3, CfgSection::AliasSection},
+};
+static_assert(std::size(kBackupFiles) == 3);
+
+FileError tooLarge(const std::string& path) {
+    return FileError("Die Datei " + path + " ist größer als " + std::to_string(kMaxBackupBytes / 1024) +
+                     " KB und damit keine cfg Sicherung. Sie wurde nicht geladen");
+}
+
+std::string readBackup(FileSystem& files, const std::string& path) {
+    std::optional<std::string> content = files.readWholeFile(path, kMaxBackupBytes + 1);
+    if (!content)
+        throw FileError::cannotOpen(path);
+    if (content->size() > kMaxBackupBytes)
+        throw tooLarge(path);
+    return std::move(*content);
+}
+
+}  // namespace
+
+void RestoreBackup(FileSystem& files, CfgDocument& document, int itemIndex) {
+    if (itemIndex < 0 || itemIndex >= static_cast<int>(kBackupChoices.size()))
+        return;
+    const GameEdition edition = kBackupChoices[static_cast<std::size_t>(itemIndex)].edition;
+    for (const BackupFile& file : kBackupFiles)
+        document.ReplaceSectionText(file.section, readBackup(files, BackupPath(edition, file.number)));
+}
+
+}  // namespace kornblitz
