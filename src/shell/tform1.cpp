@@ -63,6 +63,8 @@ TForm1::TForm1(Services& services, QWidget* parent) : QDialog(parent), m_service
     createShellControls();
     createBindPanel();
     createFileControls();
+    // The key-binding panel slides over every other control of the window.
+    m_panel->raise();
     connectSignals();
     FormCreate();
 }
