@@ -286,14 +286,14 @@ void drawStar(QPainter& painter, QPointF centre, double radius, const QColor& co
     painter.drawPolygon(star);
 }
 
-void drawPatches(QPainter& painter, const QPainterPath& area, const QColor& colour, int seed) {
+void drawPatches(QPainter& painter, const QPainterPath& area, const QColor& colour, int variant) {
     painter.save();
     painter.setClipPath(area);
     painter.setPen(Qt::NoPen);
     const QRectF box = area.boundingRect();
     for (int i = 0; i < 7; ++i) {
-        const double x = box.left() + std::fmod(i * 7.3 + seed * 3.1, box.width());
-        const double y = box.top() + std::fmod(i * 5.9 + seed * 1.7, box.height());
+        const double x = box.left() + std::fmod(i * 7.3 + variant * 3.1, box.width());
+        const double y = box.top() + std::fmod(i * 5.9 + variant * 1.7, box.height());
         painter.setBrush(i % 2 ? colour : colour.darker(140));
         painter.drawEllipse(QRectF(x - 3, y - 2, 6.5, 4.5));
     }
