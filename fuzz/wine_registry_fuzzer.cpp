@@ -18,18 +18,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     QString value = QStringLiteral("Path");
     if (!file.empty() && file.front() == '?') {
         const std::size_t lineEnd = file.find('\n');
-        const std::string_view query = file.substr(1, lineEnd == std::string_view::npos ? file.npos : lineEnd - 1);
+        const std::string_view query =
+            file.substr(1, lineEnd == std::string_view::npos ? file.npos : lineEnd - 1);
         const std::size_t bar = query.find('|');
         key = QString::fromUtf8(query.data(), static_cast<qsizetype>(query.substr(0, bar).size()));
-        value = bar == std::string_view::npos
-                    ? QString()
-                    : QString::fromUtf8(query.data() + bar + 1, static_cast<qsizetype>(query.size() - bar - 1));
+        value =
+            bar == std::string_view::npos
+                ? QString()
+                : QString::fromUtf8(query.data() + bar + 1, static_cast<qsizetype>(query.size() - bar - 1));
         file = lineEnd == std::string_view::npos ? std::string_view() : file.substr(lineEnd + 1);
     }
 
-    for (bool machine : {false, true})
-        LookUpRegistryFileValue(file, machine, key, value);
-    LookUpRegistryFileValue(file, true, QStringLiteral("\\Software\\EA GAMES\\Test Key\\2.0"), QStringLiteral("Bin"));
+    for (bool machine : {false, true}) LookUpRegistryFileValue(file, machine, key, value);
+    LookUpRegistryFileValue(file, true, QStringLiteral("\\Software\\EA GAMES\\Test Key\\2.0"),
+                            QStringLiteral("Bin"));
     LookUpRegistryFileValue(file, true, QStringLiteral("Software\\A"), QString());
     LookUpRegistryFileValue(file, false, QStringLiteral("A"), QStringLiteral("p"));
     return 0;

@@ -14,11 +14,9 @@ namespace {
 constexpr qint64 kLargestRegistryFile = 512LL * 1024 * 1024;
 
 QByteArray readRegistryFile(const QString& path) {
-    if (!QFileInfo(path).isFile())
-        return {};
+    if (!QFileInfo(path).isFile()) return {};
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
+    if (!file.open(QIODevice::ReadOnly)) return {};
     return file.read(kLargestRegistryFile);
 }
 
@@ -35,12 +33,12 @@ std::string WineRegistry::ReadRegistryText(RegistryRoot root, const std::string&
         LookUpRegistryFileValue(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
                                 machine, QString::fromStdString(keyPath), QString::fromStdString(valueName));
     switch (value.kind) {
-    case RegistryFileValue::Kind::Missing:
-        return {};
-    case RegistryFileValue::Kind::NotText:
-        throw RegistryError("Invalid data type for '" + valueName + "'");
-    case RegistryFileValue::Kind::Text:
-        break;
+        case RegistryFileValue::Kind::Missing:
+            return {};
+        case RegistryFileValue::Kind::NotText:
+            throw RegistryError("Invalid data type for '" + valueName + "'");
+        case RegistryFileValue::Kind::Text:
+            break;
     }
     return value.text.toStdString();
 }

@@ -19,15 +19,13 @@ class FakeFinderWindow final : public FinderWindow {
 public:
     std::string FieldText(FinderField field) const override { return fields[at(field)]; }
     void SetFieldText(FinderField field, const std::string& text) override {
-        if (fields[at(field)] == text)
-            return;
+        if (fields[at(field)] == text) return;
         fields[at(field)] = text;
         PublishEditionPath(field, *this);
     }
     void ShowIndicator(GameEdition edition) override { indicators[at(edition)] = true; }
     void SetPathDisplay(GameEdition edition, const std::string& path) override {
-        if (displays[at(edition)] == path)
-            return;
+        if (displays[at(edition)] == path) return;
         displays[at(edition)] = path;
         displayChanges.push_back(path);
     }
@@ -45,8 +43,7 @@ void runTimeline(Registry& registry, FinderWindow& window) {
     for (int progress = 0; progress < kFinderLastStep;) {
         progress = NextFinderProgress(progress);
         for (const FinderStep& step : FinderStepsAt(progress))
-            if (step.action == FinderAction::LookUpEdition)
-                LookUpEdition(step.edition, registry, window);
+            if (step.action == FinderAction::LookUpEdition) LookUpEdition(step.edition, registry, window);
     }
 }
 
@@ -84,44 +81,43 @@ TEST_P(FinderOutcomeTest, PublishesWhatTheRegistryHolds) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, FinderOutcomeTest,
-    ::testing::Values(
-        Outcome{"OnlyAlliedAssault",
-                {"C:\\MOHAA", "", "", "", ""},
-                "C:\\MOHAA",
-                "C:\\MOHAA",
-                {"C:\\MOHAA\\main", "", ""},
-                {true, false, false}},
-        Outcome{"OnlySpearheadMachineWide",
-                {"", "C:\\MOHAA", "", "", ""},
-                "C:\\MOHAA",
-                "C:\\MOHAA",
-                {"C:\\MOHAA\\main", "C:\\MOHAA\\mainta", ""},
-                {true, true, false}},
-        Outcome{"OnlySpearheadPerUser",
-                {"", "", "C:\\MOHAA", "", ""},
-                "C:\\MOHAA",
-                "C:\\MOHAA",
-                {"C:\\MOHAA\\main", "C:\\MOHAA\\mainta", ""},
-                {true, true, false}},
-        Outcome{"AlliedAssaultAndBreakthrough",
-                {"C:\\A", "", "", "D:\\B", ""},
-                "C:\\A",
-                "D:\\B",
-                {"D:\\B\\main", "", "D:\\B\\maintt"},
-                {true, false, true}},
-        Outcome{"Nothing", {"", "", "", "", ""}, "", "", {"", "", ""}, {false, false, false}},
-        Outcome{"AllFiveTheLastOneWins",
-                {"C:\\A", "C:\\S1", "C:\\S2", "C:\\B1", "C:\\B2"},
-                "C:\\A",
-                "C:\\B2",
-                {"C:\\B2\\main", "C:\\S2\\mainta", "C:\\B2\\maintt"},
-                {true, true, true}},
-        Outcome{"BreakthroughPerUserFillsEdit3",
-                {"", "", "", "", "E:\\Spiele\\M\xC3\xBCller"},
-                "E:\\Spiele\\M\xC3\xBCller",
-                "E:\\Spiele\\M\xC3\xBCller",
-                {"E:\\Spiele\\M\xC3\xBCller\\main", "", "E:\\Spiele\\M\xC3\xBCller\\maintt"},
-                {true, false, true}}),
+    ::testing::Values(Outcome{"OnlyAlliedAssault",
+                              {"C:\\MOHAA", "", "", "", ""},
+                              "C:\\MOHAA",
+                              "C:\\MOHAA",
+                              {"C:\\MOHAA\\main", "", ""},
+                              {true, false, false}},
+                      Outcome{"OnlySpearheadMachineWide",
+                              {"", "C:\\MOHAA", "", "", ""},
+                              "C:\\MOHAA",
+                              "C:\\MOHAA",
+                              {"C:\\MOHAA\\main", "C:\\MOHAA\\mainta", ""},
+                              {true, true, false}},
+                      Outcome{"OnlySpearheadPerUser",
+                              {"", "", "C:\\MOHAA", "", ""},
+                              "C:\\MOHAA",
+                              "C:\\MOHAA",
+                              {"C:\\MOHAA\\main", "C:\\MOHAA\\mainta", ""},
+                              {true, true, false}},
+                      Outcome{"AlliedAssaultAndBreakthrough",
+                              {"C:\\A", "", "", "D:\\B", ""},
+                              "C:\\A",
+                              "D:\\B",
+                              {"D:\\B\\main", "", "D:\\B\\maintt"},
+                              {true, false, true}},
+                      Outcome{"Nothing", {"", "", "", "", ""}, "", "", {"", "", ""}, {false, false, false}},
+                      Outcome{"AllFiveTheLastOneWins",
+                              {"C:\\A", "C:\\S1", "C:\\S2", "C:\\B1", "C:\\B2"},
+                              "C:\\A",
+                              "C:\\B2",
+                              {"C:\\B2\\main", "C:\\S2\\mainta", "C:\\B2\\maintt"},
+                              {true, true, true}},
+                      Outcome{"BreakthroughPerUserFillsEdit3",
+                              {"", "", "", "", "E:\\Spiele\\Müller"},
+                              "E:\\Spiele\\Müller",
+                              "E:\\Spiele\\Müller",
+                              {"E:\\Spiele\\Müller\\main", "", "E:\\Spiele\\Müller\\maintt"},
+                              {true, false, true}}),
     [](const ::testing::TestParamInfo<Outcome>& info) { return std::string(info.param.what); });
 
 // Edit3 runs its own rule inside the outer one, so the Allied Assault display
@@ -157,20 +153,28 @@ TEST(FinderTimelineTest, StepsRunInOrderAndTheBarStopsAtTheEnd) {
         progress = NextFinderProgress(progress);
         for (const FinderStep& step : FinderStepsAt(progress)) {
             switch (step.action) {
-            case FinderAction::SetStatus: log.push_back(std::to_string(progress) + " " + step.status); break;
-            case FinderAction::LookUpEdition:
-                log.push_back(std::to_string(progress) + " lookup " + Edition(step.edition).editionCode);
-                break;
-            case FinderAction::PlayCue: log.push_back(std::to_string(progress) + " cue"); break;
-            case FinderAction::CloseStep: log.push_back(std::to_string(progress) + " close"); break;
-            case FinderAction::StopTimer: log.push_back(std::to_string(progress) + " stop"); break;
+                case FinderAction::SetStatus:
+                    log.push_back(std::to_string(progress) + " " + step.status);
+                    break;
+                case FinderAction::LookUpEdition:
+                    log.push_back(std::to_string(progress) + " lookup " + Edition(step.edition).editionCode);
+                    break;
+                case FinderAction::PlayCue:
+                    log.push_back(std::to_string(progress) + " cue");
+                    break;
+                case FinderAction::CloseStep:
+                    log.push_back(std::to_string(progress) + " close");
+                    break;
+                case FinderAction::StopTimer:
+                    log.push_back(std::to_string(progress) + " stop");
+                    break;
             }
         }
     }
     const std::vector<std::string> expected = {
-        "10 \xC3\x96" "ffnen der Registry",
+        "10 Öffnen der Registry",
         "20 Einlesen der Registry",
-        "35 Registryschl\xC3\xBC" "ssel werden gelesen",
+        "35 Registryschlüssel werden gelesen",
         "55 Medal of Honor Pfad wird gesucht",
         "56 lookup AA",
         "56 cue",

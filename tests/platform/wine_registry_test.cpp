@@ -50,8 +50,8 @@ struct TextCase {
 const TextCase kFixtureTexts[] = {
     {"allied assault per user", kUser, "\\Software\\2015\\MOHAA\\", "basepath",
      "C:\\Program Files (x86)\\EA GAMES\\MOHAA"},
-    {"spearhead per user", kUser, "\\Software\\EA GAMES\\Medal of Honor Allied Assault Spearhead\\2.0\\", "basepath",
-     "C:\\Program Files (x86)\\EA GAMES\\MOHAA"},
+    {"spearhead per user", kUser, "\\Software\\EA GAMES\\Medal of Honor Allied Assault Spearhead\\2.0\\",
+     "basepath", "C:\\Program Files (x86)\\EA GAMES\\MOHAA"},
     {"expandable string comes back unexpanded", kUser,
      "\\Software\\EA GAMES\\Medal of Honor Allied Assault Breakthrough\\1.0\\", "basepath",
      "%ProgramFiles%\\EA GAMES\\MOHAA"},
@@ -61,15 +61,16 @@ const TextCase kFixtureTexts[] = {
     {"breakthrough machine-wide with an umlaut", kMachine,
      "\\Software\\EA GAMES\\Medal of Honor Allied Assault Breakthrough\\2.0\\", "Path",
      "D:\\Spiele\\M\u00fcller\\MOHAA"},
-    {"32-bit view wins where both exist", kMachine, "\\Software\\EA GAMES\\Test32\\", "Path", "C:\\via reg32"},
+    {"32-bit view wins where both exist", kMachine, "\\Software\\EA GAMES\\Test32\\", "Path",
+     "C:\\via reg32"},
     {"shared key where the 32-bit one is missing", kMachine, "\\Software\\EA GAMES\\Test64\\", "Path",
      "C:\\via reg64"},
     {"current user is not redirected", kUser, "\\Software\\EA GAMES\\Test32\\", "Path", "C:\\hkcu via reg32"},
     {"key and value names without regard to case", kMachine, "\\SOFTWARE\\ea games\\TEST KEY\\2.0", "pATH",
      "C:\\Spiele\\MOHAA"},
     {"umlauts fold too", kMachine, "\\Software\\EA GAMES\\\u00e4RGER\\", "X", "1"},
-    {"escaped quotes and backslashes", kMachine, "\\Software\\EA GAMES\\Test Key\\2.0\\", "QUOTE \"NAME\" \u00dc",
-     "He said \"hi\" \\ back\\slash"},
+    {"escaped quotes and backslashes", kMachine, "\\Software\\EA GAMES\\Test Key\\2.0\\",
+     "QUOTE \"NAME\" \u00dc", "He said \"hi\" \\ back\\slash"},
     {"control escapes and octal", kMachine, "\\Software\\EA GAMES\\Test Key\\2.0\\", "Ctrl",
      "tab\there\nnewline\rcr\abell\x1b"
      "esc\x01"
@@ -80,7 +81,8 @@ const TextCase kFixtureTexts[] = {
     {"brackets inside data", kMachine, "\\Software\\EA GAMES\\Test Key\\2.0\\", "Brackets", "[x] =y; #z"},
     {"empty string", kMachine, "\\Software\\EA GAMES\\Test Key\\2.0\\", "Empty", ""},
     {"default value", kMachine, "\\Software\\EA GAMES\\Test Key\\2.0\\", "", "Default data"},
-    {"escaped brackets in a key name", kMachine, "\\Software\\EA GAMES\\Weird [Key] \"q\" \u00fc\\", "A", "b"},
+    {"escaped brackets in a key name", kMachine, "\\Software\\EA GAMES\\Weird [Key] \"q\" \u00fc\\", "A",
+     "b"},
     {"key name of surrogate pairs", kUser, "\\Control Panel\\International\\\U0001F30E\U0001F30F\U0001F30D",
      "Currencies", "USD"},
     {"missing key", kMachine, "\\Software\\2015\\MOHAA\\", "basepath", ""},
@@ -98,10 +100,10 @@ TEST_F(WineRegistryFixtureTest, ReadsTextValuesAsWineWroteThem) {
 
 TEST_F(WineRegistryFixtureTest, ValuesThatAreNotTextRaiseTheTypeError) {
     const std::pair<const char*, const char*> notText[] = {
-        {"\\Software\\EA GAMES\\Test Key\\2.0\\", "Count"},       // dword
-        {"\\Software\\EA GAMES\\Test Key\\2.0\\", "Bin"},         // hex, continued over lines
-        {"\\Software\\EA GAMES\\Test Key\\2.0\\", "Multi"},       // str(7)
-        {"\\Software\\EA GAMES\\Test Key\\2.0\\", "q64"},         // hex(b)
+        {"\\Software\\EA GAMES\\Test Key\\2.0\\", "Count"},  // dword
+        {"\\Software\\EA GAMES\\Test Key\\2.0\\", "Bin"},    // hex, continued over lines
+        {"\\Software\\EA GAMES\\Test Key\\2.0\\", "Multi"},  // str(7)
+        {"\\Software\\EA GAMES\\Test Key\\2.0\\", "q64"},    // hex(b)
         {"\\Software\\EA GAMES\\Medal of Honor Allied Assault Breakthrough\\2.0\\", "Version"},
         {"\\Software\\Classes\\Wow6432Node\\AppId", "SymbolicLinkValue"},  // hex(6)
     };
@@ -150,23 +152,24 @@ const FileCase kFileCases[] = {
      HEADER "[A] 1\n\"p\"=hex(1):43,00,3a,00,5c,00,fc,00,\\\n  3d,d8,00,de,00,00\n", false, "A", "p", kText,
      "C:\\\u00fc\U0001F600"},
     {"hex(2) without a final NUL", HEADER "[A] 1\n\"p\"=hex(2):25,00,41,00\n", false, "A", "p", kText, "%A"},
-    {"hex text ends at its first NUL", HEADER "[A] 1\n\"p\"=hex(1):41,00,00,00,42,00\n", false, "A", "p", kText,
-     "A"},
+    {"hex text ends at its first NUL", HEADER "[A] 1\n\"p\"=hex(1):41,00,00,00,42,00\n", false, "A", "p",
+     kText, "A"},
     {"string ends at its first NUL", HEADER "[A] 1\n\"p\"=\"ab\\0cd\"\n", false, "A", "p", kText, "ab"},
     {"str: is text", HEADER "[A] 1\n\"p\"=str:\"x\"\n", false, "A", "p", kText, "x"},
     {"empty binary data reads as empty text", HEADER "[A] 1\n\"p\"=hex:\n", false, "A", "p", kText, ""},
-    {"empty multi-string data reads as empty text", HEADER "[A] 1\n\"p\"=hex(7):\n", false, "A", "p", kText, ""},
+    {"empty multi-string data reads as empty text", HEADER "[A] 1\n\"p\"=hex(7):\n", false, "A", "p", kText,
+     ""},
     {"one byte of binary data is not text", HEADER "[A] 1\n\"p\"=hex:01\n", false, "A", "p", kNotText, ""},
-    {"CR LF line ends", "WINE REGISTRY Version 2\r\n\r\n[A\\\\B] 1\r\n\"p\"=\"x\"\r\n", false, "A\\B", "p", kText,
-     "x"},
+    {"CR LF line ends", "WINE REGISTRY Version 2\r\n\r\n[A\\\\B] 1\r\n\"p\"=\"x\"\r\n", false, "A\\B", "p",
+     kText, "x"},
     {"no header: counts as missing", "[A] 1\n\"p\"=\"x\"\n", false, "A", "p", kMissing, ""},
     {"another version: counts as missing", "WINE REGISTRY Version 1\n[A] 1\n\"p\"=\"x\"\n", false, "A", "p",
      kMissing, ""},
     {"cut off inside a string", HEADER "[A] 1\n\"p\"=\"C:\\\\MO", false, "A", "p", kMissing, ""},
     {"cut off inside continued hex", HEADER "[A] 1\n\"p\"=hex(1):41,00,\\\n", false, "A", "p", kMissing, ""},
     {"a missing ] ends the key at the line's end", HEADER "[A\n\"p\"=\"x\"\n", false, "A", "p", kText, "x"},
-    {"garbage lines are skipped", HEADER "[A] 1\n}{garbage\n\"p\"=bogus:1\n\"p\"\n\"q\"=\"y\"\n", false, "A", "q",
-     kText, "y"},
+    {"garbage lines are skipped", HEADER "[A] 1\n}{garbage\n\"p\"=bogus:1\n\"p\"\n\"q\"=\"y\"\n", false, "A",
+     "q", kText, "y"},
     {"an unknown data type is skipped", HEADER "[A] 1\n\"p\"=bogus:1\n", false, "A", "p", kMissing, ""},
     {"a later definition wins", HEADER "[A] 1\n\"p\"=\"old\"\n[B] 1\n[A] 2\n\"P\"=\"new\"\n", false, "A", "p",
      kText, "new"},
@@ -175,8 +178,10 @@ const FileCase kFileCases[] = {
     {"full case folding", HEADER "[Stra\\x00dfe] 1\n\"p\"=\"x\"\n", false, "STRASSE", "p", kText, "x"},
     {"raw UTF-8", HEADER "[\xc3\x84rger] 1\n\"p\"=\"M\xc3\xbcller\"\n", false, "\u00e4rger", "p", kText,
      "M\u00fcller"},
-    {"invalid UTF-8 stands for the replacement character", HEADER "[A] 1\n\"p\"=\"a\xff" "b\"\n", false, "A", "p",
-     kText, "a\uFFFDb"},
+    {"invalid UTF-8 stands for the replacement character",
+     HEADER "[A] 1\n\"p\"=\"a\xff"
+            "b\"\n",
+     false, "A", "p", kText, "a\uFFFDb"},
     {"an unknown escape stands for itself", HEADER "[A] 1\n\"p\"=\"\\q\\x\\\\\"\n", false, "A", "p", kText,
      "qx\\"},
     {"a 32-bit prefix has no Wow6432Node",
@@ -196,8 +201,8 @@ const FileCase kFileCases[] = {
 TEST(WineRegistryFileTest, ReadsWhatWineWritesAndToleratesTheRest) {
     for (const FileCase& row : kFileCases) {
         SCOPED_TRACE(row.what);
-        const RegistryFileValue value = LookUpRegistryFileValue(row.file, row.machine, QString::fromUtf8(row.key),
-                                                                QString::fromUtf8(row.value));
+        const RegistryFileValue value = LookUpRegistryFileValue(
+            row.file, row.machine, QString::fromUtf8(row.key), QString::fromUtf8(row.value));
         EXPECT_EQ(value.kind, row.kind);
         EXPECT_EQ(value.text.toStdString(), row.expected);
     }
@@ -208,7 +213,8 @@ TEST(WineRegistryFileTest, ReadsWhatWineWritesAndToleratesTheRest) {
 TEST(WineRegistryFileTest, EveryCutOfARealFileGivesTheWholeValueOrNothing) {
     const QByteArray file = fixture("system.reg");
     ASSERT_FALSE(file.isEmpty());
-    const QString key = QStringLiteral("\\Software\\EA GAMES\\Medal of Honor Allied Assault Breakthrough\\2.0\\");
+    const QString key =
+        QStringLiteral("\\Software\\EA GAMES\\Medal of Honor Allied Assault Breakthrough\\2.0\\");
     const QString whole = QStringLiteral("D:\\Spiele\\M\u00fcller\\MOHAA");
     for (qsizetype length = 0; length <= file.size(); ++length) {
         // A copy of exactly `length` bytes, so that a sanitizer sees any read past it.

@@ -26,15 +26,15 @@ int NextFinderProgress(int progress) { return std::min(progress + 1, kFinderLast
 std::vector<FinderStep> FinderStepsAt(int progress) {
     std::vector<FinderStep> steps;
     for (const FinderStep& step : kFinderTimeline)
-        if (step.progress == progress)
-            steps.push_back(step);
+        if (step.progress == progress) steps.push_back(step);
     return steps;
 }
 
 void LookUpEdition(GameEdition edition, Registry& registry, FinderWindow& window) {
     for (const FinderLookup& lookup : kFinderLookups)
         if (lookup.edition == edition)
-            window.SetFieldText(lookup.field, registry.ReadRegistryText(lookup.root, lookup.keyPath, lookup.valueName));
+            window.SetFieldText(lookup.field,
+                                registry.ReadRegistryText(lookup.root, lookup.keyPath, lookup.valueName));
 }
 
 void PublishEditionPath(FinderField changed, FinderWindow& window) {
@@ -43,8 +43,7 @@ void PublishEditionPath(FinderField changed, FinderWindow& window) {
     window.ShowIndicator(edition);
     // Any root found also serves Allied Assault, which every edition contains.
     if (changed != FinderField::Edit3) {
-        if (window.FieldText(FinderField::Edit3).empty())
-            window.SetFieldText(FinderField::Edit3, path);
+        if (window.FieldText(FinderField::Edit3).empty()) window.SetFieldText(FinderField::Edit3, path);
         window.SetPathDisplay(edition, path + Edition(edition).modDir);
     }
     window.SetPathDisplay(GameEdition::AlliedAssault, path + Edition(GameEdition::AlliedAssault).modDir);

@@ -57,14 +57,15 @@ inline constexpr int kFinderStepMilliseconds = 150;
 inline constexpr int kNothingFoundMilliseconds = 6000;
 inline constexpr const char* kFinderCue = "ShotgunFire1.wav";
 inline constexpr const char* kFinderSearchingStatus = "Medal of Honor Pfad wird gesucht bitte warten";
-inline constexpr const char* kNothingFoundStatus = "Kein Allied Assault --- Spearhead --- Breakthrough gefunden";
+inline constexpr const char* kNothingFoundStatus =
+    "Kein Allied Assault --- Spearhead --- Breakthrough gefunden";
 
 // What a tick runs once the bar reaches the value, in this order; every
 // other value only advances the bar.
 inline constexpr FinderStep kFinderTimeline[] = {
-    {10, FinderAction::SetStatus, "\xC3\x96" "ffnen der Registry"},
+    {10, FinderAction::SetStatus, "Öffnen der Registry"},
     {20, FinderAction::SetStatus, "Einlesen der Registry"},
-    {35, FinderAction::SetStatus, "Registryschl\xC3\xBC" "ssel werden gelesen"},
+    {35, FinderAction::SetStatus, "Registryschlüssel werden gelesen"},
     {55, FinderAction::SetStatus, "Medal of Honor Pfad wird gesucht"},
     {56, FinderAction::LookUpEdition, nullptr, GameEdition::AlliedAssault},
     {56, FinderAction::PlayCue},
