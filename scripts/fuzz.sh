@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Fuzzes the registry file reader with libFuzzer (Debian's clang) for the
-# given number of seconds (default 60). Builds in build-fuzz/; new inputs
-# collect in build-fuzz/corpus, crashes land in build-fuzz/crashes.
+# given number of seconds (default 60); further arguments go to libFuzzer
+# (e.g. -max_len=65536). Builds in build-fuzz/; new inputs collect in
+# build-fuzz/corpus, crashes land in build-fuzz/crashes.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-60}"
+shift || true
 
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
@@ -21,5 +23,5 @@ printf '?\\Software\\EA GAMES\\Medal of Honor Allied Assault Breakthrough\\1.0|b
 
 ASAN_OPTIONS=detect_leaks=1 build-fuzz/fuzz/kornblitz_fuzz_wine_registry \
     -dict=fuzz/wine_registry.dict -max_total_time="$seconds" -timeout=5 -rss_limit_mb=2048 \
-    -artifact_prefix=build-fuzz/crashes/ -print_final_stats=1 \
+    -artifact_prefix=build-fuzz/crashes/ -print_final_stats=1 "$@" \
     build-fuzz/corpus build-fuzz/seeds

@@ -2,6 +2,9 @@
 
 #include "shell/desktop.h"
 
+#include <QEvent>
+#include <QIconEngine>
+#include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -10,6 +13,7 @@
 #include <array>
 #include <cmath>
 #include <iterator>
+#include <map>
 #include <random>
 
 namespace kornblitz {
@@ -49,15 +53,13 @@ void drawWheat(QPainter& painter, QPointF base, qreal height, qreal lean, const 
     const QPointF top(base.x() + lean, base.y() - height);
     painter.setPen(QPen(colour.darker(130), 1.2));
     painter.drawLine(base, top);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(colour);
+    // The ear is one dashed stroke: each dash with its round caps is a grain.
     const qreal grain = std::max(1.5, height / 14.0);
-    for (int i = 0; i < 5; ++i) {
-        const qreal t = 1.0 - i * 0.09;
-        const QPointF at(base.x() + lean * t, base.y() - height * t);
-        painter.drawEllipse(QRectF(at.x() - grain * 1.6, at.y() - grain * 0.6, grain * 1.4, grain * 2.2));
-        painter.drawEllipse(QRectF(at.x() + grain * 0.2, at.y() - grain * 0.6, grain * 1.4, grain * 2.2));
-    }
+    QPen ear(colour, grain * 1.8, Qt::CustomDashLine, Qt::RoundCap);
+    ear.setDashPattern({0.3, 0.8});
+    painter.setPen(ear);
+    const QPointF earBottom(base.x() + lean * 0.62, base.y() - height * 0.62);
+    painter.drawLine(earBottom, top);
 }
 
 void drawShadowedText(QPainter& painter, const QRectF& box, int flags, const QString& text,
@@ -461,6 +463,58 @@ QPixmap iconPixmap(int size) {
     return pixmap;
 }
 
+// Draws an icon at the size asked for, when it is first asked for.
+class DrawnIconEngine final : public QIconEngine {
+public:
+    explicit DrawnIconEngine(std::function<QPixmap(int size)> draw) : m_draw(std::move(draw)) {}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+        painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
+    }
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State) override {
+        const int side = std::max(1, std::min(size.width(), size.height()));
+        QPixmap& drawn = m_drawn[side];
+        if (drawn.isNull()) drawn = m_draw(side);
+        if (mode != QIcon::Disabled) return drawn;
+        QPixmap faded = blankPixmap(drawn.size());
+        QPainter painter(&faded);
+        painter.setOpacity(0.4);
+        painter.drawPixmap(0, 0, drawn);
+        return faded;
+    }
+
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override { return size; }
+
+    QIconEngine* clone() const override { return new DrawnIconEngine(m_draw); }
+
+private:
+    std::function<QPixmap(int size)> m_draw;
+    std::map<int, QPixmap> m_drawn;
+};
+
+// Sets a label's picture the first time the label is shown.
+class DrawWhenShown final : public QObject {
+public:
+    DrawWhenShown(QLabel* label, std::function<QPixmap()> draw) : QObject(label), m_draw(std::move(draw)) {
+        label->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show) {
+            auto* label = static_cast<QLabel*>(watched);
+            label->removeEventFilter(this);
+            if (label->pixmap().isNull()) label->setPixmap(m_draw());
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    std::function<QPixmap()> m_draw;
+};
+
 }  // namespace
 
 QPixmap splashPicture() {
@@ -610,15 +664,13 @@ QPixmap mapSlidePicture(int slide) {
 }
 
 QIcon glyphIcon(Glyph glyph) {
-    QIcon icon;
-    for (int size : {16, 20, 32}) icon.addPixmap(glyphPixmap(glyph, size));
-    return icon;
+    return QIcon(new DrawnIconEngine([glyph](int size) { return glyphPixmap(glyph, size); }));
 }
 
-QIcon applicationIcon() {
-    QIcon icon;
-    for (int size : {16, 24, 32, 48, 64, 128}) icon.addPixmap(iconPixmap(size));
-    return icon;
+QIcon applicationIcon() { return QIcon(new DrawnIconEngine(iconPixmap)); }
+
+void drawWhenShown(QLabel* label, std::function<QPixmap()> draw) {
+    new DrawWhenShown(label, std::move(draw));
 }
 
 }  // namespace kornblitz

@@ -5,9 +5,16 @@
 #include <QIcon>
 #include <QPixmap>
 
+#include <functional>
+
+class QLabel;
+
 namespace kornblitz {
 
 // The program's own pictures, drawn in code at the sizes the windows use.
+// Icons are drawn at the size asked for when first asked for; a picture that
+// is not needed at once can wait for its label to be shown (drawWhenShown),
+// which keeps the drawing out of the start-up time.
 
 QPixmap splashPicture();  // 497 x 211
 QPixmap logoPicture();    // 297 x 81
@@ -23,5 +30,7 @@ QIcon glyphIcon(Glyph glyph);
 
 // Window and notification-area icon.
 QIcon applicationIcon();
+
+void drawWhenShown(QLabel* label, std::function<QPixmap()> draw);
 
 }  // namespace kornblitz

@@ -82,7 +82,7 @@ static_assert(std::size(kShellButtons) == 6);
 void TForm1::createShellControls() {
     auto* logo = named(new QLabel(this), "Image1", QStringLiteral("Kornblitz Logo"));
     logo->setGeometry(8, 8, 297, 81);
-    logo->setPixmap(logoPicture());
+    drawWhenShown(logo, logoPicture);
 
     Dialogs& dialogs = m_services.dialogs;
     for (const ShellButton& row : kShellButtons) {
@@ -105,8 +105,8 @@ void TForm1::createShellControls() {
             named(new QLabel(this), kMapSlides[i].picture, QStringLiteral("Kartenbild ") + caption);
         slide->setGeometry(648, 592, 273, 161);
         slide->setScaledContents(true);
-        slide->setPixmap(mapSlidePicture(i));
         slide->setVisible(i == 0);
+        drawWhenShown(slide, [i] { return mapSlidePicture(i); });
         m_slides[static_cast<std::size_t>(i)] = slide;
     }
     m_slideCaption = named(new QLabel(QString::fromUtf8(kMapSlides[0].caption), this), "Label15",

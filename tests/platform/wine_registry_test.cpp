@@ -230,7 +230,8 @@ TEST(WineRegistryFileTest, EveryCutOfARealFileGivesTheWholeValueOrNothing) {
     EXPECT_EQ(LookUpRegistryFileValue(file.toStdString(), true, key, QStringLiteral("path")).text, whole);
 }
 
-// Inputs the fuzzer found interesting, replayed on every test run.
+// Inputs the fuzzer found interesting, replayed on every test run. As for the
+// fuzz target, a first line "?key|value" names a lookup of its own.
 TEST(WineRegistryFileTest, FuzzCorpusReplaysCleanly) {
     const QDir corpus(QStringLiteral(KORNBLITZ_PLATFORM_FIXTURES "/wine-registry-corpus"));
     const QStringList names = corpus.entryList(QDir::Files);
@@ -238,10 +239,20 @@ TEST(WineRegistryFileTest, FuzzCorpusReplaysCleanly) {
     for (const QString& name : names) {
         QFile file(corpus.filePath(name));
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-        const std::string bytes = file.readAll().toStdString();
+        QByteArray bytes = file.readAll();
+        QString key = QStringLiteral("\\Software\\A\\");
+        QString value = QStringLiteral("p");
+        if (bytes.startsWith('?')) {
+            const qsizetype lineEnd = bytes.indexOf('\n');
+            const QByteArray query = bytes.mid(1, lineEnd < 0 ? -1 : lineEnd - 1);
+            key = QString::fromUtf8(query.left(query.indexOf('|')));
+            value = query.contains('|') ? QString::fromUtf8(query.mid(query.indexOf('|') + 1)) : QString();
+            bytes = lineEnd < 0 ? QByteArray() : bytes.mid(lineEnd + 1);
+        }
+        const std::string text = bytes.toStdString();
         for (bool machine : {false, true}) {
-            LookUpRegistryFileValue(bytes, machine, QStringLiteral("\\Software\\A\\"), QStringLiteral("p"));
-            LookUpRegistryFileValue(bytes, machine, QStringLiteral("A"), QString());
+            LookUpRegistryFileValue(text, machine, key, value);
+            LookUpRegistryFileValue(text, machine, QStringLiteral("A"), QString());
         }
     }
 }

@@ -198,11 +198,9 @@ void TestTForm1Flow::slideshowCyclesWithoutPause() {
     QVERIFY(!timer->isSingleShot());
     auto* caption = m_window->findChild<QLabel*>(QStringLiteral("Label15"));
     QCOMPARE(caption->geometry(), QRect(651, 735, 166, 14));
-    for (const char* name : kSlideNames) {
-        auto* slide = m_window->findChild<QLabel*>(QString::fromLatin1(name));
-        QCOMPARE(slide->geometry(), QRect(648, 592, 273, 161));
-        QVERIFY(!slide->pixmap().isNull());
-    }
+    for (const char* name : kSlideNames)
+        QCOMPARE(m_window->findChild<QLabel*>(QString::fromLatin1(name))->geometry(),
+                 QRect(648, 592, 273, 161));
     QCOMPARE(visibleSlide(), 0);
     QCOMPARE(caption->text(), QStringLiteral("Südfrankreich"));
 
@@ -210,6 +208,8 @@ void TestTForm1Flow::slideshowCyclesWithoutPause() {
         if (tick == 5) QTest::mouseClick(button("BitBtn1"), Qt::LeftButton);  // the panel covers the frame
         fire(timer);
         QCOMPARE(visibleSlide(), tick % 12);
+        QCOMPARE(m_window->findChild<QLabel*>(QString::fromLatin1(kSlideNames[tick % 12]))->pixmap().size(),
+                 QSize(273, 161));
         QCOMPARE(caption->text(), QString::fromUtf8(kCaptions[tick % 12]));
     }
     QTest::mouseClick(button("BitBtn16"), Qt::LeftButton);

@@ -100,11 +100,11 @@ void TestFinder::windowFrame() {
     for (const char* name : order) {
         auto* indicator = m_finder->findChild<QLabel*>(QString::fromLatin1(name));
         QVERIFY(indicator->isHidden());
-        QVERIFY(!indicator->pixmap().isNull());
         QVERIFY(indicator->x() > left);
         left = indicator->x();
     }
-    QVERIFY(!m_finder->findChild<QLabel*>(QStringLiteral("Image1"))->pixmap().isNull());
+    m_finder->show();
+    QCOMPARE(m_finder->findChild<QLabel*>(QStringLiteral("Image1"))->pixmap().size(), QSize(482, 52));
 }
 
 void TestFinder::activationStartsTheTimeline() {
@@ -210,9 +210,11 @@ void TestFinder::outcomes() {
     }
     QCOMPARE(QString::fromStdString(m_main->gameRoot()), gameRoot);
     QCOMPARE(m_finder->findChild<QLineEdit*>(QStringLiteral("Edit3"))->text(), edit3);
-    for (const char* name : {"Image2", "Image4", "Image3"})
-        QCOMPARE(indicatorShown(name),
-                 indicators.split(QLatin1Char(' ')).contains(QString::fromLatin1(name)));
+    for (const char* name : {"Image2", "Image4", "Image3"}) {
+        const bool lit = indicators.split(QLatin1Char(' ')).contains(QString::fromLatin1(name));
+        QCOMPARE(indicatorShown(name), lit);
+        QCOMPARE(m_finder->findChild<QLabel*>(QString::fromLatin1(name))->pixmap().isNull(), !lit);
+    }
     QVERIFY(m_fakes->wait.waits.empty());
     QVERIFY(m_fakes->dialogs.errors.isEmpty());
 }
