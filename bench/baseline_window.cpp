@@ -28,8 +28,9 @@ protected:
         if (event->type() == QEvent::Paint && !m_seen) {
             m_seen = true;
             const auto now = std::chrono::system_clock::now().time_since_epoch();
-            std::printf("splash_shown_ns %lld\n",
-                        static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
+            std::printf(
+                "splash_shown_ns %lld\n",
+                static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
             std::printf("main_window_peak_kb %lld\n", peakResidentKilobytes());
             std::fflush(stdout);
             QTimer::singleShot(0, [] { QCoreApplication::exit(0); });

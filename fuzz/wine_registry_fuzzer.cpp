@@ -29,7 +29,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         file = lineEnd == std::string_view::npos ? std::string_view() : file.substr(lineEnd + 1);
     }
 
-    for (bool machine : {false, true}) LookUpRegistryFileValue(file, machine, key, value);
+    for (bool machine : {false, true})
+        LookUpRegistryFileValue(file, machine, key, value);
     LookUpRegistryFileValue(file, true, QStringLiteral("\\Software\\EA GAMES\\Test Key\\2.0"),
                             QStringLiteral("Bin"));
     LookUpRegistryFileValue(file, true, QStringLiteral("Software\\A"), QString());

@@ -92,7 +92,8 @@ QString FullCaseFolded(QStringView text) {
         }
         if (const MultiFold* row = findMultiFold(codePoint)) {
             for (char16_t unit : row->folded)
-                if (unit != 0) folded.append(QChar(unit));
+                if (unit != 0)
+                    folded.append(QChar(unit));
             continue;
         }
         const char32_t simple = QChar::toCaseFolded(codePoint);

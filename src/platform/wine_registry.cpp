@@ -14,9 +14,11 @@ namespace {
 constexpr qint64 kLargestRegistryFile = 512LL * 1024 * 1024;
 
 QByteArray readRegistryFile(const QString& path) {
-    if (!QFileInfo(path).isFile()) return {};
+    if (!QFileInfo(path).isFile())
+        return {};
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return {};
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
     return file.read(kLargestRegistryFile);
 }
 

@@ -16,7 +16,6 @@ constexpr std::string_view kHeaderLine = "WINE REGISTRY Version 2";
 constexpr unsigned kTypeString = 1;
 constexpr unsigned kTypeExpandString = 2;
 constexpr unsigned kTypeBinary = 3;
-constexpr unsigned kTypeMultiString = 7;
 
 // Hands out the lines of a file; LF and CR LF both end a line.
 class LineReader {
@@ -24,12 +23,14 @@ public:
     explicit LineReader(std::string_view text) : m_text(text) {}
 
     bool next(std::string_view& line) {
-        if (m_pos >= m_text.size()) return false;
+        if (m_pos >= m_text.size())
+            return false;
         const std::size_t end = m_text.find('\n', m_pos);
         const std::size_t stop = end == std::string_view::npos ? m_text.size() : end;
         line = m_text.substr(m_pos, stop - m_pos);
         m_pos = end == std::string_view::npos ? m_text.size() : end + 1;
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
         return true;
     }
 
@@ -41,8 +42,10 @@ private:
 bool isHexDigit(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
 
 unsigned hexValue(char c) {
-    if (c >= '0' && c <= '9') return static_cast<unsigned>(c - '0');
-    if (c >= 'a' && c <= 'f') return static_cast<unsigned>(c - 'a' + 10);
+    if (c >= '0' && c <= '9')
+        return static_cast<unsigned>(c - '0');
+    if (c >= 'a' && c <= 'f')
+        return static_cast<unsigned>(c - 'a' + 10);
     return static_cast<unsigned>(c - 'A' + 10);
 }
 
@@ -121,7 +124,8 @@ bool decodeEscaped(std::string_view text, std::size_t& pos, char end, std::u16st
         }
         if (c == '\\') {
             ++pos;
-            if (pos >= text.size()) return false;
+            if (pos >= text.size())
+                return false;
             const char escaped = text[pos];
             char16_t control = 0;
             switch (escaped) {
@@ -185,7 +189,8 @@ bool decodeEscaped(std::string_view text, std::size_t& pos, char end, std::u16st
 
 QString upToFirstNul(const char16_t* units, std::size_t count) {
     std::size_t length = 0;
-    while (length < count && units[length] != 0) ++length;
+    while (length < count && units[length] != 0)
+        ++length;
     return QString::fromUtf16(units, static_cast<qsizetype>(length));
 }
 
@@ -197,8 +202,10 @@ RegistryFileValue notText() { return {RegistryFileValue::Kind::NotText, {}}; }
 // carry their final NUL, so their data is never empty.
 std::optional<RegistryFileValue> parseQuoted(std::string_view line, std::size_t pos, bool isText) {
     std::u16string units;
-    if (!decodeEscaped(line, pos, '"', units)) return std::nullopt;
-    if (!isText) return notText();
+    if (!decodeEscaped(line, pos, '"', units))
+        return std::nullopt;
+    if (!isText)
+        return notText();
     return textValue(upToFirstNul(units.data(), units.size()));
 }
 
@@ -211,31 +218,45 @@ std::optional<std::string> parseHexBytes(std::string_view line, std::size_t pos,
             unsigned byte = 0;
             while (pos < line.size() && isHexDigit(line[pos])) {
                 byte = byte * 16 + hexValue(line[pos++]);
-                if (byte > 0xFF) return std::nullopt;
+                if (byte > 0xFF)
+                    return std::nullopt;
             }
             bytes += static_cast<char>(byte);
-            while (pos < line.size() && isSpace(line[pos])) ++pos;
-            if (pos < line.size() && line[pos] == ',') ++pos;
-            while (pos < line.size() && isSpace(line[pos])) ++pos;
+            while (pos < line.size() && isSpace(line[pos]))
+                ++pos;
+            if (pos < line.size() && line[pos] == ',')
+                ++pos;
+            while (pos < line.size() && isSpace(line[pos]))
+                ++pos;
         }
-        while (pos < line.size() && isSpace(line[pos])) ++pos;
-        if (pos == line.size()) return bytes;
-        if (line[pos] != '\\' || !reader.next(line)) return std::nullopt;
+        while (pos < line.size() && isSpace(line[pos]))
+            ++pos;
+        if (pos == line.size())
+            return bytes;
+        if (line[pos] != '\\' || !reader.next(line))
+            return std::nullopt;
         pos = 0;
-        while (pos < line.size() && isSpace(line[pos])) ++pos;
+        while (pos < line.size() && isSpace(line[pos]))
+            ++pos;
     }
 }
 
 // The data behind "name"=, from `pos`. No value for a line Wine would reject.
 std::optional<RegistryFileValue> parseData(std::string_view line, std::size_t pos, LineReader& reader) {
-    if (startsWith(line, pos, "\"")) return parseQuoted(line, pos + 1, true);
-    if (startsWith(line, pos, "str:\"")) return parseQuoted(line, pos + 5, true);
-    if (startsWith(line, pos, "str(2):\"")) return parseQuoted(line, pos + 8, true);
-    if (startsWith(line, pos, "str(7):\"")) return parseQuoted(line, pos + 8, false);
+    if (startsWith(line, pos, "\""))
+        return parseQuoted(line, pos + 1, true);
+    if (startsWith(line, pos, "str:\""))
+        return parseQuoted(line, pos + 5, true);
+    if (startsWith(line, pos, "str(2):\""))
+        return parseQuoted(line, pos + 8, true);
+    if (startsWith(line, pos, "str(7):\""))
+        return parseQuoted(line, pos + 8, false);
     if (startsWith(line, pos, "dword:")) {
         pos += 6;
-        while (pos < line.size() && isSpace(line[pos])) ++pos;
-        if (pos < line.size() && isHexDigit(line[pos])) return notText();
+        while (pos < line.size() && isSpace(line[pos]))
+            ++pos;
+        if (pos < line.size() && isHexDigit(line[pos]))
+            return notText();
         return std::nullopt;
     }
 
@@ -244,22 +265,28 @@ std::optional<RegistryFileValue> parseData(std::string_view line, std::size_t po
         pos += 4;
     } else if (startsWith(line, pos, "hex(")) {
         pos += 4;
-        if (pos >= line.size() || !isHexDigit(line[pos])) return std::nullopt;
+        if (pos >= line.size() || !isHexDigit(line[pos]))
+            return std::nullopt;
         type = 0;
         while (pos < line.size() && isHexDigit(line[pos])) {
             type = type * 16 + hexValue(line[pos++]);
-            if (type > 0xFFFF) type = 0xFFFF;  // only 1 and 2 matter: all larger types are not text
+            if (type > 0xFFFF)
+                type = 0xFFFF;  // only 1 and 2 matter: all larger types are not text
         }
-        if (!startsWith(line, pos, "):")) return std::nullopt;
+        if (!startsWith(line, pos, "):"))
+            return std::nullopt;
         pos += 2;
     } else {
         return std::nullopt;
     }
 
     const std::optional<std::string> bytes = parseHexBytes(line, pos, reader);
-    if (!bytes) return std::nullopt;
-    if (bytes->empty()) return textValue(QString());
-    if (type != kTypeString && type != kTypeExpandString) return notText();
+    if (!bytes)
+        return std::nullopt;
+    if (bytes->empty())
+        return textValue(QString());
+    if (type != kTypeString && type != kTypeExpandString)
+        return notText();
     std::u16string units;
     units.reserve(bytes->size() / 2);
     for (std::size_t i = 0; i + 1 < bytes->size(); i += 2)
@@ -280,9 +307,12 @@ PrefixArch prefixArch(std::string_view file) {
     LineReader reader(file);
     std::string_view line;
     while (reader.next(line)) {
-        if (!line.empty() && line[0] == '[') break;
-        if (line == "#arch=win32") return PrefixArch::Win32;
-        if (line == "#arch=win64") return PrefixArch::Win64;
+        if (!line.empty() && line[0] == '[')
+            break;
+        if (line == "#arch=win32")
+            return PrefixArch::Win32;
+        if (line == "#arch=win64")
+            return PrefixArch::Win64;
     }
     return PrefixArch::Unknown;
 }
@@ -310,7 +340,8 @@ void scan(std::string_view file, std::array<Target, N>& targets, std::size_t cou
     bool inAnyKey = false;
     std::u16string units;
     while (reader.next(line)) {
-        if (line.empty()) continue;
+        if (line.empty())
+            continue;
         if (line[0] == '[') {
             units.clear();
             std::size_t pos = 1;
@@ -320,26 +351,33 @@ void scan(std::string_view file, std::array<Target, N>& targets, std::size_t cou
             for (std::size_t i = 0; i < count; ++i) {
                 Target& target = targets[i];
                 target.inKey = section == target.key;
-                if (target.inKey || section.startsWith(target.keyAsParent)) target.keyExists = true;
+                if (target.inKey || section.startsWith(target.keyAsParent))
+                    target.keyExists = true;
                 inAnyKey = inAnyKey || target.inKey;
             }
             continue;
         }
-        if (!inAnyKey || (line[0] != '"' && line[0] != '@')) continue;
+        if (!inAnyKey || (line[0] != '"' && line[0] != '@'))
+            continue;
 
         units.clear();
         std::size_t pos = 1;
-        if (line[0] == '"' && !decodeEscaped(line, pos, '"', units)) continue;
-        if (pos >= line.size() || line[pos] != '=') continue;
+        if (line[0] == '"' && !decodeEscaped(line, pos, '"', units))
+            continue;
+        if (pos >= line.size() || line[pos] != '=')
+            continue;
         const QString name = folded(units);
         bool wanted = false;
         for (std::size_t i = 0; i < count; ++i)
             wanted = wanted || (targets[i].inKey && targets[i].name == name);
-        if (!wanted) continue;
+        if (!wanted)
+            continue;
         const std::optional<RegistryFileValue> value = parseData(line, pos + 1, reader);
-        if (!value) continue;
+        if (!value)
+            continue;
         for (std::size_t i = 0; i < count; ++i)
-            if (targets[i].inKey && targets[i].name == name) targets[i].value = *value;
+            if (targets[i].inKey && targets[i].name == name)
+                targets[i].value = *value;
     }
 }
 
@@ -354,8 +392,10 @@ Target makeTarget(const QString& key, const QString& foldedName) {
 QString trimmedKeyPath(const QString& keyPath) {
     qsizetype begin = 0;
     qsizetype end = keyPath.size();
-    while (begin < end && keyPath[begin] == QLatin1Char('\\')) ++begin;
-    while (end > begin && keyPath[end - 1] == QLatin1Char('\\')) --end;
+    while (begin < end && keyPath[begin] == QLatin1Char('\\'))
+        ++begin;
+    while (end > begin && keyPath[end - 1] == QLatin1Char('\\'))
+        --end;
     return keyPath.mid(begin, end - begin);
 }
 
@@ -363,7 +403,8 @@ QString trimmedKeyPath(const QString& keyPath) {
 
 RegistryFileValue LookUpRegistryFileValue(std::string_view file, bool machineHive, const QString& keyPath,
                                           const QString& valueName) {
-    if (!hasHeader(file)) return {};
+    if (!hasHeader(file))
+        return {};
     const QString key = trimmedKeyPath(keyPath);
     const QString name = FullCaseFolded(valueName);
 
@@ -383,7 +424,8 @@ RegistryFileValue LookUpRegistryFileValue(std::string_view file, bool machineHiv
     targets[count++] = makeTarget(key, name);
     scan(file, targets, count);
 
-    if (redirected && targets[0].keyExists) return targets[0].value;
+    if (redirected && targets[0].keyExists)
+        return targets[0].value;
     return targets[count - 1].value;
 }
 

@@ -19,7 +19,8 @@ namespace {
 template <class Window, class... Args>
 std::unique_ptr<Window> create(const WindowObserver& created, Args&&... args) {
     auto window = std::make_unique<Window>(std::forward<Args>(args)...);
-    if (created) created(*window);
+    if (created)
+        created(*window);
     return window;
 }
 
@@ -57,7 +58,8 @@ int RunKornblitz(Services& services, const std::function<int()>& eventLoop,
         flow->start();
         started = true;
     });
-    if (!started) return 0;
+    if (!started)
+        return 0;
     return eventLoop();
 }
 

@@ -371,12 +371,14 @@ void drawMotif(QPainter& painter, const SlideArt& art, QSizeF size, int seed) {
             painter.setBrush(QColor(80, 70, 65));
             painter.drawPolygon(QPolygonF({QPointF(0, h * 0.3), QPointF(w * 0.6, h * 0.3),
                                            QPointF(w * 0.55, h * 0.38), QPointF(0, h * 0.38)}));
-            for (qreal x = 10; x < w * 0.55; x += 30) painter.drawRect(QRectF(x, h * 0.38, 3, h * 0.24));
+            for (qreal x = 10; x < w * 0.55; x += 30)
+                painter.drawRect(QRectF(x, h * 0.38, 3, h * 0.24));
             painter.setPen(QPen(QColor(160, 160, 165), 2));
             painter.drawLine(QPointF(0, h * 0.84), QPointF(w, h * 0.84));
             painter.drawLine(QPointF(0, h * 0.92), QPointF(w, h * 0.92));
             painter.setPen(QPen(QColor(90, 70, 50), 2));
-            for (qreal x = 2; x < w; x += 9) painter.drawLine(QPointF(x, h * 0.82), QPointF(x - 3, h * 0.95));
+            for (qreal x = 2; x < w; x += 9)
+                painter.drawLine(QPointF(x, h * 0.82), QPointF(x - 3, h * 0.95));
             painter.setPen(Qt::NoPen);
             painter.setBrush(QColor(30, 32, 35));
             painter.drawRect(QRectF(w * 0.55, h * 0.6, w * 0.3, h * 0.2));
@@ -475,8 +477,10 @@ public:
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State) override {
         const int side = std::max(1, std::min(size.width(), size.height()));
         QPixmap& drawn = m_drawn[side];
-        if (drawn.isNull()) drawn = m_draw(side);
-        if (mode != QIcon::Disabled) return drawn;
+        if (drawn.isNull())
+            drawn = m_draw(side);
+        if (mode != QIcon::Disabled)
+            return drawn;
         QPixmap faded = blankPixmap(drawn.size());
         QPainter painter(&faded);
         painter.setOpacity(0.4);
@@ -505,7 +509,8 @@ protected:
         if (event->type() == QEvent::Show) {
             auto* label = static_cast<QLabel*>(watched);
             label->removeEventFilter(this);
-            if (label->pixmap().isNull()) label->setPixmap(m_draw());
+            if (label->pixmap().isNull())
+                label->setPixmap(m_draw());
             deleteLater();
         }
         return false;

@@ -31,7 +31,8 @@ namespace {
 bool familyInstalled(const QString& family) {
     static QHash<QString, bool> installed;
     auto known = installed.constFind(family);
-    if (known == installed.constEnd()) known = installed.insert(family, QFontDatabase::hasFamily(family));
+    if (known == installed.constEnd())
+        known = installed.insert(family, QFontDatabase::hasFamily(family));
     return *known;
 }
 

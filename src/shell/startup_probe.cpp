@@ -18,9 +18,11 @@ namespace {
 
 long long peakResidentKilobytes() {
     QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly)) return -1;
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
     for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmHWM:")) return line.mid(6).trimmed().split(' ').value(0).toLongLong();
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
     return -1;
 }
 
@@ -30,7 +32,8 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::Paint) return false;
+        if (event->type() != QEvent::Paint)
+            return false;
         if (!m_splashSeen && qobject_cast<TForm4*>(watched)) {
             m_splashSeen = true;
             const auto now = std::chrono::system_clock::now().time_since_epoch();
@@ -55,7 +58,8 @@ private:
 }  // namespace
 
 WindowObserver startupProbeFromEnvironment() {
-    if (qEnvironmentVariableIsEmpty("KORNBLITZ_STARTUP_PROBE")) return {};
+    if (qEnvironmentVariableIsEmpty("KORNBLITZ_STARTUP_PROBE"))
+        return {};
     auto* probe = new StartupProbe(QCoreApplication::instance());
     return [probe](QWidget& window) {
         if (qobject_cast<TForm4*>(&window) || qobject_cast<TForm1*>(&window))

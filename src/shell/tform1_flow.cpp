@@ -142,16 +142,19 @@ void TForm1::startFinderTimer() { m_finderTimer->start(); }
 
 void TForm1::Timer2Timer() {
     m_finderTimer->stop();
-    if (m_finder) m_finder->exec();
+    if (m_finder)
+        m_finder->exec();
 }
 
 void TForm1::Timer1Timer() {
     std::size_t current = 0;
-    while (current < m_slides.size() && m_slides[current]->isHidden()) ++current;
+    while (current < m_slides.size() && m_slides[current]->isHidden())
+        ++current;
     const std::size_t next = current < m_slides.size() ? (current + 1) % m_slides.size() : 0;
     m_slideCaption->setText(QString::fromUtf8(kMapSlides[next].caption));
     m_slides[next]->show();
-    if (current < m_slides.size() && current != next) m_slides[current]->hide();
+    if (current < m_slides.size() && current != next)
+        m_slides[current]->hide();
 }
 
 void TForm1::BitBtn1Click() {
@@ -167,7 +170,8 @@ void TForm1::BitBtn16Click() {
 
 void TForm1::BitBtn2Click() {
     m_services.cues.PlayCue(SoundCuePath("hit2.wav"));
-    if (!m_modelChooser) return;
+    if (!m_modelChooser)
+        return;
     m_modelChooser->move(kModelChooserPosition);
     m_modelChooser->exec();
 }

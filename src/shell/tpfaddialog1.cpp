@@ -125,7 +125,8 @@ void TPfadDialog1::FormActivate() {
 
 void TPfadDialog1::Timer1Timer() {
     m_gauge->setValue(NextFinderProgress(m_gauge->value()));
-    for (const FinderStep& step : FinderStepsAt(m_gauge->value())) runStep(step);
+    for (const FinderStep& step : FinderStepsAt(m_gauge->value()))
+        runStep(step);
 }
 
 void TPfadDialog1::runStep(const FinderStep& step) {

@@ -19,13 +19,15 @@ class FakeFinderWindow final : public FinderWindow {
 public:
     std::string FieldText(FinderField field) const override { return fields[at(field)]; }
     void SetFieldText(FinderField field, const std::string& text) override {
-        if (fields[at(field)] == text) return;
+        if (fields[at(field)] == text)
+            return;
         fields[at(field)] = text;
         PublishEditionPath(field, *this);
     }
     void ShowIndicator(GameEdition edition) override { indicators[at(edition)] = true; }
     void SetPathDisplay(GameEdition edition, const std::string& path) override {
-        if (displays[at(edition)] == path) return;
+        if (displays[at(edition)] == path)
+            return;
         displays[at(edition)] = path;
         displayChanges.push_back(path);
     }
@@ -43,7 +45,8 @@ void runTimeline(Registry& registry, FinderWindow& window) {
     for (int progress = 0; progress < kFinderLastStep;) {
         progress = NextFinderProgress(progress);
         for (const FinderStep& step : FinderStepsAt(progress))
-            if (step.action == FinderAction::LookUpEdition) LookUpEdition(step.edition, registry, window);
+            if (step.action == FinderAction::LookUpEdition)
+                LookUpEdition(step.edition, registry, window);
     }
 }
 

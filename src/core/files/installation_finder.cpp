@@ -26,7 +26,8 @@ int NextFinderProgress(int progress) { return std::min(progress + 1, kFinderLast
 std::vector<FinderStep> FinderStepsAt(int progress) {
     std::vector<FinderStep> steps;
     for (const FinderStep& step : kFinderTimeline)
-        if (step.progress == progress) steps.push_back(step);
+        if (step.progress == progress)
+            steps.push_back(step);
     return steps;
 }
 
@@ -43,7 +44,8 @@ void PublishEditionPath(FinderField changed, FinderWindow& window) {
     window.ShowIndicator(edition);
     // Any root found also serves Allied Assault, which every edition contains.
     if (changed != FinderField::Edit3) {
-        if (window.FieldText(FinderField::Edit3).empty()) window.SetFieldText(FinderField::Edit3, path);
+        if (window.FieldText(FinderField::Edit3).empty())
+            window.SetFieldText(FinderField::Edit3, path);
         window.SetPathDisplay(edition, path + Edition(edition).modDir);
     }
     window.SetPathDisplay(GameEdition::AlliedAssault, path + Edition(GameEdition::AlliedAssault).modDir);

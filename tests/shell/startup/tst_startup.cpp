@@ -51,7 +51,8 @@ static void checkWindowsBeforeTheLoop() {
     QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("Kornblitz"));
     for (QWidget* window : QApplication::topLevelWidgets()) {
         const QString kind = QString::fromLatin1(window->metaObject()->className());
-        if (!kind.startsWith(QLatin1String("kornblitz::"))) continue;
+        if (!kind.startsWith(QLatin1String("kornblitz::")))
+            continue;
         if (auto* splash = qobject_cast<TForm4*>(window)) {
             QVERIFY(splash->isVisible());
             QCOMPARE(splash->size(), QSize(497, 211));
@@ -107,7 +108,8 @@ void TestStartup::errorWhileStartingShowsTheBoxAndEndsWithZero() {
     const int code = RunKornblitz(
         fakes.services, [&] { return loopRan = true, 3; }, [] {},
         [&](QWidget& window) {
-            if (qobject_cast<TPfadDialog1*>(&window)) throw std::runtime_error(message.toStdString());
+            if (qobject_cast<TPfadDialog1*>(&window))
+                throw std::runtime_error(message.toStdString());
         });
     QCOMPARE(code, 0);
     QVERIFY(!loopRan);
@@ -150,7 +152,8 @@ void TestStartup::wholeRunFromSplashToClosing() {
                     QCOMPARE(QApplication::activeModalWidget(), main);
                     QTRY_VERIFY(timerOf(main, "Timer2")->isActive() ||
                                 !main->pathDisplay(GameEdition::Spearhead)->text().isEmpty());
-                    if (timerOf(main, "Timer2")->isActive()) fire(timerOf(main, "Timer2"));
+                    if (timerOf(main, "Timer2")->isActive())
+                        fire(timerOf(main, "Timer2"));
                     steps << QStringLiteral("finder done");
                     QVERIFY(!timerOf(main, "Timer2")->isActive());
                     QTest::mouseClick(main->findChild<QPushButton*>(QStringLiteral("BitBtn2")),
@@ -162,7 +165,8 @@ void TestStartup::wholeRunFromSplashToClosing() {
                 scripts.push_back(std::make_unique<testing::ShowScript>(finder, [&steps, finder] {
                     steps << QStringLiteral("finder");
                     QCOMPARE(QApplication::activeModalWidget(), finder);
-                    while (finder->isVisible()) fire(timerOf(finder, "Timer1"));
+                    while (finder->isVisible())
+                        fire(timerOf(finder, "Timer1"));
                 }));
             } else if (auto* chooser = qobject_cast<TForm3*>(&window)) {
                 scripts.push_back(std::make_unique<testing::ShowScript>(chooser, [&steps, chooser] {
@@ -206,12 +210,14 @@ void TestStartup::runEndsAfterTheFinderFoundNothing() {
                     std::make_unique<testing::ShowScript>(main, [&mainShown, &finderShown, main] {
                         ++mainShown;
                         QTRY_VERIFY(timerOf(main, "Timer2")->isActive() || finderShown > 0);
-                        if (timerOf(main, "Timer2")->isActive()) fire(timerOf(main, "Timer2"));
+                        if (timerOf(main, "Timer2")->isActive())
+                            fire(timerOf(main, "Timer2"));
                     }));
             else if (auto* finder = qobject_cast<TPfadDialog1*>(&window))
                 scripts.push_back(std::make_unique<testing::ShowScript>(finder, [&finderShown, finder] {
                     ++finderShown;
-                    while (finder->isVisible()) fire(timerOf(finder, "Timer1"));
+                    while (finder->isVisible())
+                        fire(timerOf(finder, "Timer1"));
                 }));
         });
 

@@ -77,7 +77,8 @@ int TestTForm1Flow::visibleSlide() const {
     int visible = -1;
     for (int i = 0; i < 12; ++i) {
         if (!m_window->findChild<QLabel*>(QString::fromLatin1(kSlideNames[i]))->isHidden()) {
-            if (visible != -1) return -2;  // more than one
+            if (visible != -1)
+                return -2;  // more than one
             visible = i;
         }
     }
@@ -205,7 +206,8 @@ void TestTForm1Flow::slideshowCyclesWithoutPause() {
     QCOMPARE(caption->text(), QStringLiteral("Südfrankreich"));
 
     for (int tick = 1; tick <= 12; ++tick) {
-        if (tick == 5) QTest::mouseClick(button("BitBtn1"), Qt::LeftButton);  // the panel covers the frame
+        if (tick == 5)
+            QTest::mouseClick(button("BitBtn1"), Qt::LeftButton);  // the panel covers the frame
         fire(timer);
         QCOMPARE(visibleSlide(), tick % 12);
         QCOMPARE(m_window->findChild<QLabel*>(QString::fromLatin1(kSlideNames[tick % 12]))->pixmap().size(),
@@ -253,14 +255,16 @@ void TestTForm1Flow::finderOpensOnceAfterTheFirstActivation() {
     bool finderModal = false;
     testing::ShowScript finderShown(&finder, [&] {
         finderModal = QApplication::activeModalWidget() == &finder;
-        while (finder.isVisible()) fire(finderSteps);
+        while (finder.isVisible())
+            fire(finderSteps);
     });
     testing::ShowScript chooserShown(&chooser, [&] { chooser.hide(); });
 
     auto* trigger = m_window->findChild<QTimer*>(QStringLiteral("Timer2"));
     QCOMPARE(trigger->interval(), 500);
     QTRY_VERIFY(trigger->isActive() || finderShown.shown > 0);
-    if (trigger->isActive()) fire(trigger);
+    if (trigger->isActive())
+        fire(trigger);
     QTRY_COMPARE(finderShown.shown, 1);
     QTRY_VERIFY(!finder.isVisible());
     QVERIFY(finderModal);

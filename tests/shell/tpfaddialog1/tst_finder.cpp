@@ -76,7 +76,8 @@ void TestFinder::cleanup() {
 void TestFinder::tick() { QVERIFY(QMetaObject::invokeMethod(m_timer, "timeout")); }
 
 void TestFinder::tickTo(int target) {
-    while (progress() < target && m_finder->isVisible()) tick();
+    while (progress() < target && m_finder->isVisible())
+        tick();
 }
 
 void TestFinder::setRegistry(int lookup, const char* text) {
@@ -193,7 +194,8 @@ void TestFinder::outcomes() {
     QFETCH(QString, edit3);
     QFETCH(QString, indicators);
     for (int i = 0; i < 5; ++i)
-        if (!registry[i].isEmpty()) setRegistry(i, registry[i].toUtf8().constData());
+        if (!registry[i].isEmpty())
+            setRegistry(i, registry[i].toUtf8().constData());
 
     m_finder->show();
     tickTo(kFinderLastStep);
@@ -257,7 +259,8 @@ void TestFinder::valueThatIsNotTextShowsTheErrorAndSkipsTheRestOfTheTick() {
     QFETCH(QStringList, displays);
     const char* texts[] = {"C:\\AA", "D:\\SH", "E:\\SH", "", "F:\\BT"};
     for (int i = 0; i < 5; ++i)
-        if (*texts[i]) setRegistry(i, texts[i]);
+        if (*texts[i])
+            setRegistry(i, texts[i]);
     const FinderLookup& broken = kFinderLookups[lookup];
     m_fakes->registry.notText.insert({broken.root, broken.keyPath, broken.valueName});
 
