@@ -4,11 +4,12 @@
 #include "platform/wine_file_system.h"
 #include "platform/wine_paths.h"
 #include "platform/wine_registry.h"
+#include "shell/application_flow.h"
 #include "shell/desktop.h"
 #include "shell/dialogs.h"
 #include "shell/kornblitz_application.h"
 #include "shell/services.h"
-#include "shell/tform1.h"
+#include "shell/startup_probe.h"
 
 int main(int argc, char** argv) {
     using namespace kornblitz;
@@ -26,7 +27,7 @@ int main(int argc, char** argv) {
     DesktopBrowser browser;
     Services services{files, cues, wait, pump, dialogs, registry, browser};
 
-    TForm1 mainWindow(services);
-    mainWindow.show();
-    return app.exec();
+    return RunKornblitz(
+        services, [] { return QApplication::exec(); }, [] { QCoreApplication::exit(0); },
+        startupProbeFromEnvironment());
 }

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFont>
 #include <QFontDatabase>
+#include <QHash>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QPalette>
@@ -23,12 +24,26 @@ void applyDesktopConventions(QApplication& app) {
     QApplication::setFont(font);
 }
 
+namespace {
+
+// Asking the font database resolves aliases through fontconfig each time,
+// which is slow; the installed fonts do not change while the program runs.
+bool familyInstalled(const QString& family) {
+    static QHash<QString, bool> installed;
+    auto known = installed.constFind(family);
+    if (known == installed.constEnd())
+        known = installed.insert(family, QFontDatabase::hasFamily(family));
+    return *known;
+}
+
+}  // namespace
+
 QFont windowsFont(const QString& family, int pixelSize, bool bold) {
     QFont font(family);
     font.setPixelSize(pixelSize);
     font.setBold(bold);
     const bool heavy = family == QLatin1String("Arial Black") || family == QLatin1String("Impact");
-    if (heavy && !QFontDatabase::hasFamily(family)) {
+    if (heavy && !familyInstalled(family)) {
         font.setFamilies({family, QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
         font.setBold(true);
     }

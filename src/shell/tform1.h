@@ -15,6 +15,8 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QToolButton;
+class QSystemTrayIcon;
+class QTimer;
 
 namespace kornblitz {
 
@@ -25,6 +27,7 @@ class TForm3;
 class TForm5;
 class TForm6;
 class TForm7;
+class TPfadDialog1;
 
 // The main window: every setting, the key-binding panel and the live preview
 // of the config file. It owns the document for the whole run.
@@ -110,6 +113,22 @@ public:
     void BitBtn3Click();
 
     // --- Start-up flow, key-binding panel moves, slideshow, links (tform1_flow.cpp) ---
+    // The installation finder, opened once by Timer2.
+    void setFinder(TPfadDialog1* finder) { m_finder = finder; }
+    void Timer1Timer();
+    void Timer2Timer();
+    void BitBtn1Click();
+    void BitBtn16Click();
+    void BitBtn2Click();
+    void BitBtn6Click();
+    void FormClose();
+    void BitBtn118Click();
+    void BitBtn120Click();
+    // Every close request (the button, Escape, the window manager) ends up
+    // here and runs FormClose once.
+    void reject() override;
+    // The close handler is done: the program is to end.
+    Q_SIGNAL void applicationEndRequested();
 
     // --- Key-binding panel content: keys, actions, binds, aliases (tform1_binds.cpp) ---
     void BitBtn9Click();   // "In cfg schreiben"
@@ -182,6 +201,13 @@ private:
     std::shared_ptr<Settings> m_settings;
 
     // --- flow state ---
+    TPfadDialog1* m_finder = nullptr;
+    QTimer* m_slideTimer = nullptr;   // Timer1
+    QTimer* m_finderTimer = nullptr;  // Timer2
+    std::array<QLabel*, 12> m_slides{};
+    QLabel* m_slideCaption = nullptr;
+    QSystemTrayIcon* m_trayIcon = nullptr;
+    bool m_closed = false;
 
     // --- bind panel state ---
     void createKeyboard();

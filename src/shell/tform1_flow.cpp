@@ -1,10 +1,206 @@
-// Start-up flow of the main window, the key-binding panel's moves, slideshow and links.
+// Start-up flow of the main window, the key-binding panel's moves, closing,
+// the map slideshow and the web links.
+#include "files/sound_directory.h"
+#include "host/blocking_wait.h"
+#include "host/browser.h"
+#include "host/cue_player.h"
+#include "shell/artwork.h"
+#include "shell/desktop.h"
+#include "shell/error_box.h"
 #include "shell/tform1.h"
+#include "shell/tform3.h"
+#include "shell/tpfaddialog1.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QSystemTrayIcon>
+#include <QTimer>
+
+#include <iterator>
 
 namespace kornblitz {
 
-void TForm1::createShellControls() {}
+namespace {
 
-void TForm1::startFinderTimer() {}
+constexpr const char* kModsAndSkinsAddress = "https://www.moddb.com/games/medal-of-honor-allied-assault";
+constexpr const char* kHlswHomeAddress = "https://www.hlsw.org/";
+
+constexpr QPoint kPanelShown(312, -104);
+constexpr QPoint kPanelHidden(312, -865);
+constexpr QPoint kModelChooserPosition(274, 354);
+
+constexpr int kSlideMilliseconds = 10000;
+constexpr int kFinderDelayMilliseconds = 500;
+constexpr int kClosingMilliseconds = 3000;
+
+struct MapSlide {
+    const char* picture;
+    const char* caption;
+};
+
+constexpr MapSlide kMapSlides[] = {
+    {"Image2", "S\u00fcdfrankreich"},
+    {"Image3", "Zerst\u00f6rtest Dorf"},
+    {"Image4", "Remagen"},
+    {"Image5", "Die Br\u00fccke"},
+    {"Image6", "Stalingrad"},
+    {"Image7", "Algier"},
+    {"Image8", "Die Stadt"},
+    {"Image9", "Brest"},
+    {"Image10", "Verschneit"},
+    {"Image12", "Renan"},
+    {"Image13", "Stlo"},
+    {"Image14", "Bahnhof"},
+};
+static_assert(std::size(kMapSlides) == kMapSlideCount);
+
+struct ShellButton {
+    const char* name;
+    const char* caption;  // leading blanks make room for the glyph
+    QRect geometry;
+    Glyph glyph;
+    bool onPanel;
+    void (TForm1::*handler)();
+};
+
+constexpr ShellButton kShellButtons[] = {
+    {"BitBtn1", "Tastatur Binds Maker", QRect(952, 728, 169, 25), Glyph::Keyboard, false,
+     &TForm1::BitBtn1Click},
+    {"BitBtn2", "Spielerskins Auswahl", QRect(952, 696, 169, 25), Glyph::Models, false,
+     &TForm1::BitBtn2Click},
+    {"BitBtn6", "    Beenden", QRect(1320, 696, 169, 57), Glyph::Exit, false, &TForm1::BitBtn6Click},
+    {"BitBtn16", "     zur\u00fcck", QRect(976, 784, 169, 57), Glyph::Back, true, &TForm1::BitBtn16Click},
+    {"BitBtn118", " Mods / Skins", QRect(1064, 488, 137, 41), Glyph::Download, false,
+     &TForm1::BitBtn118Click},
+    {"BitBtn120", "  HLSW Home", QRect(1064, 536, 137, 41), Glyph::Home, false, &TForm1::BitBtn120Click},
+};
+static_assert(std::size(kShellButtons) == 6);
+
+}  // namespace
+
+void TForm1::createShellControls() {
+    auto* logo = named(new QLabel(this), "Image1", QStringLiteral("Kornblitz Logo"));
+    logo->setGeometry(8, 8, 297, 81);
+    drawWhenShown(logo, logoPicture);
+
+    Dialogs& dialogs = m_services.dialogs;
+    for (const ShellButton& row : kShellButtons) {
+        const QString caption = QString::fromUtf8(row.caption);
+        auto* button =
+            named(new QPushButton(caption, row.onPanel ? m_panel : this), row.name, caption.trimmed());
+        button->setGeometry(row.geometry);
+        button->setIcon(glyphIcon(row.glyph));
+        button->setAutoDefault(false);
+        connect(button, &QPushButton::clicked, this, guarded(this, row.handler, dialogs));
+    }
+
+    auto* frame = named(new QFrame(this), "MapFrame", QStringLiteral("Kartenbilder"));
+    frame->setGeometry(640, 584, 289, 177);
+    frame->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    frame->setLineWidth(2);
+    for (int i = 0; i < kMapSlideCount; ++i) {
+        const QString caption = QString::fromUtf8(kMapSlides[i].caption);
+        QLabel* slide =
+            named(new QLabel(this), kMapSlides[i].picture, QStringLiteral("Kartenbild ") + caption);
+        slide->setGeometry(648, 592, 273, 161);
+        slide->setScaledContents(true);
+        slide->setVisible(i == 0);
+        drawWhenShown(slide, [i] { return mapSlidePicture(i); });
+        m_slides[static_cast<std::size_t>(i)] = slide;
+    }
+    m_slideCaption = named(new QLabel(QString::fromUtf8(kMapSlides[0].caption), this), "Label15",
+                           QStringLiteral("Kartenname"));
+    m_slideCaption->setGeometry(651, 735, 166, 14);
+    m_slideCaption->setFont(windowsFont(QStringLiteral("Arial"), 11, true));
+    QPalette captionPalette = m_slideCaption->palette();
+    captionPalette.setColor(QPalette::WindowText, Qt::white);
+    m_slideCaption->setPalette(captionPalette);
+
+    m_slideTimer = new QTimer(this);
+    m_slideTimer->setObjectName(QStringLiteral("Timer1"));
+    m_slideTimer->setInterval(kSlideMilliseconds);
+    connect(m_slideTimer, &QTimer::timeout, this, guarded(this, &TForm1::Timer1Timer, dialogs));
+    m_slideTimer->start();
+
+    m_finderTimer = new QTimer(this);
+    m_finderTimer->setObjectName(QStringLiteral("Timer2"));
+    m_finderTimer->setInterval(kFinderDelayMilliseconds);
+    connect(m_finderTimer, &QTimer::timeout, this, guarded(this, &TForm1::Timer2Timer, dialogs));
+
+    // Where the desktop has no notification area (a bare X server) there is
+    // simply no icon.
+    if (QSystemTrayIcon::isSystemTrayAvailable()) {
+        m_trayIcon = new QSystemTrayIcon(applicationIcon(), this);
+        m_trayIcon->setObjectName(QStringLiteral("TrayIcon1"));
+        m_trayIcon->setToolTip(QStringLiteral("Kornblitz"));
+        m_trayIcon->show();
+    }
+}
+
+void TForm1::startFinderTimer() { m_finderTimer->start(); }
+
+void TForm1::Timer2Timer() {
+    m_finderTimer->stop();
+    if (m_finder)
+        m_finder->exec();
+}
+
+void TForm1::Timer1Timer() {
+    std::size_t current = 0;
+    while (current < m_slides.size() && m_slides[current]->isHidden())
+        ++current;
+    const std::size_t next = current < m_slides.size() ? (current + 1) % m_slides.size() : 0;
+    m_slideCaption->setText(QString::fromUtf8(kMapSlides[next].caption));
+    m_slides[next]->show();
+    if (current < m_slides.size() && current != next)
+        m_slides[current]->hide();
+}
+
+void TForm1::BitBtn1Click() {
+    m_services.cues.PlayCue(SoundCuePath("hit2.wav"));
+    m_panel->move(kPanelShown);
+    m_panel->raise();
+}
+
+void TForm1::BitBtn16Click() {
+    m_services.cues.PlayCue(SoundCuePath("apply.wav"));
+    m_panel->move(kPanelHidden);
+}
+
+void TForm1::BitBtn2Click() {
+    m_services.cues.PlayCue(SoundCuePath("hit2.wav"));
+    if (!m_modelChooser)
+        return;
+    m_modelChooser->move(kModelChooserPosition);
+    m_modelChooser->exec();
+}
+
+void TForm1::BitBtn6Click() { close(); }
+
+void TForm1::reject() {
+    if (!m_closed) {
+        m_closed = true;
+        runGuarded(m_services.dialogs, this, [this] { FormClose(); });
+    }
+    QDialog::reject();
+}
+
+// The cue goes on playing through the wait; the window stays on screen.
+void TForm1::FormClose() {
+    m_services.cues.PlayCue(SoundCuePath("Exp_Dirt_01.wav"));
+    m_services.wait.Wait(kClosingMilliseconds);
+    emit applicationEndRequested();
+}
+
+void TForm1::BitBtn118Click() {
+    m_services.cues.PlayCue(SoundCuePath("alert.wav"));
+    m_services.browser.OpenUrl(kModsAndSkinsAddress);
+}
+
+void TForm1::BitBtn120Click() {
+    m_services.cues.PlayCue(SoundCuePath("launch.wav"));
+    m_services.browser.OpenUrl(kHlswHomeAddress);
+}
 
 }  // namespace kornblitz

@@ -1,15 +1,63 @@
 #include "shell/tform4.h"
 
+#include "files/sound_directory.h"
+#include "host/cue_player.h"
+#include "host/event_pump.h"
+#include "shell/artwork.h"
 #include "shell/desktop.h"
+#include "shell/error_box.h"
+#include "shell/tform1.h"
+
+#include <QLabel>
+#include <QTimer>
 
 namespace kornblitz {
 
-TForm4::TForm4(Services& services, QWidget* parent)
-    : QDialog(parent), m_services(services) {
+namespace {
+
+constexpr int kSplashMilliseconds = 6000;
+
+}  // namespace
+
+TForm4::TForm4(Services& services, QWidget* parent) : QDialog(parent), m_services(services) {
     setWindowTitle(QStringLiteral("Kornblitz"));
     setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     setFixedClientSize(this, 497, 211);
     setBackground(this, QColor(128, 128, 0));
+
+    m_picture = named(new QLabel(this), "Image2", QStringLiteral("Kornblitz Startbild"));
+    m_picture->setGeometry(0, 0, 497, 211);
+    m_picture->setScaledContents(true);
+    m_picture->setPixmap(splashPicture());
+
+    // Counting starts now, so a slow creation of the other windows shortens
+    // the time the splash is seen.
+    m_timer = new QTimer(this);
+    m_timer->setObjectName(QStringLiteral("Timer1"));
+    m_timer->setInterval(kSplashMilliseconds);
+    connect(m_timer, &QTimer::timeout, this, guarded(this, &TForm4::Timer1Timer, services.dialogs));
+    m_timer->start();
+}
+
+// A splash window takes no focus on most desktops, so its appearance counts
+// as its activation: once the event loop has it on screen.
+void TForm4::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    QMetaObject::invokeMethod(
+        this, [this] { runGuarded(m_services.dialogs, this, [this] { FormActivate(); }); },
+        Qt::QueuedConnection);
+}
+
+void TForm4::FormActivate() {
+    m_services.cues.PlayCue(SoundCuePath("ostfront.wav"));
+    m_services.pump.processPendingEvents();
+}
+
+void TForm4::Timer1Timer() {
+    m_timer->stop();
+    hide();
+    if (m_main)
+        m_main->exec();
 }
 
 }  // namespace kornblitz

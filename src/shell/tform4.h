@@ -4,17 +4,35 @@
 
 #include <QDialog>
 
+class QLabel;
+class QTimer;
+
 namespace kornblitz {
 
-// The splash, the application's first window.
+class TForm1;
+
+// The splash, the application's first window. Its timer counts from its
+// creation; when it fires, the splash hands over to the main window, which
+// stays modal inside that handler for the rest of the run.
 class TForm4 final : public QDialog {
     Q_OBJECT
 
 public:
     explicit TForm4(Services& services, QWidget* parent = nullptr);
 
+    void setMainWindow(TForm1* mainWindow) { m_main = mainWindow; }
+
+    void FormActivate();
+    void Timer1Timer();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     Services& m_services;
+    TForm1* m_main = nullptr;
+    QLabel* m_picture = nullptr;
+    QTimer* m_timer = nullptr;
 };
 
 }  // namespace kornblitz

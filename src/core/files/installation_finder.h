@@ -1,0 +1,117 @@
+#pragma once
+
+#include "files/game_edition.h"
+#include "host/registry.h"
+
+#include <array>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace kornblitz {
+
+// The finder's five path fields, named as on its window.
+enum class FinderField { Edit1, Edit2, Edit3, Edit4, Edit5 };
+
+struct FinderLookup {
+    FinderField field;
+    GameEdition edition;
+    RegistryRoot root;
+    const char* keyPath;
+    const char* valueName;
+};
+
+// The five registry values of the game's installers, in the order of reading.
+// The Breakthrough per-user key really ends in "1.0", its machine-wide one in "2.0".
+inline constexpr FinderLookup kFinderLookups[] = {
+    {FinderField::Edit3, GameEdition::AlliedAssault, RegistryRoot::CurrentUser, "\\Software\\2015\\MOHAA\\",
+     "basepath"},
+    {FinderField::Edit1, GameEdition::Spearhead, RegistryRoot::LocalMachine,
+     "\\Software\\EA GAMES\\Medal of Honor Allied Assault Spearhead\\2.0\\", "Path"},
+    {FinderField::Edit4, GameEdition::Spearhead, RegistryRoot::CurrentUser,
+     "\\Software\\EA GAMES\\Medal of Honor Allied Assault Spearhead\\2.0\\", "basepath"},
+    {FinderField::Edit2, GameEdition::Breakthrough, RegistryRoot::LocalMachine,
+     "\\Software\\EA GAMES\\Medal of Honor Allied Assault Breakthrough\\2.0\\", "Path"},
+    {FinderField::Edit5, GameEdition::Breakthrough, RegistryRoot::CurrentUser,
+     "\\Software\\EA GAMES\\Medal of Honor Allied Assault Breakthrough\\1.0\\", "basepath"},
+};
+static_assert(std::size(kFinderLookups) == 5);
+
+enum class FinderAction {
+    SetStatus,      // `status`
+    LookUpEdition,  // `edition`
+    PlayCue,        // kFinderCue
+    CloseStep,
+    StopTimer,
+};
+
+struct FinderStep {
+    int progress;
+    FinderAction action;
+    const char* status = nullptr;
+    GameEdition edition = GameEdition::AlliedAssault;
+};
+
+inline constexpr int kFinderLastStep = 100;
+inline constexpr int kFinderStepMilliseconds = 150;
+inline constexpr int kNothingFoundMilliseconds = 6000;
+inline constexpr const char* kFinderCue = "ShotgunFire1.wav";
+inline constexpr const char* kFinderSearchingStatus = "Medal of Honor Pfad wird gesucht bitte warten";
+inline constexpr const char* kNothingFoundStatus =
+    "Kein Allied Assault --- Spearhead --- Breakthrough gefunden";
+
+// What a tick runs once the bar reaches the value, in this order; every
+// other value only advances the bar.
+inline constexpr FinderStep kFinderTimeline[] = {
+    {10, FinderAction::SetStatus, "Öffnen der Registry"},
+    {20, FinderAction::SetStatus, "Einlesen der Registry"},
+    {35, FinderAction::SetStatus, "Registryschlüssel werden gelesen"},
+    {55, FinderAction::SetStatus, "Medal of Honor Pfad wird gesucht"},
+    {56, FinderAction::LookUpEdition, nullptr, GameEdition::AlliedAssault},
+    {56, FinderAction::PlayCue},
+    {68, FinderAction::LookUpEdition, nullptr, GameEdition::Spearhead},
+    {69, FinderAction::PlayCue},
+    {75, FinderAction::SetStatus, "Medal of Honor Pfad wird geschrieben"},
+    {80, FinderAction::LookUpEdition, nullptr, GameEdition::Breakthrough},
+    {81, FinderAction::PlayCue},
+    {86, FinderAction::SetStatus, "Registry wird geschlossen"},
+    {100, FinderAction::SetStatus, "Dialog wird geschlossen"},
+    {100, FinderAction::CloseStep},
+    {100, FinderAction::StopTimer},
+};
+static_assert(std::size(kFinderTimeline) == 15);
+
+// The bar's next value: one more, never past the last step.
+int NextFinderProgress(int progress);
+
+// The rows of the timeline for one progress value, in order.
+std::vector<FinderStep> FinderStepsAt(int progress);
+
+// The finder window as the publish rule sees it.
+class FinderWindow {
+public:
+    virtual ~FinderWindow() = default;
+
+    virtual std::string FieldText(FinderField field) const = 0;
+    // A text that differs from the field's runs PublishEditionPath for the
+    // field before this returns; the same text changes nothing.
+    virtual void SetFieldText(FinderField field, const std::string& text) = 0;
+    virtual void ShowIndicator(GameEdition edition) = 0;
+    // The main window's path display; it only reacts to a real change.
+    virtual void SetPathDisplay(GameEdition edition, const std::string& path) = 0;
+    virtual void SetGameRoot(const std::string& root) = 0;
+};
+
+// Reads the edition's registry values into their fields, each field set right
+// after its own read. A RegistryError leaves that field and the following
+// ones of the edition unread.
+void LookUpEdition(GameEdition edition, Registry& registry, FinderWindow& window);
+
+// Publishes the path `changed` just received: its indicator, Edit3 when
+// still empty, the edition's display, the Allied Assault display, GameRoot.
+void PublishEditionPath(FinderField changed, FinderWindow& window);
+
+// All five fields empty: no edition installed.
+bool NothingFound(const FinderWindow& window);
+
+}  // namespace kornblitz

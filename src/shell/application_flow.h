@@ -1,0 +1,60 @@
+#pragma once
+
+#include "shell/services.h"
+
+#include <functional>
+#include <memory>
+
+class QWidget;
+
+namespace kornblitz {
+
+class TForm1;
+class TForm3;
+class TForm4;
+class TForm5;
+class TForm6;
+class TForm7;
+class TPfadDialog1;
+
+// Sees each window right after its creation (start-up probes, tests).
+using WindowObserver = std::function<void(QWidget& window)>;
+
+// The seven windows of one run, created once in the order of start-up and
+// destroyed together at its end.
+class ApplicationFlow final {
+public:
+    // `endApplication` ends the event loop for good; the closing main window
+    // and the finder that found nothing call it.
+    ApplicationFlow(Services& services, std::function<void()> endApplication,
+                    const WindowObserver& created = {});
+    ~ApplicationFlow();
+
+    ApplicationFlow(const ApplicationFlow&) = delete;
+    ApplicationFlow& operator=(const ApplicationFlow&) = delete;
+
+    // Shows the splash; its timer and the event loop take it from there.
+    void start();
+
+    TForm4& splash() { return *m_splash; }
+    TForm1& mainWindow() { return *m_main; }
+    TPfadDialog1& finder() { return *m_finder; }
+    TForm3& modelChooser() { return *m_modelChooser; }
+
+private:
+    std::unique_ptr<TForm4> m_splash;
+    std::unique_ptr<TForm1> m_main;
+    std::unique_ptr<TPfadDialog1> m_finder;
+    std::unique_ptr<TForm3> m_modelChooser;
+    std::unique_ptr<TForm5> m_backupChooser;
+    std::unique_ptr<TForm6> m_voiceDialogs;
+    std::unique_ptr<TForm7> m_addonPrompt;
+};
+
+// One run of the program: the title, the windows, the splash, then
+// `eventLoop`, whose result is the exit code. An error while starting is shown
+// in the error box and ends the run with exit code 0.
+int RunKornblitz(Services& services, const std::function<int()>& eventLoop,
+                 const std::function<void()>& endApplication, const WindowObserver& created = {});
+
+}  // namespace kornblitz

@@ -1,0 +1,199 @@
+#include "files/installation_finder.h"
+#include "support/fake_host.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace kornblitz {
+namespace {
+
+int at(GameEdition edition) { return static_cast<int>(edition); }
+int at(FinderField field) { return static_cast<int>(field); }
+
+// Fields and displays that, like the window's text fields, react only to a
+// real change.
+class FakeFinderWindow final : public FinderWindow {
+public:
+    std::string FieldText(FinderField field) const override { return fields[at(field)]; }
+    void SetFieldText(FinderField field, const std::string& text) override {
+        if (fields[at(field)] == text)
+            return;
+        fields[at(field)] = text;
+        PublishEditionPath(field, *this);
+    }
+    void ShowIndicator(GameEdition edition) override { indicators[at(edition)] = true; }
+    void SetPathDisplay(GameEdition edition, const std::string& path) override {
+        if (displays[at(edition)] == path)
+            return;
+        displays[at(edition)] = path;
+        displayChanges.push_back(path);
+    }
+    void SetGameRoot(const std::string& root) override { gameRoot = root; }
+
+    std::array<std::string, 5> fields;
+    std::array<bool, 3> indicators{};
+    std::array<std::string, 3> displays;  // Edit22, Edit21, Edit20
+    std::vector<std::string> displayChanges;
+    std::string gameRoot;
+};
+
+// Runs the lookups of the whole timeline, as the ticks reach them.
+void runTimeline(Registry& registry, FinderWindow& window) {
+    for (int progress = 0; progress < kFinderLastStep;) {
+        progress = NextFinderProgress(progress);
+        for (const FinderStep& step : FinderStepsAt(progress))
+            if (step.action == FinderAction::LookUpEdition)
+                LookUpEdition(step.edition, registry, window);
+    }
+}
+
+struct Outcome {
+    const char* what;
+    std::array<const char*, 5> registry;  // in the order of reading
+    const char* edit3;
+    const char* gameRoot;
+    std::array<const char*, 3> displays;  // Allied Assault, Spearhead, Breakthrough
+    std::array<bool, 3> indicators;
+};
+
+class FinderOutcomeTest : public ::testing::TestWithParam<Outcome> {};
+
+TEST_P(FinderOutcomeTest, PublishesWhatTheRegistryHolds) {
+    const Outcome& row = GetParam();
+    testing::FakeRegistry registry;
+    for (std::size_t i = 0; i < 5; ++i) {
+        const FinderLookup& lookup = kFinderLookups[i];
+        if (*row.registry[i])
+            registry.values[{lookup.root, lookup.keyPath, lookup.valueName}] = row.registry[i];
+    }
+    FakeFinderWindow window;
+    runTimeline(registry, window);
+
+    EXPECT_EQ(window.fields[at(FinderField::Edit3)], row.edit3);
+    EXPECT_EQ(window.gameRoot, row.gameRoot);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(window.displays[i], row.displays[i]) << i;
+        EXPECT_EQ(window.indicators[i], row.indicators[i]) << i;
+    }
+    EXPECT_EQ(NothingFound(window), *row.gameRoot == '\0');
+    EXPECT_EQ(registry.reads.size(), 5u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, FinderOutcomeTest,
+    ::testing::Values(Outcome{"OnlyAlliedAssault",
+                              {"C:\\MOHAA", "", "", "", ""},
+                              "C:\\MOHAA",
+                              "C:\\MOHAA",
+                              {"C:\\MOHAA\\main", "", ""},
+                              {true, false, false}},
+                      Outcome{"OnlySpearheadMachineWide",
+                              {"", "C:\\MOHAA", "", "", ""},
+                              "C:\\MOHAA",
+                              "C:\\MOHAA",
+                              {"C:\\MOHAA\\main", "C:\\MOHAA\\mainta", ""},
+                              {true, true, false}},
+                      Outcome{"OnlySpearheadPerUser",
+                              {"", "", "C:\\MOHAA", "", ""},
+                              "C:\\MOHAA",
+                              "C:\\MOHAA",
+                              {"C:\\MOHAA\\main", "C:\\MOHAA\\mainta", ""},
+                              {true, true, false}},
+                      Outcome{"AlliedAssaultAndBreakthrough",
+                              {"C:\\A", "", "", "D:\\B", ""},
+                              "C:\\A",
+                              "D:\\B",
+                              {"D:\\B\\main", "", "D:\\B\\maintt"},
+                              {true, false, true}},
+                      Outcome{"Nothing", {"", "", "", "", ""}, "", "", {"", "", ""}, {false, false, false}},
+                      Outcome{"AllFiveTheLastOneWins",
+                              {"C:\\A", "C:\\S1", "C:\\S2", "C:\\B1", "C:\\B2"},
+                              "C:\\A",
+                              "C:\\B2",
+                              {"C:\\B2\\main", "C:\\S2\\mainta", "C:\\B2\\maintt"},
+                              {true, true, true}},
+                      Outcome{"BreakthroughPerUserFillsEdit3",
+                              {"", "", "", "", "E:\\Spiele\\Müller"},
+                              "E:\\Spiele\\Müller",
+                              "E:\\Spiele\\Müller",
+                              {"E:\\Spiele\\Müller\\main", "", "E:\\Spiele\\Müller\\maintt"},
+                              {true, false, true}}),
+    [](const ::testing::TestParamInfo<Outcome>& info) { return std::string(info.param.what); });
+
+// Edit3 runs its own rule inside the outer one, so the Allied Assault display
+// changes once, before the edition's own display.
+TEST(FinderPublishTest, Edit3RunsBeforeTheRestOfTheOuterRule) {
+    FakeFinderWindow window;
+    window.SetFieldText(FinderField::Edit2, "D:\\B");
+    EXPECT_EQ(window.displayChanges, (std::vector<std::string>{"D:\\B\\main", "D:\\B\\maintt"}));
+}
+
+TEST(FinderPublishTest, ANonTextValueSkipsTheRestOfItsLookup) {
+    testing::FakeRegistry registry;
+    const FinderLookup& machine = kFinderLookups[1];
+    const FinderLookup& perUser = kFinderLookups[2];
+    registry.notText.insert({machine.root, machine.keyPath, machine.valueName});
+    registry.values[{perUser.root, perUser.keyPath, perUser.valueName}] = "C:\\MOHAA";
+    FakeFinderWindow window;
+
+    try {
+        LookUpEdition(GameEdition::Spearhead, registry, window);
+        ADD_FAILURE() << "no error";
+    } catch (const RegistryError& error) {
+        EXPECT_STREQ(error.what(), "Invalid data type for 'Path'");
+    }
+    EXPECT_EQ(registry.reads.size(), 1u);
+    EXPECT_TRUE(NothingFound(window));
+}
+
+TEST(FinderTimelineTest, StepsRunInOrderAndTheBarStopsAtTheEnd) {
+    std::vector<std::string> log;
+    int progress = 0;
+    while (progress < kFinderLastStep) {
+        progress = NextFinderProgress(progress);
+        for (const FinderStep& step : FinderStepsAt(progress)) {
+            switch (step.action) {
+                case FinderAction::SetStatus:
+                    log.push_back(std::to_string(progress) + " " + step.status);
+                    break;
+                case FinderAction::LookUpEdition:
+                    log.push_back(std::to_string(progress) + " lookup " + Edition(step.edition).editionCode);
+                    break;
+                case FinderAction::PlayCue:
+                    log.push_back(std::to_string(progress) + " cue");
+                    break;
+                case FinderAction::CloseStep:
+                    log.push_back(std::to_string(progress) + " close");
+                    break;
+                case FinderAction::StopTimer:
+                    log.push_back(std::to_string(progress) + " stop");
+                    break;
+            }
+        }
+    }
+    const std::vector<std::string> expected = {
+        "10 Öffnen der Registry",
+        "20 Einlesen der Registry",
+        "35 Registryschlüssel werden gelesen",
+        "55 Medal of Honor Pfad wird gesucht",
+        "56 lookup AA",
+        "56 cue",
+        "68 lookup SH",
+        "69 cue",
+        "75 Medal of Honor Pfad wird geschrieben",
+        "80 lookup BT",
+        "81 cue",
+        "86 Registry wird geschlossen",
+        "100 Dialog wird geschlossen",
+        "100 close",
+        "100 stop",
+    };
+    EXPECT_EQ(log, expected);
+    EXPECT_EQ(NextFinderProgress(kFinderLastStep), kFinderLastStep);
+}
+
+}  // namespace
+}  // namespace kornblitz
