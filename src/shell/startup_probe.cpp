@@ -1,30 +1,18 @@
 #include "shell/startup_probe.h"
 
+#include "shell/startup_report.h"
 #include "shell/tform1.h"
 #include "shell/tform4.h"
 
 #include <QCoreApplication>
 #include <QEvent>
-#include <QFile>
 #include <QTimer>
 #include <QWidget>
 
-#include <chrono>
-#include <cstdio>
 
 namespace kornblitz {
 
 namespace {
-
-long long peakResidentKilobytes() {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
-    return -1;
-}
 
 class StartupProbe final : public QObject {
 public:
@@ -36,15 +24,10 @@ protected:
             return false;
         if (!m_splashSeen && qobject_cast<TForm4*>(watched)) {
             m_splashSeen = true;
-            const auto now = std::chrono::system_clock::now().time_since_epoch();
-            std::printf(
-                "splash_shown_ns %lld\n",
-                static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
-            std::fflush(stdout);
+            reportSplashShown();
         } else if (!m_mainSeen && qobject_cast<TForm1*>(watched)) {
             m_mainSeen = true;
-            std::printf("main_window_peak_kb %lld\n", peakResidentKilobytes());
-            std::fflush(stdout);
+            reportMainWindowPeak();
             QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
         }
         return false;
