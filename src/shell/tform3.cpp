@@ -107,7 +107,6 @@ void TForm3::createGrids() {
         auto* portrait = named(new Portrait(this, [this, row] { ImageDblClick(row); }), model.image, name);
         portrait->setGeometry(QRect(gridPlace(model.side, model.row, model.column), QSize(55, 103)));
         portrait->setScaledContents(true);
-        portrait->setPixmap(portraitPicture(model));
         portrait->setToolTip(name);
     }
     // Not a choice: a picture that fills the one free place and reacts to nothing.
@@ -115,7 +114,22 @@ void TForm3::createGrids() {
     emblem->setGeometry(QRect(
         gridPlace(kFixedPictureSide, kFixedPictureRow, kFixedPictureColumn) - QPoint(1, 1), QSize(57, 105)));
     emblem->setAlignment(Qt::AlignCenter);
-    emblem->setPixmap(emblemPicture());
+}
+
+// Drawing 39 portraits costs more than the rest of the window; it waits until
+// the user first opens the chooser, so that it does not slow the start.
+void TForm3::showEvent(QShowEvent* event) {
+    drawPictures();
+    QDialog::showEvent(event);
+}
+
+void TForm3::drawPictures() {
+    if (m_picturesDrawn)
+        return;
+    m_picturesDrawn = true;
+    for (const PlayerModel& model : kPlayerModels)
+        findChild<QLabel*>(QString::fromLatin1(model.image))->setPixmap(portraitPicture(model));
+    findChild<QLabel*>(QStringLiteral("Image37"))->setPixmap(emblemPicture());
 }
 
 void TForm3::createChoiceFields() {

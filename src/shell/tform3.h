@@ -27,7 +27,11 @@ public:
     // "Auswahl speichern und beenden"
     void BitBtn1Click();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
+    void drawPictures();
     void createTitles();
     void createGrids();
     void createChoiceFields();
@@ -40,6 +44,7 @@ private:
     QLabel* m_alliedName = nullptr;
     QLabel* m_axisName = nullptr;
     QPushButton* m_save = nullptr;
+    bool m_picturesDrawn = false;
 };
 
 }  // namespace kornblitz
