@@ -324,7 +324,7 @@ void TForm1::customCommandClicked(const QLineEdit* edit) {
 
 void TForm1::aliasClicked(const AliasEditRow& row, const QLineEdit* edit) {
     if (const std::optional<std::string> line = toCp1252(edit->text()))
-        m_document.SetSlot(CfgSection::AliasSection, row.line, *line);
+        WriteAlias(m_document, row, *line);
 }
 
 void TForm1::showBindEditor() {

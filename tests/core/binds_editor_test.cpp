@@ -1,3 +1,4 @@
+#include "binds/alias_edits.h"
 #include "binds/bind_editor.h"
 #include "binds/default_binds.h"
 #include "document/cfg_document.h"
@@ -224,6 +225,29 @@ TEST(DefaultBindsTest, ShortSectionGetsTheLinesItHas) {
     ASSERT_EQ(after.size(), 20u);
     EXPECT_EQ(after[8], "bind TAB \"+scores\"");
     EXPECT_EQ(after[19], "bind 3 \"useweaponclass smg\"");
+}
+
+// Edit2 to Edit8 and Edit18 own lines 3 to 10; the text goes in as typed,
+// and an empty edit leaves an empty line, not the blank of the start.
+TEST(WriteAliasTest, WritesTheTextAsTypedIntoTheEditsLine) {
+    CfgDocument document;
+    document.InitialiseDocument();
+    const std::vector<std::string> before = lines(document.SectionText(CfgSection::AliasSection));
+    ASSERT_EQ(before[3], " ");
+
+    std::vector<std::string> expected = before;
+    for (const AliasEditRow& row : kAliasEdits) {
+        const std::string text = "  alias a" + std::to_string(row.line) + " \"+use\"  ";
+        WriteAlias(document, row, text);
+        expected[row.line] = text;
+    }
+    EXPECT_EQ(lines(document.SectionText(CfgSection::AliasSection)), expected);
+    for (std::size_t line = 3; line <= 10; ++line)
+        EXPECT_NE(expected[line], before[line]) << line;
+
+    WriteAlias(document, kAliasEdits[7], "");
+    expected[10] = "";
+    EXPECT_EQ(lines(document.SectionText(CfgSection::AliasSection)), expected);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "binds/alias_edits.h"
 
+#include "document/cfg_document.h"
+
 namespace kornblitz {
 
 // The preset defines "run", which the preset custom command of that name binds.
@@ -13,5 +15,9 @@ constexpr std::array<AliasEditRow, 8> kAliasEdits = {{
     {"Edit8", "SpeedButton122", {}, true, 9},
     {"Edit18", "SpeedButton123", {}, true, 10},
 }};
+
+void WriteAlias(CfgDocument& document, const AliasEditRow& row, std::string_view text) {
+    document.SetSlot(CfgSection::AliasSection, row.line, text);
+}
 
 }  // namespace kornblitz

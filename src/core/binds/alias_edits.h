@@ -6,6 +6,8 @@
 
 namespace kornblitz {
 
+class CfgDocument;
+
 // An edit under "Eigene Aliase" and the alias line its button writes.
 struct AliasEditRow {
     std::string_view edit;
@@ -17,5 +19,9 @@ struct AliasEditRow {
 
 // Top to bottom. Lines 11 to 15 of the alias section stay the user's own.
 extern const std::array<AliasEditRow, 8> kAliasEdits;
+
+// The button beside an alias edit: its text, as typed, becomes the edit's line
+// of the alias section.
+void WriteAlias(CfgDocument& document, const AliasEditRow& row, std::string_view text);
 
 }  // namespace kornblitz
