@@ -10,6 +10,7 @@
 #include <array>
 #include <string>
 
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -124,9 +125,12 @@ public:
     void FormClose();
     void BitBtn118Click();
     void BitBtn120Click();
-    // Every close request (the button, Escape, the window manager) ends up
-    // here and runs FormClose once.
+    // Every close request (the button, the window manager) ends up here and
+    // runs FormClose once.
     void reject() override;
+    // Escape is no close request: a stray key would end the program, and the
+    // unsaved edits with it.
+    void keyPressEvent(QKeyEvent* event) override;
     // The close handler is done: the program is to end.
     Q_SIGNAL void applicationEndRequested();
 

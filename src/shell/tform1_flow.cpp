@@ -12,6 +12,7 @@
 #include "shell/tpfaddialog1.h"
 
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QSystemTrayIcon>
@@ -177,6 +178,12 @@ void TForm1::BitBtn2Click() {
 }
 
 void TForm1::BitBtn6Click() { close(); }
+
+void TForm1::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Cancel))
+        return;
+    QDialog::keyPressEvent(event);
+}
 
 void TForm1::reject() {
     if (!m_closed) {

@@ -45,6 +45,7 @@ private slots:
     void modelChooserOpensModallyAtItsPlace();
     void closing_data();
     void closing();
+    void escapeDoesNotClose();
     void slideshowCyclesWithoutPause();
     void links_data();
     void links();
@@ -163,8 +164,7 @@ void TestTForm1Flow::modelChooserOpensModallyAtItsPlace() {
 void TestTForm1Flow::closing_data() {
     QTest::addColumn<int>("request");
     QTest::newRow("Beenden") << 0;
-    QTest::newRow("Escape") << 1;
-    QTest::newRow("window manager") << 2;
+    QTest::newRow("window manager") << 1;
 }
 
 void TestTForm1Flow::closing() {
@@ -173,9 +173,6 @@ void TestTForm1Flow::closing() {
     switch (request) {
         case 0:
             QTest::mouseClick(button("BitBtn6"), Qt::LeftButton);
-            break;
-        case 1:
-            QTest::keyClick(m_window.get(), Qt::Key_Escape);
             break;
         default:
             m_window->close();
@@ -190,6 +187,19 @@ void TestTForm1Flow::closing() {
     m_window->reject();
     QCOMPARE(ended.count(), 1);
     QCOMPARE(m_fakes->wait.waits.size(), 1u);
+}
+
+// A stray Escape, in a text field or on the window, must not end the program.
+void TestTForm1Flow::escapeDoesNotClose() {
+    QSignalSpy ended(m_window.get(), &TForm1::applicationEndRequested);
+    QTest::keyClick(m_window.get(), Qt::Key_Escape);
+    auto* name = m_window->findChild<QLineEdit*>(QStringLiteral("Edit22"));
+    QVERIFY(name);
+    QTest::keyClick(name, Qt::Key_Escape);
+    QVERIFY(m_fakes->cues.played.empty());
+    QVERIFY(m_fakes->wait.waits.empty());
+    QCOMPARE(ended.count(), 0);
+    QVERIFY(m_window->isVisible());
 }
 
 void TestTForm1Flow::slideshowCyclesWithoutPause() {
