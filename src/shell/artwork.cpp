@@ -162,8 +162,8 @@ void drawPine(QPainter& painter, qreal x, qreal groundY, qreal height, bool snow
     }
 }
 
-void drawHills(QPainter& painter, QSizeF size, qreal baseY, qreal amplitude, const QColor& colour, int seed) {
-    std::minstd_rand random(static_cast<unsigned>(seed));
+void drawHills(QPainter& painter, QSizeF size, qreal baseY, qreal amplitude, const QColor& colour, int variant) {
+    std::minstd_rand random(static_cast<unsigned>(variant));
     std::uniform_real_distribution<qreal> jitter(-amplitude, amplitude);
     QPainterPath path(QPointF(0, size.height()));
     path.lineTo(0, baseY);
@@ -198,11 +198,11 @@ void drawSmoke(QPainter& painter, QPointF from, int puffs) {
     }
 }
 
-void drawMotif(QPainter& painter, const SlideArt& art, QSizeF size, int seed) {
+void drawMotif(QPainter& painter, const SlideArt& art, QSizeF size, int variant) {
     const qreal w = size.width();
     const qreal h = size.height();
     const QColor ground(art.ground);
-    std::minstd_rand random(static_cast<unsigned>(seed) * 7919u + 17u);
+    std::minstd_rand random(static_cast<unsigned>(variant) * 7919u + 17u);
     std::uniform_real_distribution<qreal> unit(0, 1);
 
     switch (art.motif) {
@@ -210,7 +210,7 @@ void drawMotif(QPainter& painter, const SlideArt& art, QSizeF size, int seed) {
             painter.setPen(Qt::NoPen);
             painter.setBrush(QColor(255, 236, 150));
             painter.drawEllipse(QPointF(w * 0.8, h * 0.2), 12, 12);
-            drawHills(painter, size, h * 0.42, 10, QColor(110, 120, 80), seed);
+            drawHills(painter, size, h * 0.42, 10, QColor(110, 120, 80), variant);
             drawWater(painter, QRectF(0, h * 0.5, w, h * 0.5), QColor(40, 110, 170));
             painter.setPen(Qt::NoPen);
             painter.setBrush(ground);
@@ -223,7 +223,7 @@ void drawMotif(QPainter& painter, const SlideArt& art, QSizeF size, int seed) {
         case Motif::Ruins:
         case Motif::WinterRuins: {
             const bool winter = art.motif == Motif::WinterRuins;
-            drawHills(painter, size, h * 0.62, 6, ground.darker(115), seed);
+            drawHills(painter, size, h * 0.62, 6, ground.darker(115), variant);
             for (int i = 0; i < 6; ++i) {
                 const qreal bw = 28 + unit(random) * 18;
                 const qreal bh = (winter ? 50 : 28) + unit(random) * (winter ? 40 : 20);
@@ -240,7 +240,7 @@ void drawMotif(QPainter& painter, const SlideArt& art, QSizeF size, int seed) {
         }
         case Motif::SteelBridge:
         case Motif::StoneBridge: {
-            drawHills(painter, size, h * 0.5, 14, ground.darker(120), seed);
+            drawHills(painter, size, h * 0.5, 14, ground.darker(120), variant);
             drawWater(painter, QRectF(0, h * 0.68, w, h * 0.32), QColor(60, 90, 110));
             const qreal deck = h * 0.6;
             painter.setPen(Qt::NoPen);
@@ -324,7 +324,7 @@ void drawMotif(QPainter& painter, const SlideArt& art, QSizeF size, int seed) {
             drawSmoke(painter, QPointF(w * 0.78, h * 0.5), 4);
             break;
         case Motif::SnowForest:
-            drawHills(painter, size, h * 0.55, 12, QColor(225, 232, 240), seed);
+            drawHills(painter, size, h * 0.55, 12, QColor(225, 232, 240), variant);
             painter.setPen(Qt::NoPen);
             painter.setBrush(ground);
             painter.drawRect(QRectF(0, h * 0.8, w, h * 0.2));
@@ -337,8 +337,8 @@ void drawMotif(QPainter& painter, const SlideArt& art, QSizeF size, int seed) {
             break;
         case Motif::Farmland:
         case Motif::Hedgerows: {
-            drawHills(painter, size, h * 0.5, 12, ground.lighter(115), seed);
-            drawHills(painter, size, h * 0.65, 8, ground, seed + 1);
+            drawHills(painter, size, h * 0.5, 12, ground.lighter(115), variant);
+            drawHills(painter, size, h * 0.65, 8, ground, variant + 1);
             painter.setPen(QPen(QColor(50, 80, 30), art.motif == Motif::Hedgerows ? 4 : 1));
             for (int i = 0; i < 6; ++i) {
                 const qreal y = h * 0.7 + i * 8;
