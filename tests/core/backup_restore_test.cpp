@@ -3,6 +3,7 @@
 #include "files/config_writer.h"
 #include "files/file_error.h"
 #include "support/fake_host.h"
+#include "support/restore_outcome.h"
 
 #include <gtest/gtest.h>
 
@@ -27,15 +28,7 @@ protected:
                 document.SectionText(CfgSection::AliasSection)};
     }
 
-    // The error the restore raises, or "" when it went through.
-    std::string restore(int itemIndex) {
-        try {
-            RestoreBackup(files, document, itemIndex);
-        } catch (const FileError& error) {
-            return error.what();
-        }
-        return {};
-    }
+    std::string restore(int itemIndex) { return testing::restoreOutcome(files, document, itemIndex); }
 
     CfgDocument document;
     FakeFileSystem files;

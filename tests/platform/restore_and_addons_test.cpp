@@ -5,6 +5,7 @@
 #include "files/file_error.h"
 #include "platform/wine_file_system.h"
 #include "support/fake_host.h"
+#include "support/restore_outcome.h"
 #include "support/temp_prefix.h"
 
 #include <gtest/gtest.h>
@@ -43,14 +44,7 @@ class RestoreFromPrefixTest : public PrefixTest {
 protected:
     void SetUp() override { document.InitialiseDocument(); }
 
-    std::string restore(int itemIndex) {
-        try {
-            RestoreBackup(files, document, itemIndex);
-        } catch (const FileError& error) {
-            return error.what();
-        }
-        return {};
-    }
+    std::string restore(int itemIndex) { return testing::restoreOutcome(files, document, itemIndex); }
 
     CfgDocument document;
 };

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "document/cfg_document.h"
+#include "files/backup_restore.h"
+#include "files/file_error.h"
+#include "host/file_system.h"
+
+#include <string>
+
+namespace kornblitz::testing {
+
+// Runs a restore and gives the error it raised, or "" when it went through.
+inline std::string restoreOutcome(FileSystem& files, CfgDocument& document, int itemIndex) {
+    try {
+        RestoreBackup(files, document, itemIndex);
+    } catch (const FileError& error) {
+        return error.what();
+    }
+    return {};
+}
+
+}  // namespace kornblitz::testing
