@@ -50,6 +50,7 @@ void ApplicationFlow::start() { m_splash->show(); }
 int RunKornblitz(Services& services, const std::function<int()>& eventLoop,
                  const std::function<void()>& endApplication, const WindowObserver& created) {
     QCoreApplication::setApplicationName(QStringLiteral("Kornblitz"));
+    QGuiApplication::setDesktopFileName(QStringLiteral(KORNBLITZ_DESKTOP_ID));
     QApplication::setWindowIcon(applicationIcon());
     std::unique_ptr<ApplicationFlow> flow;
     bool started = false;

@@ -2,7 +2,9 @@
 
 #include "shell/desktop.h"
 
+#include <QDir>
 #include <QEvent>
+#include <QFileInfo>
 #include <QIconEngine>
 #include <QLabel>
 #include <QLinearGradient>
@@ -450,21 +452,6 @@ QPixmap glyphPixmap(Glyph glyph, int size) {
     return pixmap;
 }
 
-QPixmap iconPixmap(int size) {
-    QPixmap pixmap = blankPixmap(QSize(size, size));
-    QPainter painter(&pixmap);
-    antialiased(painter);
-    QLinearGradient background(0, 0, 0, size);
-    background.setColorAt(0, QColor(70, 72, 30));
-    background.setColorAt(1, QColor(25, 25, 20));
-    painter.setPen(QPen(kGold, std::max(1, size / 24)));
-    painter.setBrush(background);
-    painter.drawRoundedRect(QRectF(0.5, 0.5, size - 1, size - 1), size / 6.0, size / 6.0);
-    drawBolt(painter, QRectF(size * 0.22, size * 0.1, size * 0.56, size * 0.8), QColor(255, 225, 90),
-             QColor(90, 60, 0));
-    return pixmap;
-}
-
 // Draws an icon at the size asked for, when it is first asked for.
 class DrawnIconEngine final : public QIconEngine {
 public:
@@ -672,7 +659,16 @@ QIcon glyphIcon(Glyph glyph) {
     return QIcon(new DrawnIconEngine([glyph](int size) { return glyphPixmap(glyph, size); }));
 }
 
-QIcon applicationIcon() { return QIcon(new DrawnIconEngine(iconPixmap)); }
+// Rendered from the same SVG as the desktop's icon when the program is built.
+QIcon applicationIcon() {
+    QIcon icon;
+    const QDir sizes(QStringLiteral(":/icon"), QStringLiteral("*.png"));
+    for (const QString& file : sizes.entryList()) {
+        const int side = QFileInfo(file).baseName().toInt();  // "<side>.png"
+        icon.addFile(sizes.filePath(file), QSize(side, side));
+    }
+    return icon;
+}
 
 void drawWhenShown(QLabel* label, std::function<QPixmap()> draw) {
     new DrawWhenShown(label, std::move(draw));

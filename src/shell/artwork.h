@@ -28,7 +28,7 @@ QPixmap mapSlidePicture(int slide);
 enum class Glyph { Keyboard, Models, Exit, Back, Download, Home };
 QIcon glyphIcon(Glyph glyph);
 
-// Window and notification-area icon.
+// Window and notification-area icon: the desktop entry's icon.
 QIcon applicationIcon();
 
 void drawWhenShown(QLabel* label, std::function<QPixmap()> draw);

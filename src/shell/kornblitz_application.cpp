@@ -7,6 +7,9 @@ namespace kornblitz {
 
 KornblitzApplication::KornblitzApplication(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(QStringLiteral("Kornblitz"));
+    // Under Wayland the windows carry this id; under X11 the class of
+    // WM_CLASS is the application name. Both lead to the desktop entry.
+    setDesktopFileName(QStringLiteral(KORNBLITZ_DESKTOP_ID));
 }
 
 bool KornblitzApplication::notify(QObject* receiver, QEvent* event) {

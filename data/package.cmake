@@ -1,0 +1,37 @@
+# The Debian package: `cpack -G DEB` in the build folder writes
+# kornblitz_<version>_<arch>.deb. Its dependencies are what dpkg-shlibdeps
+# finds in the binary plus what the program loads at run time without the
+# linker knowing.
+set(CPACK_PACKAGE_NAME kornblitz)
+set(CPACK_PACKAGE_VENDOR Kornblitz)
+set(CPACK_PACKAGE_CONTACT "Kornblitz <kornblitz@users.noreply.github.com>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "player config editor for Medal of Honor under Wine")
+set(CPACK_PACKAGE_DESCRIPTION
+    "Kornblitz writes unnamedsoldier.cfg, the player config of Medal of Honor: Allied Assault,\n\
+Spearhead and Breakthrough, for the game running in a Wine prefix: frame rate,\n\
+network rates, mouse, graphics, resolution, key bindings, voice messages, aliases\n\
+and the player model, with a live preview of the file, backups and add-on packs.\n\
+Its interface is German.")
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+
+# Loaded at run time: the German texts of Qt's standard buttons ("Ja",
+# "Nein"), the metric-compatible "Arial". Qt's X11 and Wayland platform
+# plugins come with libqt6gui6, which dpkg-shlibdeps finds.
+set(runtime_depends qt6-translations-l10n fonts-liberation)
+set(runtime_recommends)
+# Sound cues: whichever back-end the cue player is built on. Both play
+# through the desktop's PulseAudio server (PipeWire's or PulseAudio's own);
+# libcanberra reaches it through its PulseAudio plug-in, and falls back to ALSA.
+get_target_property(platform_links kornblitz_platform LINK_LIBRARIES)
+if(platform_links MATCHES "[Cc]anberra")
+    list(APPEND runtime_recommends libcanberra-pulse)
+endif()
+list(APPEND runtime_recommends "pipewire-pulse | pulseaudio")
+list(JOIN runtime_depends ", " CPACK_DEBIAN_PACKAGE_DEPENDS)
+list(JOIN runtime_recommends ", " CPACK_DEBIAN_PACKAGE_RECOMMENDS)
+
+include(CPack)
