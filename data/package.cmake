@@ -7,11 +7,11 @@ set(CPACK_PACKAGE_VENDOR Kornblitz)
 set(CPACK_PACKAGE_CONTACT "Kornblitz <kornblitz@users.noreply.github.com>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "player config editor for Medal of Honor under Wine")
 set(CPACK_PACKAGE_DESCRIPTION
-    "Kornblitz writes unnamedsoldier.cfg, the player config of Medal of Honor: Allied Assault,\n\
-Spearhead and Breakthrough, for the game running in a Wine prefix: frame rate,\n\
-network rates, mouse, graphics, resolution, key bindings, voice messages, aliases\n\
-and the player model, with a live preview of the file, backups and add-on packs.\n\
-Its interface is German.")
+    "Kornblitz writes unnamedsoldier.cfg, the player config of Medal of Honor:\n\
+Allied Assault, Spearhead and Breakthrough, for the game running in a Wine\n\
+prefix: frame rate, network rates, mouse, graphics, resolution, key bindings,\n\
+voice messages, aliases and the player model, with a live preview of the file,\n\
+backups and add-on packs. Its interface is German.")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
