@@ -1,0 +1,35 @@
+#include "files/installed_editions.h"
+
+#include "files/installation_finder.h"
+
+namespace kornblitz {
+
+std::vector<GameEdition> InstalledEditions(Registry& registry) {
+    std::vector<GameEdition> found;
+    for (GameEdition edition : kAllEditions) {
+        try {
+            for (const FinderLookup& lookup : kFinderLookups) {
+                if (lookup.edition != edition)
+                    continue;
+                if (!registry.ReadRegistryText(lookup.root, lookup.keyPath, lookup.valueName).empty()) {
+                    found.push_back(edition);
+                    break;
+                }
+            }
+        } catch (const RegistryError&) {
+        }
+    }
+    return found;
+}
+
+std::string EditionCodes(const std::vector<GameEdition>& editions, const char* separator) {
+    std::string codes;
+    for (GameEdition edition : editions) {
+        if (!codes.empty())
+            codes += separator;
+        codes += Edition(edition).editionCode;
+    }
+    return codes;
+}
+
+}  // namespace kornblitz

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "files/game_edition.h"
+
+#include <string>
+#include <vector>
+
+namespace kornblitz {
+
+// A Wine prefix that holds the game, as a launcher keeps it.
+struct GamePrefix {
+    std::string folder;    // absolute host path, UTF-8, without a trailing "/"
+    std::string launcher;  // "Lutris", "Steam", "Wine", ...
+    std::vector<GameEdition> editions;
+};
+
+// Looks for the game in the Wine prefixes the launchers of the host keep.
+class PrefixSearch {
+public:
+    virtual ~PrefixSearch() = default;
+
+    // Every prefix holding at least one edition, each once, in the order
+    // searched. Reads only; may run on any thread.
+    virtual std::vector<GamePrefix> FindGamePrefixes() = 0;
+
+    // Where it looks, for a person: "~/.wine, Lutris, …".
+    virtual std::string PlacesSearched() const = 0;
+};
+
+}  // namespace kornblitz

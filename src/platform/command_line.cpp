@@ -1,0 +1,111 @@
+#include "platform/command_line.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+namespace kornblitz {
+
+namespace {
+
+// The help names the program as it is called, whatever path started it.
+constexpr const char* kProgramName = "kornblitz";
+
+QString usageHint() {
+    return QStringLiteral("„%1 --help“ zeigt alle Optionen.\n").arg(QString::fromLatin1(kProgramName));
+}
+
+CommandLine usageError(const QString& message) {
+    CommandLine result;
+    result.action = CommandLine::Action::Exit;
+    result.exitCode = kUsageExitCode;
+    result.error = QString::fromLatin1(kProgramName) + QStringLiteral(": ") + message + QLatin1Char('\n') +
+                   usageHint();
+    return result;
+}
+
+CommandLine exitWith(const QString& output) {
+    CommandLine result;
+    result.action = CommandLine::Action::Exit;
+    result.output = output;
+    return result;
+}
+
+}  // namespace
+
+QString explicitPrefix(const CommandLine& commandLine) {
+    if (!commandLine.prefix.isEmpty())
+        return commandLine.prefix;
+    QString prefix = qEnvironmentVariable("WINEPREFIX");
+    while (prefix.size() > 1 && prefix.endsWith(QLatin1Char('/')))
+        prefix.chop(1);
+    return prefix;
+}
+
+QString versionText() {
+    return QString::fromLatin1(kProgramName) + QLatin1Char(' ') + QStringLiteral(KORNBLITZ_VERSION);
+}
+
+CommandLine parseCommandLine(const QStringList& arguments) {
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Schreibt die unnamedsoldier.cfg von Medal of Honor: Allied Assault, Spearhead und "
+        "Breakthrough in einem Wine-Präfix.\n"
+        "Ohne --prefix und ohne WINEPREFIX sucht das Programm die Präfixe von ~/.wine, Lutris, "
+        "Bottles, Heroic, PlayOnLinux, Steam und CrossOver nach dem Spiel ab."));
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("Zeigt diese Hilfe und endet."));
+    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
+                                     QStringLiteral("Zeigt die Version und endet."));
+    const QCommandLineOption prefix(
+        QStringLiteral("prefix"),
+        QStringLiteral("Nimmt das Wine-Präfix im Ordner <Ordner>, ohne zu suchen (wie WINEPREFIX)."),
+        QStringLiteral("Ordner"));
+    const QCommandLineOption listPrefixes(
+        QStringLiteral("list-prefixes"),
+        QStringLiteral("Listet jedes Präfix, das das Spiel enthält, eine Zeile je Präfix: Ordner, "
+                       "Starter und Ausgaben, durch Tabulatoren getrennt. Öffnet kein Fenster."));
+    parser.addOptions({help, version, prefix, listPrefixes});
+
+    if (!parser.parse(arguments))
+        return usageError(parser.errorText());
+    if (parser.isSet(help)) {
+        // Qt's first line names the program by the path it was started with
+        // and is English without a translation: both are written here.
+        QString text = parser.helpText();
+        text.replace(0, text.indexOf(QLatin1Char('\n')),
+                     QStringLiteral("Aufruf: %1 [Optionen]").arg(QString::fromLatin1(kProgramName)));
+        text.replace(QStringLiteral("\nOptions:\n"), QStringLiteral("\nOptionen:\n"));
+        return exitWith(text);
+    }
+    if (parser.isSet(version))
+        return exitWith(versionText() + QLatin1Char('\n'));
+    if (!parser.positionalArguments().isEmpty())
+        return usageError(QStringLiteral("Unerwartetes Argument „%1“.").arg(parser.positionalArguments().constFirst()));
+
+    CommandLine result;
+    if (parser.isSet(prefix)) {
+        const QString dir = parser.value(prefix);
+        if (dir.isEmpty())
+            return usageError(QStringLiteral("--prefix braucht einen Ordner."));
+        if (!QFileInfo(dir).isDir())
+            return usageError(QStringLiteral("Den Ordner „%1“ gibt es nicht.").arg(dir));
+        result.prefix = QDir::cleanPath(QDir(dir).absolutePath());
+    }
+    if (parser.isSet(listPrefixes))
+        result.action = CommandLine::Action::ListPrefixes;
+    return result;
+}
+
+void installGermanQtTranslations(QCoreApplication& app) {
+    auto* translator = new QTranslator(&app);
+    if (translator->load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(translator);
+}
+
+}  // namespace kornblitz

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QCoreApplication;
+
+namespace kornblitz {
+
+// What the program was asked to do on its command line.
+struct CommandLine {
+    enum class Action {
+        Run,           // the windows, on `prefix` when given
+        ListPrefixes,  // print the prefixes that hold the game, no window
+        Exit,          // print `output` / `error`, end with `exitCode`
+    };
+    Action action = Action::Run;
+    QString prefix;  // --prefix as an absolute path; empty when not given
+    int exitCode = 0;
+    QString output;  // for standard output
+    QString error;   // for standard error
+};
+
+// Exit code of a command line that cannot be understood, as usual for tools.
+inline constexpr int kUsageExitCode = 2;
+
+// Parses the program's arguments (the first names the program). Help, version
+// and mistakes come back as text: nothing here needs a display.
+CommandLine parseCommandLine(const QStringList& arguments);
+
+// The prefix named by hand: --prefix, else a non-empty WINEPREFIX (without
+// a trailing "/"); empty when neither names one and the program searches.
+QString explicitPrefix(const CommandLine& commandLine);
+
+// "kornblitz 1.23"
+QString versionText();
+
+// German texts for Qt's own words ("Aufruf:", "Optionen:", parser errors);
+// the translator belongs to `app`.
+void installGermanQtTranslations(QCoreApplication& app);
+
+}  // namespace kornblitz

@@ -1,0 +1,33 @@
+#include "platform/console_commands.h"
+
+#include "files/installed_editions.h"
+#include "host/prefix_search.h"
+
+#include <QTextStream>
+
+namespace kornblitz {
+
+int runConsoleCommand(const CommandLine& commandLine, PrefixSearch& search, QTextStream& out,
+                      QTextStream& err) {
+    if (commandLine.action != CommandLine::Action::ListPrefixes) {
+        out << commandLine.output;
+        err << commandLine.error;
+        out.flush();
+        err.flush();
+        return commandLine.exitCode;
+    }
+    const std::vector<GamePrefix> prefixes = search.FindGamePrefixes();
+    for (const GamePrefix& prefix : prefixes)
+        out << QString::fromStdString(prefix.folder) << '\t' << QString::fromStdString(prefix.launcher) << '\t'
+            << QString::fromStdString(EditionCodes(prefix.editions, ",")) << '\n';
+    out.flush();
+    if (!prefixes.empty())
+        return 0;
+    err << QStringLiteral("kornblitz: Kein Wine-Präfix mit Allied Assault, Spearhead oder Breakthrough "
+                          "gefunden (gesucht in: %1).\n")
+               .arg(QString::fromStdString(search.PlacesSearched()));
+    err.flush();
+    return 1;
+}
+
+}  // namespace kornblitz

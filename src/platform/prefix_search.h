@@ -1,0 +1,60 @@
+#pragma once
+
+#include "host/prefix_search.h"
+
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+namespace kornblitz {
+
+// The folders the launchers' conventions start from.
+struct SearchRoots {
+    QString home;
+    QString configHome;  // $XDG_CONFIG_HOME, else ~/.config
+    QString dataHome;    // $XDG_DATA_HOME, else ~/.local/share
+
+    static SearchRoots fromEnvironment();
+};
+
+// A folder that looks like a Wine prefix (it holds system.reg or user.reg).
+struct PrefixCandidate {
+    QString folder;  // canonical
+    QString launcher;
+};
+
+// The game in one prefix: no value when the folder is no prefix or the
+// finder's registry lookups find no edition in it.
+std::optional<GamePrefix> gamePrefixAt(const QString& folder, const QString& launcher);
+
+// Searches the prefixes of ~/.wine, Lutris, Bottles, Heroic, PlayOnLinux,
+// Steam (Proton) and CrossOver, following each launcher's own files. Whatever
+// cannot be read is passed over; nothing is written.
+class LauncherPrefixSearch final : public PrefixSearch {
+public:
+    explicit LauncherPrefixSearch(SearchRoots roots);
+
+    std::vector<GamePrefix> FindGamePrefixes() override;
+    std::string PlacesSearched() const override;
+
+    // Every prefix found, holding the game or not, each once.
+    std::vector<PrefixCandidate> candidates() const;
+
+private:
+    SearchRoots m_roots;
+};
+
+// The one prefix named by hand: no search, only that folder's registry.
+class NamedPrefix final : public PrefixSearch {
+public:
+    explicit NamedPrefix(QString folder) : m_folder(std::move(folder)) {}
+
+    std::vector<GamePrefix> FindGamePrefixes() override;
+    std::string PlacesSearched() const override { return m_folder.toStdString(); }
+
+private:
+    QString m_folder;
+};
+
+}  // namespace kornblitz

@@ -1,0 +1,147 @@
+#include "platform/command_line.h"
+#include "platform/console_commands.h"
+
+#include "host/prefix_search.h"
+
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include <gtest/gtest.h>
+
+namespace kornblitz {
+namespace {
+
+using Action = CommandLine::Action;
+
+struct ParseCase {
+    const char* what;
+    QStringList arguments;  // after the program's name
+    Action action;
+    int exitCode;
+    const char* inOutput;  // expected in standard output, "" for none
+    const char* inError;   // expected in standard error, "" for none
+};
+
+const ParseCase kParseCases[] = {
+    {"nothing: the windows", {}, Action::Run, 0, "", ""},
+    {"help", {"--help"}, Action::Exit, 0, "--list-prefixes", ""},
+    {"short help", {"-h"}, Action::Exit, 0, "Aufruf: kornblitz [Optionen]", ""},
+    {"help wins over the rest", {"--list-prefixes", "--help"}, Action::Exit, 0, "--prefix <Ordner>", ""},
+    {"version", {"--version"}, Action::Exit, 0, "kornblitz " KORNBLITZ_VERSION "\n", ""},
+    {"short version", {"-v"}, Action::Exit, 0, "kornblitz " KORNBLITZ_VERSION, ""},
+    {"list", {"--list-prefixes"}, Action::ListPrefixes, 0, "", ""},
+    {"unknown option", {"--bogus"}, Action::Exit, kUsageExitCode, "", "Option"},
+    {"unknown option names the help", {"--bogus"}, Action::Exit, kUsageExitCode, "", "kornblitz --help"},
+    {"prefix without its folder", {"--prefix"}, Action::Exit, kUsageExitCode, "", "--prefix"},
+    {"empty prefix", {"--prefix", ""}, Action::Exit, kUsageExitCode, "", "--prefix braucht einen Ordner"},
+    {"prefix that does not exist", {"--prefix", "/nonexistent/kornblitz"}, Action::Exit, kUsageExitCode, "",
+     "/nonexistent/kornblitz"},
+    {"a stray argument", {"mohaa"}, Action::Exit, kUsageExitCode, "", "Unerwartetes Argument „mohaa“"},
+};
+
+class ParseCommandLineTest : public ::testing::TestWithParam<ParseCase> {};
+
+TEST_P(ParseCommandLineTest, AsksForWhatTheArgumentsSay) {
+    const ParseCase& c = GetParam();
+    const CommandLine line = parseCommandLine(QStringList{QStringLiteral("/usr/bin/kornblitz")} + c.arguments);
+    EXPECT_EQ(line.action, c.action);
+    EXPECT_EQ(line.exitCode, c.exitCode);
+    if (*c.inOutput)
+        EXPECT_TRUE(line.output.contains(QString::fromUtf8(c.inOutput))) << line.output.toStdString();
+    else
+        EXPECT_TRUE(line.output.isEmpty()) << line.output.toStdString();
+    if (*c.inError)
+        EXPECT_TRUE(line.error.contains(QString::fromUtf8(c.inError))) << line.error.toStdString();
+    else
+        EXPECT_TRUE(line.error.isEmpty()) << line.error.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Arguments, ParseCommandLineTest, ::testing::ValuesIn(kParseCases),
+                         [](const auto& info) {
+                             std::string name;
+                             for (const char* c = info.param.what; *c; ++c)
+                                 name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+                             return name;
+                         });
+
+TEST(CommandLinePrefix, IsMadeAbsoluteAndClean) {
+    QTemporaryDir dir;
+    const CommandLine line =
+        parseCommandLine({QStringLiteral("kornblitz"), QStringLiteral("--prefix"), dir.path() + QStringLiteral("/./")});
+    EXPECT_EQ(line.action, Action::Run);
+    EXPECT_EQ(line.prefix, dir.path());
+    EXPECT_EQ(explicitPrefix(line), dir.path());
+}
+
+TEST(CommandLinePrefix, WinePrefixNamesItWhenNoOptionDoes) {
+    qputenv("WINEPREFIX", "/games/mohaa//");
+    EXPECT_EQ(explicitPrefix(CommandLine{}), QStringLiteral("/games/mohaa"));
+    CommandLine withOption;
+    withOption.prefix = QStringLiteral("/other");
+    EXPECT_EQ(explicitPrefix(withOption), QStringLiteral("/other"));
+    qputenv("WINEPREFIX", "");
+    EXPECT_TRUE(explicitPrefix(CommandLine{}).isEmpty());
+    qunsetenv("WINEPREFIX");
+    EXPECT_TRUE(explicitPrefix(CommandLine{}).isEmpty());
+}
+
+class ListedSearch final : public PrefixSearch {
+public:
+    explicit ListedSearch(std::vector<GamePrefix> prefixes) : m_prefixes(std::move(prefixes)) {}
+    std::vector<GamePrefix> FindGamePrefixes() override { return m_prefixes; }
+    std::string PlacesSearched() const override { return "~/.wine, Lutris"; }
+
+private:
+    std::vector<GamePrefix> m_prefixes;
+};
+
+struct ConsoleRun {
+    int exitCode;
+    QString out;
+    QString err;
+};
+
+ConsoleRun run(const CommandLine& line, PrefixSearch& search) {
+    ConsoleRun result;
+    QTextStream out(&result.out);
+    QTextStream err(&result.err);
+    result.exitCode = runConsoleCommand(line, search, out, err);
+    return result;
+}
+
+TEST(ListPrefixes, PrintsOneTabSeparatedLinePerPrefix) {
+    ListedSearch search({{"/home/u/Games/mohaa", "Lutris", {GameEdition::AlliedAssault, GameEdition::Spearhead}},
+                         {"/home/u/.wine", "Wine", {GameEdition::Breakthrough}}});
+    CommandLine line;
+    line.action = Action::ListPrefixes;
+    const ConsoleRun result = run(line, search);
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.out, QStringLiteral("/home/u/Games/mohaa\tLutris\tAA,SH\n/home/u/.wine\tWine\tBT\n"));
+    EXPECT_TRUE(result.err.isEmpty());
+}
+
+TEST(ListPrefixes, NoneIsExitCodeOneWithAGermanLine) {
+    ListedSearch search({});
+    CommandLine line;
+    line.action = Action::ListPrefixes;
+    const ConsoleRun result = run(line, search);
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_TRUE(result.out.isEmpty());
+    EXPECT_TRUE(result.err.startsWith(QStringLiteral("kornblitz: Kein Wine-Präfix"))) << result.err.toStdString();
+    EXPECT_TRUE(result.err.contains(QStringLiteral("~/.wine, Lutris")));
+    EXPECT_TRUE(result.err.endsWith(QLatin1Char('\n')));
+}
+
+TEST(ConsoleCommand, PrintsTheParsedTextsAndEndsWithTheirCode) {
+    ListedSearch search({});
+    const ConsoleRun help = run(parseCommandLine({QStringLiteral("kornblitz"), QStringLiteral("--help")}), search);
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_TRUE(help.out.contains(QStringLiteral("--version")));
+    const ConsoleRun wrong = run(parseCommandLine({QStringLiteral("kornblitz"), QStringLiteral("-x")}), search);
+    EXPECT_EQ(wrong.exitCode, kUsageExitCode);
+    EXPECT_TRUE(wrong.out.isEmpty());
+    EXPECT_FALSE(wrong.err.isEmpty());
+}
+
+}  // namespace
+}  // namespace kornblitz
