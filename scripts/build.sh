@@ -3,5 +3,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup-debian.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# Tests and benchmarks on explicitly: scripts/run.sh may have configured the
+# folder without them.
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DKORNBLITZ_BUILD_TESTS=ON -DKORNBLITZ_BUILD_BENCHMARKS=ON
 cmake --build build --parallel "$(nproc)"

@@ -1,19 +1,30 @@
 #!/usr/bin/env bash
 # Installs what building, running and testing Kornblitz needs on Debian 12.
-# Only packages that are missing are installed.
+# Only packages that are missing are installed. With --run only what building
+# and running the program needs (scripts/run.sh), for a quick first start.
 set -euo pipefail
 
+# Building and running the program (build-essential brings dpkg-dev, whose
+# dpkg-shlibdeps the Debian package needs).
 packages=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-multimedia-dev qt6-translations-l10n libgl-dev
-    libgtest-dev libgmock-dev libbenchmark-dev
-    clang libclang-rt-14-dev
-    fonts-liberation
+    fonts-liberation librsvg2-bin
 )
+# Tests, benchmarks, the fuzzer and the checks of the desktop files.
+if [ "${1:-}" != "--run" ]; then
+    packages+=(
+        libgtest-dev libgmock-dev libbenchmark-dev
+        clang libclang-rt-14-dev
+        desktop-file-utils appstream
+    )
+fi
 
+# One query for all (a query each took a second on a loaded machine).
+installed=$'\n'$(dpkg-query -W -f='${Package} ${Status}\n' "${packages[@]}" 2>/dev/null || true)$'\n'
 missing=()
 for package in "${packages[@]}"; do
-    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
+    if [[ "$installed" != *$'\n'"$package install ok installed"$'\n'* ]]; then
         missing+=("$package")
     fi
 done

@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# Builds the Debian package from a built build folder (default build/) and
+# checks it: the desktop entry and the AppStream metadata validate, the files
+# lie where desktops look for them, apt can install it here, and the program
+# unpacked into a temporary root answers --version and --help without a display.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build="${1:-build}"
+id=io.github.kornblitz.Kornblitz
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+
+rm -f "$build"/kornblitz_*.deb
+(cd "$build" && cpack -G DEB >cpack.log 2>&1) || { cat "$build/cpack.log" >&2; exit 1; }
+deb="$build/kornblitz_${version}_$(dpkg --print-architecture).deb"
+[ -f "$deb" ] || { echo "check-package: $deb was not built" >&2; exit 1; }
+
+root=$(mktemp -d)
+trap 'rm -rf "$root"' EXIT
+dpkg-deb -x "$deb" "$root"
+
+fail() { echo "check-package: $*" >&2; exit 1; }
+entry="$root/usr/share/applications/$id.desktop"
+for file in usr/bin/kornblitz "usr/share/applications/$id.desktop" "usr/share/metainfo/$id.metainfo.xml" \
+    "usr/share/icons/hicolor/scalable/apps/$id.svg"; do
+    [ -f "$root/$file" ] || fail "$file missing from the package"
+done
+for size in 16 22 24 32 48 64 128 256; do
+    png="$root/usr/share/icons/hicolor/${size}x${size}/apps/$id.png"
+    [ -f "$png" ] || fail "${size}x${size} icon missing from the package"
+    # PNG header: width and height, big-endian, at bytes 16 and 20.
+    [ "$(od -An -tu1 -j16 -N8 "$png" | tr -s ' ')" = " 0 0 $((size / 256)) $((size % 256)) 0 0 $((size / 256)) $((size % 256))" ] ||
+        fail "${size}x${size} icon has another size"
+done
+grep -qx 'Exec=/usr/bin/kornblitz' "$entry" || fail "the desktop entry does not start /usr/bin/kornblitz"
+desktop-file-validate "$entry"
+appstreamcli validate --no-net "$root/usr/share/metainfo/$id.metainfo.xml" >/dev/null
+# The tree as installed: the metadata's launchable names a desktop entry that is there.
+appstreamcli validate-tree --no-net "$root" >/dev/null
+
+# The dependencies exist and are met here (a simulation: nothing is installed).
+apt-get install --simulate --no-install-recommends "$PWD/$deb" 2>/dev/null | grep -q '^Inst kornblitz ' ||
+    fail "apt cannot install $deb: $(apt-get install --simulate --no-install-recommends "$PWD/$deb" 2>&1 | tail -3)"
+
+# The installed program, started without a display.
+run() { env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$root/usr/bin/kornblitz" "$@"; }
+[ "$(run --version)" = "kornblitz $version" ] || fail "kornblitz --version said: $(run --version 2>&1)"
+run --help | grep -q -- '--version' || fail "kornblitz --help does not list --version"
+echo "check-package: $deb installs and starts"
