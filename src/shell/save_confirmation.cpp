@@ -23,6 +23,7 @@ SaveConfirmation::SaveConfirmation(QLineEdit* field, const QString& timerName)
                            (field->objectName() + QStringLiteral("Saved")).toLatin1().constData(),
                            QStringLiteral("Gespeichert"));
     QFont markFont = field->font();
+    markFont.setPixelSize(16);
     markFont.setBold(true);
     m_mark->setFont(markFont);
     m_mark->setAlignment(Qt::AlignCenter);

@@ -136,8 +136,9 @@ TEST_F(KeepPlayerConfigTest, ForeignTargetsAreKeptByteForByteAndOwnOnesAreNot) {
         files.files[target] = c.content;
         saveAlliedAssault();
         EXPECT_EQ(files.files.count(kept), c.kept ? 1u : 0u) << c.content;
-        if (c.kept)
+        if (c.kept) {
             EXPECT_EQ(files.files[kept], c.content);
+        }
         EXPECT_EQ(files.readOnlyFiles.count(kept), 0u);
         EXPECT_EQ(files.files[target], document.ComposedCfg());
     }
