@@ -65,6 +65,42 @@ void WineFileSystem::copyFileNoOverwrite(const std::string& from, const std::str
     QFile::copy(*source, *target);
 }
 
+CopyOutcome WineFileSystem::copyFileUnlessPresent(const std::string& from, const std::string& to) {
+    const std::optional<QString> source = m_paths.toHostPath(from);
+    const std::optional<QString> target = m_paths.toHostPath(to);
+    // A folder in the target's place is no kept file; a link, even a dangling
+    // one, is never written through.
+    if (!target || QFileInfo(*target).isDir())
+        return CopyOutcome::Failed;
+    if (QFileInfo(*target).exists() || QFileInfo(*target).isSymLink())
+        return CopyOutcome::TargetExisted;
+    // Only a regular file, and the bytes written by us: QFile::copy would carry
+    // a read-only attribute over to the copy.
+    if (!source || !QFileInfo(*source).isFile())
+        return CopyOutcome::Failed;
+    QFile in(*source);
+    QFile out(*target);
+    if (!in.open(QIODevice::ReadOnly))
+        return CopyOutcome::Failed;
+    // NewOnly: a file that appeared meanwhile is still never replaced.
+    if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        return out.exists() ? CopyOutcome::TargetExisted : CopyOutcome::Failed;
+    bool copied = true;
+    while (copied && !in.atEnd()) {
+        const QByteArray chunk = in.read(64 * 1024);
+        copied = in.error() == QFileDevice::NoError && out.write(chunk) == chunk.size();
+    }
+    copied = copied && in.error() == QFileDevice::NoError && out.flush();
+    out.close();
+    copied = copied && out.error() == QFileDevice::NoError;
+    if (!copied) {
+        // A half copy would pass for the kept file and never be replaced.
+        out.remove();
+        return CopyOutcome::Failed;
+    }
+    return CopyOutcome::Copied;
+}
+
 void WineFileSystem::deleteFile(const std::string& path) {
     const std::optional<QString> host = m_paths.toHostPath(path);
     if (host && QFileInfo(*host).isFile())

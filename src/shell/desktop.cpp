@@ -57,6 +57,11 @@ void setBackground(QWidget* widget, const QColor& color) {
     widget->setAutoFillBackground(true);
 }
 
+void neverDefault(QPushButton* button) {
+    button->setAutoDefault(false);
+    button->setDefault(false);
+}
+
 void setFixedClientSize(QWidget* window, int width, int height) { window->setFixedSize(width, height); }
 
 }  // namespace kornblitz

@@ -2,8 +2,11 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPushButton>
 #include <QRect>
 #include <QString>
+
+#include <type_traits>
 
 class QApplication;
 class QWidget;
@@ -13,12 +16,29 @@ namespace kornblitz {
 // German standard buttons ("Ja", "Nein", "OK"), German locale, Arial default.
 void applyDesktopConventions(QApplication& app);
 
+// Enter in a text field must never press a button: a push button of a dialog
+// would otherwise become its default and save or install behind the user's
+// back. Message boxes keep their own default.
+void neverDefault(QPushButton* button);
+
 // Names a control for code and tests (object name) and for screen readers
 // (accessible name: its caption, or a short German description).
 template <class Control>
 Control* named(Control* control, const char* objectName, const QString& accessibleName) {
     control->setObjectName(QString::fromLatin1(objectName));
     control->setAccessibleName(accessibleName);
+    if constexpr (std::is_base_of_v<QPushButton, Control>)
+        neverDefault(control);
+    return control;
+}
+
+// A label or panel that shows text is read by that text, and a screen reader
+// hears it change; an accessible name would hide both. What it is goes into
+// the description.
+template <class Control>
+Control* describedText(Control* control, const char* objectName, const QString& description) {
+    control->setObjectName(QString::fromLatin1(objectName));
+    control->setAccessibleDescription(description);
     return control;
 }
 

@@ -6,6 +6,7 @@
 #include "shell/cp1252_text.h"
 #include "shell/desktop.h"
 #include "shell/error_box.h"
+#include "shell/save_confirmation.h"
 
 #include <QEvent>
 #include <QLineEdit>
@@ -109,6 +110,8 @@ void TForm1::createSaveControls() {
         display->setPalette(palette);
         m_saveButtons[at(edition)] = button;
         m_pathDisplays[at(edition)] = display;
+        m_saveConfirmations[at(edition)] =
+            new SaveConfirmation(display, QString::fromLatin1(row.display) + QStringLiteral("Confirmation"));
     }
 }
 
@@ -202,6 +205,7 @@ void TForm1::Edit20Change() { setEditionAvailable(GameEdition::Breakthrough); }
 void TForm1::saveEdition(GameEdition edition) {
     ConfigWriter writer(m_services.files, m_services.cues, m_services.pump);
     writer.SaveEditionCfg(edition, m_document, m_gameRoot);
+    m_saveConfirmations[at(edition)]->show();
 }
 
 void TForm1::setEditionAvailable(GameEdition edition) {

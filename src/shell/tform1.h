@@ -29,6 +29,7 @@ class TForm5;
 class TForm6;
 class TForm7;
 class TPfadDialog1;
+class SaveConfirmation;
 
 // The main window: every setting, the key-binding panel and the live preview
 // of the config file. It owns the document for the whole run.
@@ -192,6 +193,7 @@ private:
     QString m_previewText;
     std::array<QPushButton*, 3> m_saveButtons{};
     std::array<QLineEdit*, 3> m_pathDisplays{};
+    std::array<SaveConfirmation*, 3> m_saveConfirmations{};
 
     TForm3* m_modelChooser = nullptr;
     TForm5* m_backupChooser = nullptr;

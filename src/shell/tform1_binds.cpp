@@ -66,7 +66,7 @@ void guardedConnect(QAbstractButton* button, TForm1* window, Dialogs& dialogs,
 }
 
 QLabel* captionStrip(QWidget* panel, const char* objectName, const QString& text, const QRect& geometry) {
-    auto* strip = named(new QLabel(text, panel), objectName, text);
+    auto* strip = describedText(new QLabel(text, panel), objectName, QStringLiteral("Überschrift"));
     strip->setGeometry(geometry);
     strip->setAlignment(Qt::AlignCenter);
     setBackground(strip, kCaptionStrip);
@@ -215,9 +215,9 @@ void TForm1::createAliasEdits() {
 
 void TForm1::createBindControls() {
     // The editor's parts live in hidden controls; only the line is shown.
-    m_bindKeyLabel = named(new QLabel(m_panel), "Label10", QStringLiteral("Gewählte Taste"));
+    m_bindKeyLabel = describedText(new QLabel(m_panel), "Label10", QStringLiteral("Gewählte Taste"));
     m_bindKeyLabel->hide();
-    m_commandLabel = named(new QLabel(m_panel), "Label11", QStringLiteral("Gewählter Befehl"));
+    m_commandLabel = describedText(new QLabel(m_panel), "Label11", QStringLiteral("Gewählter Befehl"));
     m_commandLabel->hide();
     m_bindLineEdit = named(new QLineEdit(m_panel), "Edit17", QStringLiteral("Bindzeile"));
     m_bindLineEdit->setReadOnly(true);
@@ -225,7 +225,7 @@ void TForm1::createBindControls() {
     connect(m_bindLineEdit, &QLineEdit::textChanged, this,
             guarded(this, &TForm1::Edit17Change, m_services.dialogs));
 
-    m_bindPreview = named(new QLabel(m_panel), "Label12", QStringLiteral("Vorschau der Bindzeile"));
+    m_bindPreview = describedText(new QLabel(m_panel), "Label12", QStringLiteral("Vorschau der Bindzeile"));
     m_bindPreview->setGeometry(kActionLeft, kPreviewTop, m_panel->width() - 2 * kActionLeft, 16);
     m_bindPreview->setAlignment(Qt::AlignCenter);
     m_bindPreview->setTextFormat(Qt::PlainText);

@@ -92,7 +92,6 @@ void TForm1::createShellControls() {
             named(new QPushButton(caption, row.onPanel ? m_panel : this), row.name, caption.trimmed());
         button->setGeometry(row.geometry);
         button->setIcon(glyphIcon(row.glyph));
-        button->setAutoDefault(false);
         connect(button, &QPushButton::clicked, this, guarded(this, row.handler, dialogs));
     }
 
@@ -110,8 +109,8 @@ void TForm1::createShellControls() {
         drawWhenShown(slide, [i] { return mapSlidePicture(i); });
         m_slides[static_cast<std::size_t>(i)] = slide;
     }
-    m_slideCaption = named(new QLabel(QString::fromUtf8(kMapSlides[0].caption), this), "Label15",
-                           QStringLiteral("Kartenname"));
+    m_slideCaption = describedText(new QLabel(QString::fromUtf8(kMapSlides[0].caption), this), "Label15",
+                                   QStringLiteral("Kartenname"));
     m_slideCaption->setGeometry(651, 735, 166, 14);
     m_slideCaption->setFont(windowsFont(QStringLiteral("Arial"), 11, true));
     QPalette captionPalette = m_slideCaption->palette();

@@ -237,7 +237,8 @@ void TForm1::Settings::createNumeric(const NumericSetting& setting, NumericContr
     }
 
     if (setting.displayName) {
-        controls.display = named(new QLabel(box), setting.displayName, QStringLiteral("Anzeige ") + caption);
+        controls.display =
+            describedText(new QLabel(box), setting.displayName, QStringLiteral("Anzeige ") + caption);
         controls.display->setGeometry(8, 46, 185, 17);
     }
 

@@ -84,7 +84,7 @@ void TForm3::createTitles() {
     font.setUnderline(true);
     for (const SideLayout& side : kSides) {
         const QString title = QString::fromLatin1(side.title);
-        auto* label = named(new QLabel(title, this), side.titleName, title);
+        auto* label = describedText(new QLabel(title, this), side.titleName, QStringLiteral("Überschrift"));
         label->setGeometry(side.left, 8, 649, 33);
         label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         label->setAlignment(Qt::AlignCenter);
@@ -133,14 +133,14 @@ void TForm3::drawPictures() {
 }
 
 void TForm3::createChoiceFields() {
-    m_alliedTag = named(new QLabel(this), "Label1", QStringLiteral("Kennung des Alliierten-Skins"));
-    m_axisTag = named(new QLabel(this), "Label2", QStringLiteral("Kennung des Achsen-Skins"));
+    m_alliedTag = describedText(new QLabel(this), "Label1", QStringLiteral("Kennung des Alliierten-Skins"));
+    m_axisTag = describedText(new QLabel(this), "Label2", QStringLiteral("Kennung des Achsen-Skins"));
     m_alliedTag->hide();
     m_axisTag->hide();
 
     const QFont font = windowsFont(QStringLiteral("Arial Black"), 16, true);
-    m_alliedName = named(new QLabel(this), "Panel3", QStringLiteral("Gewählter Alliierten-Skin"));
-    m_axisName = named(new QLabel(this), "Panel4", QStringLiteral("Gewählter Achsen-Skin"));
+    m_alliedName = describedText(new QLabel(this), "Panel3", QStringLiteral("Gewählter Alliierten-Skin"));
+    m_axisName = describedText(new QLabel(this), "Panel4", QStringLiteral("Gewählter Achsen-Skin"));
     m_alliedName->setGeometry(176, 296, 329, 33);
     m_axisName->setGeometry(856, 296, 329, 33);
     for (QLabel* field : {m_alliedName, m_axisName}) {
@@ -161,7 +161,6 @@ void TForm3::createBottomStrip() {
     m_save = named(new QPushButton(QIcon(saveGlyph()), caption, this), "BitBtn1", caption);
     m_save->setGeometry(493, 368, 377, 33);
     m_save->setFont(windowsFont(QStringLiteral("Arial Black"), 16, true));
-    m_save->setAutoDefault(false);
     connect(m_save, &QPushButton::clicked, this, guarded(this, &TForm3::BitBtn1Click, m_services.dialogs));
 }
 

@@ -48,7 +48,6 @@ void TForm5::createOkButton() {
     m_ok =
         named(new QPushButton(QIcon(okGlyph()), QStringLiteral("OK"), this), "BitBtn1", QStringLiteral("OK"));
     m_ok->setGeometry(159, 164, 75, 33);
-    m_ok->setDefault(true);
     connect(m_ok, &QPushButton::clicked, this, guarded(this, &TForm5::BitBtn1Click, m_services.dialogs));
 }
 

@@ -45,7 +45,7 @@ TForm7::TForm7(Services& services, TForm1& mainWindow, QWidget* parent)
 }
 
 void TForm7::createTexts() {
-    m_prompt = named(new QLabel(this), "Label1", QStringLiteral("Frage"));
+    m_prompt = describedText(new QLabel(this), "Label1", QStringLiteral("Frage"));
     m_prompt->setGeometry(16, 16, 529, 57);
     m_prompt->setWordWrap(true);
     m_prompt->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -54,7 +54,7 @@ void TForm7::createTexts() {
     palette.setColor(QPalette::WindowText, QColor(255, 230, 0));
     m_prompt->setPalette(palette);
 
-    m_key = named(new QLabel(this), "Label2", QStringLiteral("Paket"));
+    m_key = describedText(new QLabel(this), "Label2", QStringLiteral("Paket"));
     m_key->hide();
 
     auto* warning = named(new QLabel(this), "Image1", QStringLiteral("Warnung: Totenkopf"));
@@ -68,7 +68,6 @@ void TForm7::createButtons() {
         const QString caption = QString::fromUtf8(button.caption);
         auto* control = named(new QPushButton(caption, this), button.name, caption);
         control->setGeometry(left, 89, 121, 33);
-        control->setAutoDefault(false);
         connect(control, &QPushButton::clicked, this, guarded(this, button.handler, m_services.dialogs));
         left += 137;
     }

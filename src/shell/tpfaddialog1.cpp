@@ -56,7 +56,7 @@ void TPfadDialog1::createWidgets() {
     banner->setGeometry(8, 6, 482, 52);
     drawWhenShown(banner, [size = banner->size()] { return finderBanner(size); });
 
-    m_status = named(new QLabel(this), "Label1", QStringLiteral("Status der Suche"));
+    m_status = describedText(new QLabel(this), "Label1", QStringLiteral("Status der Suche"));
     m_status->setGeometry(8, 62, 482, 20);
     m_status->setAlignment(Qt::AlignCenter);
     m_status->setFont(windowsFont(QStringLiteral("Arial"), 13, true));
@@ -72,8 +72,8 @@ void TPfadDialog1::createWidgets() {
     m_gauge->setAlignment(Qt::AlignCenter);
     m_gauge->setTextVisible(true);
 
-    auto* caption = named(new QLabel(QStringLiteral("Gefundene Mohaa Versionen:"), this), "Label2",
-                          QStringLiteral("Gefundene Mohaa Versionen:"));
+    auto* caption = describedText(new QLabel(QStringLiteral("Gefundene Mohaa Versionen:"), this), "Label2",
+                                  QStringLiteral("Überschrift"));
     caption->setGeometry(8, 118 + kIndicatorSize / 2 - 10, 256, 20);
     caption->setFont(windowsFont(QStringLiteral("Arial"), 13, true));
     QPalette captionPalette = caption->palette();

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace kornblitz {
 namespace {
 
@@ -69,6 +71,43 @@ TEST_F(WineFileSystemTest, CopyNeverOverwritesAndDeleteIgnoresMissingFiles) {
     EXPECT_TRUE(prefix.exists(QStringLiteral("MOHAA/main")));
 }
 
+TEST_F(WineFileSystemTest, CopyUnlessPresentMakesAWritableByteCopyAndNeverReplaces) {
+    const QByteArray bytes("// theirs\r\n\0\xFF", 13);
+    prefix.putFile(QStringLiteral("windows/theirs.cfg"), bytes);
+    const QString source = prefix.driveC() + QStringLiteral("/windows/theirs.cfg");
+    QFile::setPermissions(source, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+
+    EXPECT_EQ(files.copyFileUnlessPresent("C:\\Windows\\THEIRS.cfg", "C:\\Windows\\kept.cfg"),
+              CopyOutcome::Copied);
+    EXPECT_EQ(prefix.fileContent(QStringLiteral("windows/kept.cfg")), bytes);
+    EXPECT_FALSE(prefix.isReadOnly(QStringLiteral("windows/kept.cfg")));
+
+    prefix.putFile(QStringLiteral("windows/kept.cfg"), "older");
+    EXPECT_EQ(files.copyFileUnlessPresent("C:\\Windows\\theirs.cfg", "C:\\Windows\\KEPT.CFG"),
+              CopyOutcome::TargetExisted);
+    EXPECT_EQ(prefix.fileContent(QStringLiteral("windows/kept.cfg")), "older");
+}
+
+TEST_F(WineFileSystemTest, FailedCopyUnlessPresentLeavesNoFile) {
+    prefix.putFile(QStringLiteral("windows/theirs.cfg"), "theirs");
+    EXPECT_EQ(files.copyFileUnlessPresent("C:\\Windows\\missing.cfg", "C:\\Windows\\a.cfg"),
+              CopyOutcome::Failed);
+    EXPECT_EQ(files.copyFileUnlessPresent("C:\\Windows", "C:\\Windows\\b.cfg"), CopyOutcome::Failed);
+    EXPECT_EQ(files.copyFileUnlessPresent("C:\\Windows\\theirs.cfg", "C:\\missing\\c.cfg"),
+              CopyOutcome::Failed);
+    EXPECT_EQ(files.copyFileUnlessPresent("C:\\Windows\\theirs.cfg", "C:\\Windows\\Sounds"),
+              CopyOutcome::Failed);
+    EXPECT_EQ(files.copyFileUnlessPresent("C:\\Windows\\theirs.cfg", "D:\\d.cfg"), CopyOutcome::Failed);
+    // A pipe is no config: copying it would wait for a writer for ever.
+    const QByteArray fifo = QFile::encodeName(prefix.driveC() + QStringLiteral("/windows/pipe.cfg"));
+    ASSERT_EQ(mkfifo(fifo.constData(), 0600), 0);
+    EXPECT_EQ(files.copyFileUnlessPresent("C:\\Windows\\pipe.cfg", "C:\\Windows\\e.cfg"),
+              CopyOutcome::Failed);
+    for (const char* name : {"a.cfg", "b.cfg", "e.cfg"})
+        EXPECT_FALSE(prefix.exists(QStringLiteral("windows/") + QString::fromLatin1(name))) << name;
+    EXPECT_FALSE(prefix.exists(QStringLiteral("missing")));
+}
+
 // The whole save against real files in a prefix.
 class SaveIntoPrefixTest : public WineFileSystemTest {
 protected:
@@ -124,6 +163,39 @@ TEST_F(SaveIntoPrefixTest, MissingConfigsFolderStopsAtTheTarget) {
         EXPECT_TRUE(prefix.isReadOnly(QString::fromLatin1(backup))) << backup;
     EXPECT_FALSE(prefix.exists(QStringLiteral("Spiele/MOHAA/main/pak8Kornblitz.pk3")));
     EXPECT_FALSE(prefix.exists(QStringLiteral("Spiele/MOHAA/main/configs")));
+}
+
+TEST_F(SaveIntoPrefixTest, ThePlayersConfigIsKeptOnceAndLeftWritable) {
+    const QString target = QStringLiteral("Spiele/MOHAA/main/configs/unnamedsoldier.cfg");
+    const QString kept = QStringLiteral("Spiele/MOHAA/main/configs/unnamedsoldier.vor-kornblitz.cfg");
+    prefix.putFile(target, "seta name \"Player\"\r\n");
+    QFile::setPermissions(prefix.driveC() + QLatin1Char('/') + target, QFileDevice::ReadOwner);
+    save();
+    EXPECT_EQ(prefix.fileContent(kept), "seta name \"Player\"\r\n");
+    EXPECT_FALSE(prefix.isReadOnly(kept));
+    EXPECT_TRUE(prefix.fileContent(target).startsWith("// Mohaa cfg by Quarzfeder\r\n"));
+
+    QFile::setPermissions(prefix.driveC() + QLatin1Char('/') + target,
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    prefix.putFile(target, "// written back by the game\r\n");
+    save();
+    EXPECT_EQ(prefix.fileContent(kept), "seta name \"Player\"\r\n");
+}
+
+TEST_F(SaveIntoPrefixTest, ACopyThatCannotBeMadeStopsTheSaveBeforeTheTarget) {
+    const QString target = QStringLiteral("Spiele/MOHAA/main/configs/unnamedsoldier.cfg");
+    prefix.putFile(target, "theirs");
+    // A folder in the copy's place: no file can be made there, whoever runs this.
+    prefix.makeDirs(QStringLiteral("Spiele/MOHAA/main/configs/unnamedsoldier.vor-kornblitz.cfg"));
+    try {
+        save();
+        FAIL() << "save succeeded";
+    } catch (const FileError& error) {
+        EXPECT_STREQ(error.what(),
+                     "Cannot create file C:\\Spiele\\MOHAA\\main\\configs\\unnamedsoldier.vor-kornblitz.cfg");
+    }
+    EXPECT_EQ(prefix.fileContent(target), "theirs");
+    EXPECT_FALSE(prefix.exists(QStringLiteral("Spiele/MOHAA/main/pak8Kornblitz.pk3")));
 }
 
 TEST_F(SaveIntoPrefixTest, RootEndingInBackslashStillReachesTheFolder) {

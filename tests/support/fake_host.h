@@ -47,6 +47,15 @@ public:
         if (files.count(from) && !files.count(to))
             files[to] = files[from];
     }
+    CopyOutcome copyFileUnlessPresent(const std::string& from, const std::string& to) override {
+        log.push_back("keep " + from + " -> " + to);
+        if (files.count(to))
+            return CopyOutcome::TargetExisted;
+        if (!files.count(from) || unreadable.count(from) || unwritable.count(to))
+            return CopyOutcome::Failed;
+        files[to] = files[from];
+        return CopyOutcome::Copied;
+    }
     void deleteFile(const std::string& path) override {
         log.push_back("delete " + path);
         files.erase(path);

@@ -27,7 +27,8 @@ std::size_t index(CfgSection section) { return static_cast<std::size_t>(section)
 void CfgDocument::InitialiseDocument() {
     // Built directly rather than line by line: only the resulting texts matter.
     std::string bind;
-    bind += "// Mohaa cfg by Quarzfeder\r\n";
+    bind += kOwnFirstLine;
+    bind += kCrLf;
     bind += "//      Kornblitz\r\n";
     bind += "//---Bitte nicht ver\xE4ndern" + std::string(60, '-') + "\r\n";
     bind += "//Tastaturbinds\r\n";

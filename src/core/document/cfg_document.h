@@ -10,6 +10,10 @@ namespace kornblitz {
 
 enum class CfgSection { BindSection, CvarSection, AliasSection };
 
+// The first line of every config this program writes: how a save tells its
+// own file from the player's.
+inline constexpr std::string_view kOwnFirstLine = "// Mohaa cfg by Quarzfeder";
+
 // The text of unnamedsoldier.cfg as three sections of numbered lines ("slots").
 // All texts are Windows-1252 bytes; lines are separated by CR LF. Writers only
 // ever replace whole lines, and the document is never parsed back.

@@ -7,7 +7,28 @@
 #include "host/event_pump.h"
 #include "host/file_system.h"
 
+#include <optional>
+#include <string_view>
+
 namespace kornblitz {
+
+namespace {
+
+constexpr const char* kKeptConfigName = "unnamedsoldier.vor-kornblitz.cfg";
+
+bool startsWithOwnFirstLine(std::string_view head) {
+    if (head.substr(0, kOwnFirstLine.size()) != kOwnFirstLine)
+        return false;
+    return head.size() == kOwnFirstLine.size() || head[kOwnFirstLine.size()] == '\r' ||
+           head[kOwnFirstLine.size()] == '\n';
+}
+
+}  // namespace
+
+std::string KeptConfigPath(const std::string& targetPath) {
+    const std::size_t slash = targetPath.rfind('\\');
+    return targetPath.substr(0, slash == std::string::npos ? 0 : slash + 1) + kKeptConfigName;
+}
 
 ConfigWriter::ConfigWriter(FileSystem& files, CuePlayer& cues, EventPump& pump)
     : m_files(files), m_cues(cues), m_pump(pump) {}
@@ -20,10 +41,22 @@ void ConfigWriter::SaveEditionCfg(GameEdition edition, const CfgDocument& docume
     writeReadOnly(BackupPath(edition, 1), document.SectionText(CfgSection::BindSection));
     writeReadOnly(BackupPath(edition, 2), document.SectionText(CfgSection::CvarSection));
     writeReadOnly(BackupPath(edition, 3), document.SectionText(CfgSection::AliasSection));
-    writeReadOnly(gameRoot + info.targetSuffix, document.ComposedCfg());
+    const std::string target = gameRoot + info.targetSuffix;
+    keepForeignConfig(target);
+    writeReadOnly(target, document.ComposedCfg());
 
     if (*info.packSource != '\0')
         m_files.copyFileNoOverwrite(info.packSource, gameRoot + info.packTarget);
+}
+
+void ConfigWriter::keepForeignConfig(const std::string& target) {
+    // One byte past the line is enough to see where it ends.
+    const std::optional<std::string> head = m_files.readWholeFile(target, kOwnFirstLine.size() + 1);
+    if (!head || startsWithOwnFirstLine(*head))
+        return;
+    const std::string kept = KeptConfigPath(target);
+    if (m_files.copyFileUnlessPresent(target, kept) == CopyOutcome::Failed)
+        throw FileError::cannotCreate(kept);
 }
 
 void ConfigWriter::writeReadOnly(const std::string& path, const std::string& content) {

@@ -7,6 +7,9 @@
 
 namespace kornblitz {
 
+// What a copy that must not replace anything did.
+enum class CopyOutcome { Copied, TargetExisted, Failed };
+
 // The files the tool touches, named by Windows paths (UTF-8, backslashes) as
 // the game and the user know them. The platform maps them onto real files.
 class FileSystem {
@@ -27,6 +30,11 @@ public:
 
     // Copies without ever overwriting; failures are not reported.
     virtual void copyFileNoOverwrite(const std::string& from, const std::string& to) = 0;
+
+    // Copies a regular file byte for byte into a new, writable file, unless
+    // `to` exists already: that one is never replaced. A failed copy leaves
+    // no file at `to`.
+    virtual CopyOutcome copyFileUnlessPresent(const std::string& from, const std::string& to) = 0;
 
     // Deleting a missing file does nothing.
     virtual void deleteFile(const std::string& path) = 0;

@@ -1,16 +1,12 @@
-#include "shell/tform1.h"
-#include "shell/tform3.h"
-#include "shell/tform4.h"
-#include "shell/tform5.h"
-#include "shell/tform6.h"
-#include "shell/tform7.h"
-#include "shell/tpfaddialog1.h"
+#include "support/accessible_text.h"
+#include "support/all_windows.h"
 #include "support/fake_services.h"
 #include "support/window_test_main.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QAbstractSlider>
+#include <QLabel>
 #include <QLineEdit>
 #include <QtTest>
 
@@ -25,6 +21,7 @@ class TestAccessibleNames : public QObject {
 
 private slots:
     void everyControlOfEveryWindowIsNamed();
+    void everyTextLabelOfEveryWindowIsReadByItsText();
 };
 
 namespace {
@@ -48,17 +45,9 @@ bool isControl(const QWidget* widget) {
 
 void TestAccessibleNames::everyControlOfEveryWindowIsNamed() {
     testing::FakeServices fakes;
-    TForm4 splash(fakes.services);
-    TForm1 main(fakes.services);
-    TPfadDialog1 finder(fakes.services, main);
-    TForm3 chooser(fakes.services, main);
-    TForm5 backups(fakes.services, main);
-    TForm6 voices(fakes.services, main);
-    TForm7 addons(fakes.services, main);
-
-    const QList<QWidget*> windows = {&splash, &main, &finder, &chooser, &backups, &voices, &addons};
+    testing::AllWindows all(fakes.services);
     int controls = 0;
-    for (QWidget* window : windows) {
+    for (QWidget* window : all.list()) {
         for (QWidget* widget : window->findChildren<QWidget*>()) {
             if (!isControl(widget) || isPartOfAScrollArea(widget))
                 continue;
@@ -69,6 +58,32 @@ void TestAccessibleNames::everyControlOfEveryWindowIsNamed() {
         }
     }
     QVERIFY(controls > 300);
+}
+
+// A fixed name would hide what a label shows (a value, a status, a question)
+// from a screen reader: it is read by its text, and its description says
+// what it is. Labels that show a picture keep their name.
+void TestAccessibleNames::everyTextLabelOfEveryWindowIsReadByItsText() {
+    testing::FakeServices fakes;
+    testing::AllWindows all(fakes.services);
+    int textLabels = 0;
+    for (QWidget* window : all.list()) {
+        for (QLabel* label : window->findChildren<QLabel*>()) {
+            const QString where =
+                window->metaObject()->className() + QStringLiteral(" ") + label->objectName();
+            if (label->text().isEmpty()) {
+                // Empty now: a picture (named) or a text still to come (described).
+                QVERIFY2(testing::saysWhatItIs(label), qPrintable(where));
+                continue;
+            }
+            ++textLabels;
+            const QString fixedName = label->accessibleName();
+            QVERIFY2(fixedName.isEmpty(), qPrintable(where + QStringLiteral(": fixed name ") + fixedName));
+            QCOMPARE(testing::spokenName(label), label->text());
+            QVERIFY2(!label->accessibleDescription().isEmpty(), qPrintable(where));
+        }
+    }
+    QVERIFY(textLabels >= 8);
 }
 
 KORNBLITZ_WINDOW_TEST(TestAccessibleNames);

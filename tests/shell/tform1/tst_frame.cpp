@@ -1,14 +1,19 @@
 #include "shell/cp1252_text.h"
 #include "shell/desktop.h"
 #include "shell/tform1.h"
+#include "support/accessible_text.h"
 #include "support/fake_services.h"
+#include "support/show_script.h"
 #include "support/window_test_main.h"
 
+#include <QAccessible>
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTimer>
 #include <QtTest>
 
 #include <memory>
@@ -30,6 +35,9 @@ private slots:
     void saveWritesTheEditionFiles_data();
     void saveWritesTheEditionFiles();
     void failedSaveShowsTheErrorAndTheWindowStaysUsable();
+    void saveIsConfirmedOnItsPathFieldForAMoment_data();
+    void saveIsConfirmedOnItsPathFieldForAMoment();
+    void aConfigThatCannotBeKeptStopsTheSaveUnconfirmed();
     void everyControlHasAnAccessibleName();
 
 private:
@@ -169,13 +177,75 @@ void TestTForm1Frame::failedSaveShowsTheErrorAndTheWindowStaysUsable() {
     QVERIFY(m_fakes->files.files.count("C:\\MOHAA\\main\\configs\\unnamedsoldier.cfg"));
 }
 
+void TestTForm1Frame::saveIsConfirmedOnItsPathFieldForAMoment_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("display");
+    QTest::newRow("Allied Assault") << "BitBtn19" << "Edit22";
+    QTest::newRow("Spearhead") << "BitBtn5" << "Edit21";
+    QTest::newRow("Breakthrough") << "BitBtn20" << "Edit20";
+}
+
+void TestTForm1Frame::saveIsConfirmedOnItsPathFieldForAMoment() {
+    QFETCH(QString, button);
+    QFETCH(QString, display);
+    const QString path = QStringLiteral("C:\\MOHAA\\x");
+    auto* field = m_window->findChild<QLineEdit*>(display);
+    auto* timer = m_window->findChild<QTimer*>(display + QStringLiteral("Confirmation"));
+    auto* mark = field->findChild<QLabel*>();
+    QVERIFY(timer && mark);
+    m_window->setGameRoot("C:\\MOHAA");
+    field->setText(path);
+    const QColor grey(192, 192, 192);
+    QCOMPARE(field->palette().color(QPalette::Base), grey);
+    QVERIFY(!mark->isVisible());
+
+    for (int save = 0; save < 2; ++save) {
+        QTest::mouseClick(m_window->findChild<QPushButton*>(button), Qt::LeftButton);
+        QVERIFY(timer->isActive());
+        QVERIFY(timer->interval() >= 1500 && timer->interval() <= 3000);
+        QCOMPARE(field->palette().color(QPalette::Base), QColor(144, 238, 144));
+        QVERIFY(mark->isVisible());
+        QCOMPARE(mark->text(), QStringLiteral("\u2713"));
+        QVERIFY(mark->geometry().right() < field->width() && mark->x() > field->width() / 2);
+        QCOMPARE(field->text(), path);
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(field);
+        QCOMPARE(accessible->text(QAccessible::Value), path);
+        QCOMPARE(accessible->text(QAccessible::Description), QStringLiteral("Gespeichert"));
+    }
+
+    QVERIFY(testing::fireTimer(timer));
+    QCOMPARE(field->palette().color(QPalette::Base), grey);
+    QVERIFY(!mark->isVisible());
+    QVERIFY(!timer->isActive());
+    QCOMPARE(field->text(), path);
+    QCOMPARE(field->textMargins(), QMargins());
+    QVERIFY(QAccessible::queryAccessibleInterface(field)->text(QAccessible::Description).isEmpty());
+}
+
+void TestTForm1Frame::aConfigThatCannotBeKeptStopsTheSaveUnconfirmed() {
+    const std::string target = "C:\\MOHAA\\main\\configs\\unnamedsoldier.cfg";
+    m_fakes->files.files[target] = "// the player's own\r\n";
+    m_fakes->files.unwritable.insert("C:\\MOHAA\\main\\configs\\unnamedsoldier.vor-kornblitz.cfg");
+    m_window->setGameRoot("C:\\MOHAA");
+    auto* field = m_window->findChild<QLineEdit*>(QStringLiteral("Edit22"));
+    field->setText(QStringLiteral("C:\\MOHAA\\main"));
+    QTest::mouseClick(m_window->findChild<QPushButton*>(QStringLiteral("BitBtn19")), Qt::LeftButton);
+
+    QCOMPARE(m_fakes->dialogs.errors,
+             QStringList{QStringLiteral(
+                 "Cannot create file C:\\MOHAA\\main\\configs\\unnamedsoldier.vor-kornblitz.cfg.")});
+    QCOMPARE(m_fakes->files.files.at(target), std::string("// the player's own\r\n"));
+    QVERIFY(!field->findChild<QLabel*>()->isVisible());
+    QCOMPARE(field->palette().color(QPalette::Base), QColor(192, 192, 192));
+}
+
 // Every control a user or a screen reader can reach says what it is.
 void TestTForm1Frame::everyControlHasAnAccessibleName() {
     const auto widgets = m_window->findChildren<QWidget*>();
     for (QWidget* widget : widgets) {
         if (widget->objectName().isEmpty() || widget->objectName().startsWith(QLatin1String("qt_")))
             continue;
-        QVERIFY2(!widget->accessibleName().isEmpty(), qPrintable(widget->objectName()));
+        QVERIFY2(testing::saysWhatItIs(widget), qPrintable(widget->objectName()));
     }
 }
 

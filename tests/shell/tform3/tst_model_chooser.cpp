@@ -1,6 +1,7 @@
 #include "models/player_model.h"
 #include "shell/tform1.h"
 #include "shell/tform3.h"
+#include "support/accessible_text.h"
 #include "support/fake_services.h"
 #include "support/window_test_main.h"
 
@@ -216,7 +217,7 @@ void TestTForm3::everyControlHasAnAccessibleName() {
     for (QWidget* widget : m_chooser->findChildren<QWidget*>()) {
         if (widget->objectName().isEmpty() || widget->objectName().startsWith(QLatin1String("qt_")))
             continue;
-        QVERIFY2(!widget->accessibleName().isEmpty(), qPrintable(widget->objectName()));
+        QVERIFY2(testing::saysWhatItIs(widget), qPrintable(widget->objectName()));
     }
 }
 
