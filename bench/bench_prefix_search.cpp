@@ -7,6 +7,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <sys/resource.h>
+
 namespace {
 
 using kornblitz::LauncherPrefixSearch;
@@ -23,19 +25,20 @@ public:
                       "-0000-0000-C000-000000000046}\\\\InprocServer32] 1700000000\n#time=1d9\n"
                       "@=\"C:\\\\windows\\\\system32\\\\ole32.dll\"\n\"ThreadingModel\"=\"Both\"\n\n";
         const char* places[] = {"Games/game%1", ".local/share/bottles/bottles/b%1",
-                                ".local/share/Steam/steamapps/compatdata/%1/pfx", ".PlayOnLinux/wineprefix/p%1",
-                                ".cxoffice/c%1"};
+                                ".local/share/Steam/steamapps/compatdata/%1/pfx",
+                                ".PlayOnLinux/wineprefix/p%1", ".cxoffice/c%1"};
         for (int i = 0; i < 30; ++i) {
             const QString prefix = home() + QLatin1Char('/') + QString::fromLatin1(places[i % 5]).arg(i);
             QDir().mkpath(prefix);
             const bool game = i % 10 == 3;
             write(prefix + QStringLiteral("/system.reg"),
-                  game ? system + "[Software\\\\Wow6432Node\\\\EA GAMES\\\\Medal of Honor Allied Assault "
-                                  "Spearhead\\\\2.0] 1\n\"Path\"=\"C:\\\\MOHAA\"\n\n"
+                  game ? system +
+                             "[Software\\\\Wow6432Node\\\\EA GAMES\\\\Medal of Honor Allied Assault "
+                             "Spearhead\\\\2.0] 1\n\"Path\"=\"C:\\\\MOHAA\"\n\n"
                        : system);
-            QByteArray user = "WINE REGISTRY Version 2\n\n#arch=win64\n\n[Software\\\\Wine] 1\n\"V\"=\"1\"\n\n";
-            if (game)
-                user += "[Software\\\\2015\\\\MOHAA] 1\n\"basepath\"=\"C:\\\\MOHAA\"\n\n";
+            QByteArray user =
+                "WINE REGISTRY Version 2\n\n#arch=win64\n\n[Software\\\\Wine] 1\n\"V\"=\"1\"\n\n";
+            if (game) user += "[Software\\\\2015\\\\MOHAA] 1\n\"basepath\"=\"C:\\\\MOHAA\"\n\n";
             write(prefix + QStringLiteral("/user.reg"), user);
         }
     }
@@ -52,15 +55,25 @@ private:
     QTemporaryDir m_dir;
 };
 
+double processCpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
 void SearchThirtyPrefixes(benchmark::State& state) {
     ThirtyPrefixHome home;
-    LauncherPrefixSearch search(
-        SearchRoots{home.home(), home.home() + QStringLiteral("/.config"), home.home() + QStringLiteral("/.local/share")});
+    LauncherPrefixSearch search(SearchRoots{home.home(), home.home() + QStringLiteral("/.config"),
+                                            home.home() + QStringLiteral("/.local/share")});
     std::size_t found = 0;
-    for (auto _ : state)
-        found = search.FindGamePrefixes().size();
-    if (found != 3)
-        state.SkipWithError("the game was not found in its three prefixes");
+    const double cpuBefore = processCpuSeconds();
+    for (auto _ : state) found = search.FindGamePrefixes().size();
+    // The search spreads over the cores; this is the processor time of all
+    // of them per search, which a busy machine does not inflate.
+    state.counters["cpu_all_threads_ms"] =
+        benchmark::Counter((processCpuSeconds() - cpuBefore) * 1000.0 / double(state.iterations()));
+    if (found != 3) state.SkipWithError("the game was not found in its three prefixes");
 }
 BENCHMARK(SearchThirtyPrefixes)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
@@ -70,8 +83,7 @@ void ReadEveryRegistryFileOnce(benchmark::State& state) {
     QStringList files;
     QDirIterator it(home.home(), {QStringLiteral("*.reg")}, QDir::Files | QDir::Hidden,
                     QDirIterator::Subdirectories);
-    while (it.hasNext())
-        files.append(it.next());
+    while (it.hasNext()) files.append(it.next());
     for (auto _ : state) {
         qint64 bytes = 0;
         for (const QString& path : files) {

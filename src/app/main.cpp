@@ -36,8 +36,8 @@ int main(int argc, char** argv) {
             const QString prefix = explicitPrefix(commandLine);
             NamedPrefix named(prefix);
             LauncherPrefixSearch launchers(SearchRoots::fromEnvironment());
-            return runConsoleCommand(commandLine, prefix.isEmpty() ? static_cast<PrefixSearch&>(launchers) : named,
-                                     out, err);
+            return runConsoleCommand(
+                commandLine, prefix.isEmpty() ? static_cast<PrefixSearch&>(launchers) : named, out, err);
         }
     }
 
@@ -68,10 +68,10 @@ int main(int argc, char** argv) {
 
     LauncherPrefixSearch launchers(SearchRoots::fromEnvironment());
     QSettings settings(QStringLiteral("Kornblitz"), QStringLiteral("Kornblitz"));
-    InstallationGate gate(launchers, fallback.toStdString(), dialogs, settings,
-                          QFileInfo(QDir::homePath()).canonicalFilePath(),
-                          {[&](const std::string& folder) { prefix.usePrefix(QString::fromStdString(folder)); },
-                           [&](const std::string& folder) { return lock.tryLock(QString::fromStdString(folder)); }});
+    InstallationGate gate(
+        launchers, fallback.toStdString(), dialogs, settings, QFileInfo(QDir::homePath()).canonicalFilePath(),
+        {[&](const std::string& folder) { prefix.usePrefix(QString::fromStdString(folder)); },
+         [&](const std::string& folder) { return lock.tryLock(QString::fromStdString(folder)); }});
     StartHooks hooks;
     if (named.isEmpty()) {
         gate.startSearch();

@@ -23,8 +23,8 @@ CommandLine usageError(const QString& message) {
     CommandLine result;
     result.action = CommandLine::Action::Exit;
     result.exitCode = kUsageExitCode;
-    result.error = QString::fromLatin1(kProgramName) + QStringLiteral(": ") + message + QLatin1Char('\n') +
-                   usageHint();
+    result.error =
+        QString::fromLatin1(kProgramName) + QStringLiteral(": ") + message + QLatin1Char('\n') + usageHint();
     return result;
 }
 
@@ -38,11 +38,9 @@ CommandLine exitWith(const QString& output) {
 }  // namespace
 
 QString explicitPrefix(const CommandLine& commandLine) {
-    if (!commandLine.prefix.isEmpty())
-        return commandLine.prefix;
+    if (!commandLine.prefix.isEmpty()) return commandLine.prefix;
     QString prefix = qEnvironmentVariable("WINEPREFIX");
-    while (prefix.size() > 1 && prefix.endsWith(QLatin1Char('/')))
-        prefix.chop(1);
+    while (prefix.size() > 1 && prefix.endsWith(QLatin1Char('/'))) prefix.chop(1);
     return prefix;
 }
 
@@ -71,8 +69,7 @@ CommandLine parseCommandLine(const QStringList& arguments) {
                        "Starter und Ausgaben, durch Tabulatoren getrennt. Öffnet kein Fenster."));
     parser.addOptions({help, version, prefix, listPrefixes});
 
-    if (!parser.parse(arguments))
-        return usageError(parser.errorText());
+    if (!parser.parse(arguments)) return usageError(parser.errorText());
     if (parser.isSet(help)) {
         // Qt's first line names the program by the path it was started with
         // and is English without a translation: both are written here.
@@ -82,22 +79,20 @@ CommandLine parseCommandLine(const QStringList& arguments) {
         text.replace(QStringLiteral("\nOptions:\n"), QStringLiteral("\nOptionen:\n"));
         return exitWith(text);
     }
-    if (parser.isSet(version))
-        return exitWith(versionText() + QLatin1Char('\n'));
+    if (parser.isSet(version)) return exitWith(versionText() + QLatin1Char('\n'));
     if (!parser.positionalArguments().isEmpty())
-        return usageError(QStringLiteral("Unerwartetes Argument „%1“.").arg(parser.positionalArguments().constFirst()));
+        return usageError(
+            QStringLiteral("Unerwartetes Argument „%1“.").arg(parser.positionalArguments().constFirst()));
 
     CommandLine result;
     if (parser.isSet(prefix)) {
         const QString dir = parser.value(prefix);
-        if (dir.isEmpty())
-            return usageError(QStringLiteral("--prefix braucht einen Ordner."));
+        if (dir.isEmpty()) return usageError(QStringLiteral("--prefix braucht einen Ordner."));
         if (!QFileInfo(dir).isDir())
             return usageError(QStringLiteral("Den Ordner „%1“ gibt es nicht.").arg(dir));
         result.prefix = QDir::cleanPath(QDir(dir).absolutePath());
     }
-    if (parser.isSet(listPrefixes))
-        result.action = CommandLine::Action::ListPrefixes;
+    if (parser.isSet(listPrefixes)) result.action = CommandLine::Action::ListPrefixes;
     return result;
 }
 

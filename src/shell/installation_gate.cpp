@@ -19,8 +19,7 @@ InstallationGate::InstallationGate(PrefixSearch& search, std::string fallbackPre
       m_hooks(std::move(hooks)) {}
 
 InstallationGate::~InstallationGate() {
-    if (m_thread)
-        m_thread->wait();
+    if (m_thread) m_thread->wait();
 }
 
 QString InstallationGate::lastChoiceKey() { return QStringLiteral("Installation/zuletztGewaehlt"); }
@@ -41,8 +40,7 @@ void InstallationGate::startSearch() {
 // The first prefix found is the likeliest choice; a cue waiting for the
 // prefix plays from it.
 void InstallationGate::searchDone() {
-    if (m_searchDone)
-        return;
+    if (m_searchDone) return;
     m_searchDone = true;
     m_hooks.usePrefix(m_found.empty() ? m_fallback : m_found.front().folder);
 }
@@ -51,11 +49,9 @@ bool InstallationGate::beforeMainWindow() {
     if (m_thread && !m_thread->isFinished()) {
         QEventLoop loop;
         QObject::connect(m_thread.get(), &QThread::finished, &loop, &QEventLoop::quit);
-        if (!m_thread->isFinished())
-            loop.exec();
+        if (!m_thread->isFinished()) loop.exec();
     }
-    if (m_thread)
-        m_thread->wait();
+    if (m_thread) m_thread->wait();
     searchDone();
 
     std::string chosen = m_fallback;
@@ -63,9 +59,9 @@ bool InstallationGate::beforeMainWindow() {
     if (m_found.size() == 1) {
         chosen = m_found.front().folder;
     } else if (m_found.size() > 1) {
-        InstallationChooser chooser(m_found, m_settings.value(lastChoiceKey()).toString().toStdString(), m_home);
-        if (chooser.exec() != QDialog::Accepted)
-            return false;
+        InstallationChooser chooser(m_found, m_settings.value(lastChoiceKey()).toString().toStdString(),
+                                    m_home);
+        if (chooser.exec() != QDialog::Accepted) return false;
         chosen = chooser.chosenFolder();
         asked = true;
     }

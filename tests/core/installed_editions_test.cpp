@@ -32,11 +32,11 @@ TEST(InstalledEditions, AreTheEditionsWhoseFinderLookupsFindAPath) {
     for (const EditionsCase& c : kCases) {
         testing::FakeRegistry registry;
         for (int row : c.withPath)
-            registry.values[{kFinderLookups[row].root, kFinderLookups[row].keyPath, kFinderLookups[row].valueName}] =
-                "C:\\Spiele\\MOHAA";
+            registry.values[{kFinderLookups[row].root, kFinderLookups[row].keyPath,
+                             kFinderLookups[row].valueName}] = "C:\\Spiele\\MOHAA";
         for (int row : c.notText)
-            registry.notText.insert({kFinderLookups[row].root, kFinderLookups[row].keyPath,
-                                     kFinderLookups[row].valueName});
+            registry.notText.insert(
+                {kFinderLookups[row].root, kFinderLookups[row].keyPath, kFinderLookups[row].valueName});
         EXPECT_EQ(EditionCodes(InstalledEditions(registry), ", "), c.codes) << c.what;
     }
 }

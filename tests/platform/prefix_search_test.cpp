@@ -1,5 +1,5 @@
-#include "platform/launcher_files.h"
 #include "platform/prefix_search.h"
+#include "platform/launcher_files.h"
 
 #include "files/installed_editions.h"
 
@@ -53,22 +53,27 @@ public:
         const QString full = at(path);
         QDir().mkpath(QFileInfo(full).path());
         // "../x" stays relative to the link; anything else is below the home.
-        const bool relative = target.startsWith(QLatin1String("../")) || target.startsWith(QLatin1String("./"));
-        const bool system = target.startsWith(QLatin1String("/dev/")) || target.startsWith(QLatin1String("/media/"));
+        const bool relative =
+            target.startsWith(QLatin1String("../")) || target.startsWith(QLatin1String("./"));
+        const bool system =
+            target.startsWith(QLatin1String("/dev/")) || target.startsWith(QLatin1String("/media/"));
         QFile::link(relative || system ? target : at(target), full);
     }
 
     // A Wine prefix; the editions' installers' values in its registry.
     void prefix(const QString& path, const QString& editions) const {
-        QByteArray user = "WINE REGISTRY Version 2\n;; All keys relative to \\\\User\\\\S-1-5-21\n\n#arch=win32\n\n";
+        QByteArray user =
+            "WINE REGISTRY Version 2\n;; All keys relative to \\\\User\\\\S-1-5-21\n\n#arch=win32\n\n";
         if (editions.contains(QLatin1String("AA")))
             user += "[Software\\\\2015\\\\MOHAA] 1\n\"basepath\"=\"C:\\\\Spiele\\\\MOHAA\"\n\n";
         if (editions.contains(QLatin1String("SH")))
-            user += "[Software\\\\EA GAMES\\\\Medal of Honor Allied Assault Spearhead\\\\2.0] 1\n"
-                    "\"basepath\"=\"C:\\\\Spiele\\\\MOHAA\"\n\n";
+            user +=
+                "[Software\\\\EA GAMES\\\\Medal of Honor Allied Assault Spearhead\\\\2.0] 1\n"
+                "\"basepath\"=\"C:\\\\Spiele\\\\MOHAA\"\n\n";
         if (editions.contains(QLatin1String("BT")))
-            user += "[Software\\\\EA GAMES\\\\Medal of Honor Allied Assault Breakthrough\\\\1.0] 1\n"
-                    "\"basepath\"=\"C:\\\\Spiele\\\\MOHAA\"\n\n";
+            user +=
+                "[Software\\\\EA GAMES\\\\Medal of Honor Allied Assault Breakthrough\\\\1.0] 1\n"
+                "\"basepath\"=\"C:\\\\Spiele\\\\MOHAA\"\n\n";
         user += "[Software\\\\Wine] 1\n\"Version\"=\"win10\"\n\n";
         file(path + QStringLiteral("/user.reg"), user);
         file(path + QStringLiteral("/system.reg"),
@@ -136,8 +141,10 @@ const Layout kLayouts[] = {
                     "\", \"wineVersion\": {\"bin\": \"/usr/bin/wine\"}}, \"version\": \"v0\"}");
          h.prefix("Games/Heroic/Prefixes/default/Medal of Honor", "AA,BT");
      },
-     {{"HeroicPrefixes/moh", "Heroic", "AA"}, {"Games/Heroic/Prefixes/default/Medal of Honor", "Heroic", "AA,BT"}}},
-    {"playonlinux", [](const FakeHome& h) { h.prefix(".PlayOnLinux/wineprefix/MOHAA", "AA"); },
+     {{"HeroicPrefixes/moh", "Heroic", "AA"},
+      {"Games/Heroic/Prefixes/default/Medal of Honor", "Heroic", "AA,BT"}}},
+    {"playonlinux",
+     [](const FakeHome& h) { h.prefix(".PlayOnLinux/wineprefix/MOHAA", "AA"); },
      {{".PlayOnLinux/wineprefix/MOHAA", "PlayOnLinux", "AA"}}},
     {"steam_libraries_from_both_roots_and_the_library_list",
      [](const FakeHome& h) {
@@ -146,10 +153,11 @@ const Layout kLayouts[] = {
          h.prefix("/mnt/games/SteamLibrary/steamapps/compatdata/2621/pfx", "SH");
          h.prefix("/mnt/old/steamapps/compatdata/2622/pfx", "BT");
          h.file(".local/share/Steam/steamapps/libraryfolders.vdf",
-                "\"libraryfolders\"\n{\n\t\"0\"\n\t{\n\t\t\"path\"\t\t\"" + h.at(".local/share/Steam").toUtf8() +
+                "\"libraryfolders\"\n{\n\t\"0\"\n\t{\n\t\t\"path\"\t\t\"" +
+                    h.at(".local/share/Steam").toUtf8() +
                     "\"\n\t\t\"apps\"\n\t\t{\n\t\t\t\"2620\"\t\t\"1\"\n\t\t}\n\t}\n"
-                    "\t\"1\"\n\t{\n\t\t\"path\"\t\t\"" + h.at("/mnt/games/SteamLibrary").toUtf8() +
-                    "\"\n\t\t\"label\"\t\t\"\"\n\t}\n}\n");
+                    "\t\"1\"\n\t{\n\t\t\"path\"\t\t\"" +
+                    h.at("/mnt/games/SteamLibrary").toUtf8() + "\"\n\t\t\"label\"\t\t\"\"\n\t}\n}\n");
          // The older layout names the library right after its number.
          h.file(".steam/steam/config/libraryfolders.vdf",
                 "// written by Steam\n\"LibraryFolders\" { \"contentstatsid\" \"-1\" \"1\" \"" +
@@ -158,7 +166,8 @@ const Layout kLayouts[] = {
      {{".local/share/Steam/steamapps/compatdata/2620/pfx", "Steam", "AA"},
       {"/mnt/games/SteamLibrary/steamapps/compatdata/2621/pfx", "Steam", "SH"},
       {"/mnt/old/steamapps/compatdata/2622/pfx", "Steam", "BT"}}},
-    {"crossover", [](const FakeHome& h) { h.prefix(".cxoffice/MOHAA", "AA,SH"); },
+    {"crossover",
+     [](const FakeHome& h) { h.prefix(".cxoffice/MOHAA", "AA,SH"); },
      {{".cxoffice/MOHAA", "CrossOver", "AA,SH"}}},
     {"every_launcher_in_search_order",
      [](const FakeHome& h) {
@@ -196,7 +205,8 @@ const Layout kLayouts[] = {
          h.file(".config/lutris/games/relative.yml", lutrisGame(QStringLiteral("bad")));
          h.file(".config/lutris/games/anchors.yml",
                 "a: &a [x, x, x, x, x, x, x, x, x]\nb: &b [*a, *a, *a, *a, *a, *a, *a, *a]\n"
-                "c: &c [*b, *b, *b, *b, *b, *b, *b, *b]\ngame:\n  prefix: " + h.at("good").toUtf8() + "\n");
+                "c: &c [*b, *b, *b, *b, *b, *b, *b, *b]\ngame:\n  prefix: " +
+                    h.at("good").toUtf8() + "\n");
          h.file(".config/lutris/games/binary.yml", QByteArray("\xff\xfe\x00\x01game:\x00", 11));
          QByteArray huge = lutrisGame(QString::fromUtf8(bad));
          huge += "# " + QByteArray(2 * 1024 * 1024, 'x') + "\n";
@@ -240,7 +250,8 @@ TEST_P(PrefixSearchLayoutTest, FindsThePrefixesThatHoldTheGame) {
 
     std::vector<std::string> actual;
     for (const GamePrefix& prefix : found)
-        actual.push_back(prefix.folder + " | " + prefix.launcher + " | " + EditionCodes(prefix.editions, ","));
+        actual.push_back(prefix.folder + " | " + prefix.launcher + " | " +
+                         EditionCodes(prefix.editions, ","));
     std::vector<std::string> expected;
     for (const Expected& e : GetParam().expected)
         expected.push_back(home.at(QString::fromUtf8(e.folder)).toStdString() + " | " + e.launcher + " | " +
@@ -269,7 +280,8 @@ std::map<QString, QString> snapshot(const QString& root) {
 TEST(PrefixSearch, WritesNothing) {
     FakeHome home;
     for (const Layout& layout : kLayouts)
-        if (std::string(layout.name) != "loops_dangling_links_vanished_drives_and_special_files_are_passed_over")
+        if (std::string(layout.name) !=
+            "loops_dangling_links_vanished_drives_and_special_files_are_passed_over")
             layout.make(home);
     const auto before = snapshot(home.root());
     LauncherPrefixSearch search(home.roots());
@@ -278,8 +290,7 @@ TEST(PrefixSearch, WritesNothing) {
 }
 
 TEST(PrefixSearch, UnreadableFoldersArePassedOver) {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "root reads every folder";
+    if (geteuid() == 0) GTEST_SKIP() << "root reads every folder";
     FakeHome home;
     home.prefix("Games/locked/inner", "AA");
     home.prefix(".PlayOnLinux/wineprefix/open", "SH");
@@ -311,10 +322,12 @@ struct VdfCase {
 
 TEST(LauncherFiles, SteamLibraryListsOldNewAndBroken) {
     const VdfCase cases[] = {
-        {"new layout", "\"libraryfolders\"{\"0\"{\"path\" \"/a\" \"apps\"{\"1\" \"2\"}}\"1\"{\"PATH\" \"/b\"}}",
+        {"new layout",
+         "\"libraryfolders\"{\"0\"{\"path\" \"/a\" \"apps\"{\"1\" \"2\"}}\"1\"{\"PATH\" \"/b\"}}",
          {"/a", "/b"}},
         {"old layout", "\"LibraryFolders\"\n{\n\"TimeNextStatsReport\" \"1\"\n\"1\" \"/old\"\n}", {"/old"}},
-        {"escapes", "\"libraryfolders\"{\"0\"{\"path\" \"/with \\\"quote\\\" and \\\\ back\"}}",
+        {"escapes",
+         "\"libraryfolders\"{\"0\"{\"path\" \"/with \\\"quote\\\" and \\\\ back\"}}",
          {"/with \"quote\" and \\ back"}},
         {"comments and bare words", "// x\nlibraryfolders { 0 { path /bare // c\n } }", {"/bare"}},
         {"unclosed brace", "\"libraryfolders\"{\"0\"{\"path\" \"/a\"}", {}},
@@ -323,8 +336,7 @@ TEST(LauncherFiles, SteamLibraryListsOldNewAndBroken) {
         {"too deep", "a{b{c{d{e{f{g{h{i{j{k{l{m{n{o{p{q{r{\"path\" \"/a\"}}}}}}}}}}}}}}}}}}", {}},
         {"empty", "", {}},
     };
-    for (const VdfCase& c : cases)
-        EXPECT_EQ(steamLibraryPaths(QByteArray(c.text)), c.paths) << c.what;
+    for (const VdfCase& c : cases) EXPECT_EQ(steamLibraryPaths(QByteArray(c.text)), c.paths) << c.what;
 }
 
 TEST(LauncherFiles, LutrisAndHeroicTakeOnlyTextPrefixes) {

@@ -49,7 +49,8 @@ TEST(PrefixServices, FilesAndRegistryFollowThePrefixInUse) {
     ASSERT_TRUE(user.open(QIODevice::WriteOnly));
     user.write("WINE REGISTRY Version 2\n\n[Software\\\\2015\\\\MOHAA] 1\n\"basepath\"=\"C:\\\\MOHAA\"\n");
     user.close();
-    EXPECT_EQ(services.registry().ReadRegistryText(RegistryRoot::CurrentUser, "\\Software\\2015\\MOHAA\\", "basepath"),
+    EXPECT_EQ(services.registry().ReadRegistryText(RegistryRoot::CurrentUser, "\\Software\\2015\\MOHAA\\",
+                                                   "basepath"),
               "C:\\MOHAA");
 }
 
@@ -63,8 +64,9 @@ TEST(PrefixServices, ACueWaitsUntilThePrefixIsKnown) {
     services.usePrefix(found.path());
     services.cues().PlayCue("C:\\Windows\\SOUNDS\\ja.wav");
     services.usePrefix(found.path());  // the same prefix again: nothing waits, nothing repeats
-    EXPECT_EQ(log.played, (std::vector<std::string>{found.path().toStdString() + " C:\\Windows\\SOUNDS\\ostfront.wav",
-                                                    found.path().toStdString() + " C:\\Windows\\SOUNDS\\ja.wav"}));
+    EXPECT_EQ(log.played,
+              (std::vector<std::string>{found.path().toStdString() + " C:\\Windows\\SOUNDS\\ostfront.wav",
+                                        found.path().toStdString() + " C:\\Windows\\SOUNDS\\ja.wav"}));
 }
 
 TEST(PrefixServices, ANamedPrefixPlaysAtOnce) {
@@ -72,7 +74,8 @@ TEST(PrefixServices, ANamedPrefixPlaysAtOnce) {
     CueLog log;
     PrefixServices services(named.path(), logTo(log));
     services.cues().PlayCue("C:\\Windows\\SOUNDS\\ostfront.wav");
-    EXPECT_EQ(log.played, std::vector<std::string>{named.path().toStdString() + " C:\\Windows\\SOUNDS\\ostfront.wav"});
+    EXPECT_EQ(log.played,
+              std::vector<std::string>{named.path().toStdString() + " C:\\Windows\\SOUNDS\\ostfront.wav"});
 }
 
 }  // namespace

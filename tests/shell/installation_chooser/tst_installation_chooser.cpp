@@ -16,7 +16,8 @@ const QString kHome = QStringLiteral("/home/u");
 std::vector<GamePrefix> threePrefixes() {
     return {{"/home/u/Games/mohaa", "Lutris", {GameEdition::AlliedAssault, GameEdition::Spearhead}},
             {"/home/u/.local/share/bottles/bottles/Spiele", "Bottles", {GameEdition::Breakthrough}},
-            {"/mnt/spiele/steamapps/compatdata/2620/pfx", "Steam",
+            {"/mnt/spiele/steamapps/compatdata/2620/pfx",
+             "Steam",
              {GameEdition::AlliedAssault, GameEdition::Spearhead, GameEdition::Breakthrough}}};
 }
 
@@ -49,7 +50,8 @@ void TestInstallationChooser::rowsNameLauncherFolderAndEditions() {
     QCOMPARE(list->count(), 3);
     QCOMPARE(list->item(0)->text(), QStringLiteral("Lutris — ~/Games/mohaa — AA, SH"));
     QCOMPARE(list->item(1)->text(), QStringLiteral("Bottles — ~/.local/share/bottles/bottles/Spiele — BT"));
-    QCOMPARE(list->item(2)->text(), QStringLiteral("Steam — /mnt/spiele/steamapps/compatdata/2620/pfx — AA, SH, BT"));
+    QCOMPARE(list->item(2)->text(),
+             QStringLiteral("Steam — /mnt/spiele/steamapps/compatdata/2620/pfx — AA, SH, BT"));
     // Only the home itself is shortened, not a folder that merely starts alike.
     QCOMPARE(InstallationChooser::rowText({"/home/u2/.wine", "Wine", {GameEdition::AlliedAssault}}, kHome),
              QStringLiteral("Wine — /home/u2/.wine — AA"));

@@ -52,8 +52,10 @@ private:
     std::condition_variable m_released;
 };
 
-const GamePrefix kLutris{"/home/u/Games/mohaa", "Lutris", {GameEdition::AlliedAssault, GameEdition::Spearhead}};
-const GamePrefix kSteam{"/home/u/.steam/steam/steamapps/compatdata/2620/pfx", "Steam", {GameEdition::Breakthrough}};
+const GamePrefix kLutris{
+    "/home/u/Games/mohaa", "Lutris", {GameEdition::AlliedAssault, GameEdition::Spearhead}};
+const GamePrefix kSteam{
+    "/home/u/.steam/steam/steamapps/compatdata/2620/pfx", "Steam", {GameEdition::Breakthrough}};
 const std::string kFallback = "/home/u/.wine";
 
 // Runs `action` on the chooser once it is up in its own modal loop; looks
@@ -139,8 +141,7 @@ void TestInstallationGate::oneOrNoPrefixIsUsedWithoutAsking_data() {
 void TestInstallationGate::oneOrNoPrefixIsUsedWithoutAsking() {
     QFETCH(bool, one);
     GateRun run;
-    if (one)
-        run.search.found = {kLutris};
+    if (one) run.search.found = {kLutris};
     const std::string expected = one ? kLutris.folder : kFallback;
     run.gate().startSearch();
     ChooserScript script([](InstallationChooser& chooser) { chooser.reject(); });
@@ -260,7 +261,9 @@ void TestInstallationGate::flowEndsWithoutTheMainWindowWhenTheGateSaysSo() {
         fakes.services,
         [&] {
             QTimer::singleShot(20000, [] { QCoreApplication::exit(1); });
-            QTimer::singleShot(0, [&] { QVERIFY(testing::fireTimer(splash->findChild<QTimer*>(QStringLiteral("Timer1")))); });
+            QTimer::singleShot(0, [&] {
+                QVERIFY(testing::fireTimer(splash->findChild<QTimer*>(QStringLiteral("Timer1"))));
+            });
             return QApplication::exec();
         },
         [] { QCoreApplication::exit(0); },
@@ -294,7 +297,9 @@ void TestInstallationGate::flowAddsTheHintAfterTheFinderFoundNothing() {
         fakes.services,
         [&] {
             QTimer::singleShot(20000, [] { QCoreApplication::exit(1); });
-            QTimer::singleShot(0, [&] { QVERIFY(testing::fireTimer(splash->findChild<QTimer*>(QStringLiteral("Timer1")))); });
+            QTimer::singleShot(0, [&] {
+                QVERIFY(testing::fireTimer(splash->findChild<QTimer*>(QStringLiteral("Timer1"))));
+            });
             const int result = QApplication::exec();
             steps << QStringLiteral("loop ended");
             return result;
