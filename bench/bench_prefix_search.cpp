@@ -38,7 +38,8 @@ public:
                        : system);
             QByteArray user =
                 "WINE REGISTRY Version 2\n\n#arch=win64\n\n[Software\\\\Wine] 1\n\"V\"=\"1\"\n\n";
-            if (game) user += "[Software\\\\2015\\\\MOHAA] 1\n\"basepath\"=\"C:\\\\MOHAA\"\n\n";
+            if (game)
+                user += "[Software\\\\2015\\\\MOHAA] 1\n\"basepath\"=\"C:\\\\MOHAA\"\n\n";
             write(prefix + QStringLiteral("/user.reg"), user);
         }
     }
@@ -68,12 +69,14 @@ void SearchThirtyPrefixes(benchmark::State& state) {
                                             home.home() + QStringLiteral("/.local/share")});
     std::size_t found = 0;
     const double cpuBefore = processCpuSeconds();
-    for (auto _ : state) found = search.FindGamePrefixes().size();
+    for (auto _ : state)
+        found = search.FindGamePrefixes().size();
     // The search spreads over the cores; this is the processor time of all
     // of them per search, which a busy machine does not inflate.
     state.counters["cpu_all_threads_ms"] =
         benchmark::Counter((processCpuSeconds() - cpuBefore) * 1000.0 / double(state.iterations()));
-    if (found != 3) state.SkipWithError("the game was not found in its three prefixes");
+    if (found != 3)
+        state.SkipWithError("the game was not found in its three prefixes");
 }
 BENCHMARK(SearchThirtyPrefixes)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
@@ -83,7 +86,8 @@ void ReadEveryRegistryFileOnce(benchmark::State& state) {
     QStringList files;
     QDirIterator it(home.home(), {QStringLiteral("*.reg")}, QDir::Files | QDir::Hidden,
                     QDirIterator::Subdirectories);
-    while (it.hasNext()) files.append(it.next());
+    while (it.hasNext())
+        files.append(it.next());
     for (auto _ : state) {
         qint64 bytes = 0;
         for (const QString& path : files) {

@@ -38,9 +38,11 @@ CommandLine exitWith(const QString& output) {
 }  // namespace
 
 QString explicitPrefix(const CommandLine& commandLine) {
-    if (!commandLine.prefix.isEmpty()) return commandLine.prefix;
+    if (!commandLine.prefix.isEmpty())
+        return commandLine.prefix;
     QString prefix = qEnvironmentVariable("WINEPREFIX");
-    while (prefix.size() > 1 && prefix.endsWith(QLatin1Char('/'))) prefix.chop(1);
+    while (prefix.size() > 1 && prefix.endsWith(QLatin1Char('/')))
+        prefix.chop(1);
     return prefix;
 }
 
@@ -69,7 +71,8 @@ CommandLine parseCommandLine(const QStringList& arguments) {
                        "Starter und Ausgaben, durch Tabulatoren getrennt. Öffnet kein Fenster."));
     parser.addOptions({help, version, prefix, listPrefixes});
 
-    if (!parser.parse(arguments)) return usageError(parser.errorText());
+    if (!parser.parse(arguments))
+        return usageError(parser.errorText());
     if (parser.isSet(help)) {
         // Qt's first line names the program by the path it was started with
         // and is English without a translation: both are written here.
@@ -79,7 +82,8 @@ CommandLine parseCommandLine(const QStringList& arguments) {
         text.replace(QStringLiteral("\nOptions:\n"), QStringLiteral("\nOptionen:\n"));
         return exitWith(text);
     }
-    if (parser.isSet(version)) return exitWith(versionText() + QLatin1Char('\n'));
+    if (parser.isSet(version))
+        return exitWith(versionText() + QLatin1Char('\n'));
     if (!parser.positionalArguments().isEmpty())
         return usageError(
             QStringLiteral("Unerwartetes Argument „%1“.").arg(parser.positionalArguments().constFirst()));
@@ -87,12 +91,14 @@ CommandLine parseCommandLine(const QStringList& arguments) {
     CommandLine result;
     if (parser.isSet(prefix)) {
         const QString dir = parser.value(prefix);
-        if (dir.isEmpty()) return usageError(QStringLiteral("--prefix braucht einen Ordner."));
+        if (dir.isEmpty())
+            return usageError(QStringLiteral("--prefix braucht einen Ordner."));
         if (!QFileInfo(dir).isDir())
             return usageError(QStringLiteral("Den Ordner „%1“ gibt es nicht.").arg(dir));
         result.prefix = QDir::cleanPath(QDir(dir).absolutePath());
     }
-    if (parser.isSet(listPrefixes)) result.action = CommandLine::Action::ListPrefixes;
+    if (parser.isSet(listPrefixes))
+        result.action = CommandLine::Action::ListPrefixes;
     return result;
 }
 

@@ -21,7 +21,8 @@ int runConsoleCommand(const CommandLine& commandLine, PrefixSearch& search, QTex
         out << QString::fromStdString(prefix.folder) << '\t' << QString::fromStdString(prefix.launcher)
             << '\t' << QString::fromStdString(EditionCodes(prefix.editions, ",")) << '\n';
     out.flush();
-    if (!prefixes.empty()) return 0;
+    if (!prefixes.empty())
+        return 0;
     err << QStringLiteral(
                "kornblitz: Kein Wine-Präfix mit Allied Assault, Spearhead oder Breakthrough "
                "gefunden (gesucht in: %1).\n")

@@ -19,7 +19,8 @@ bool nestsTooDeep(const QByteArray& text) {
     int depth = 0;
     for (char c : text) {
         if (c == '[' || c == '{') {
-            if (++depth > kDeepestYamlNesting) return true;
+            if (++depth > kDeepestYamlNesting)
+                return true;
         } else if ((c == ']' || c == '}') && depth > 0) {
             --depth;
         }
@@ -33,14 +34,18 @@ constexpr int kDeepestVdfNesting = 16;
 }  // namespace
 
 QString lutrisGamePrefix(const QByteArray& yaml) {
-    if (nestsTooDeep(yaml)) return {};
+    if (nestsTooDeep(yaml))
+        return {};
     try {
         const YAML::Node root = YAML::Load(yaml.toStdString());
-        if (!root.IsMap()) return {};
+        if (!root.IsMap())
+            return {};
         const YAML::Node game = root["game"];
-        if (!game.IsMap()) return {};
+        if (!game.IsMap())
+            return {};
         const YAML::Node prefix = game["prefix"];
-        if (!prefix.IsScalar()) return {};
+        if (!prefix.IsScalar())
+            return {};
         return QString::fromStdString(prefix.Scalar());
     } catch (const std::exception&) {
         return {};
@@ -50,16 +55,19 @@ QString lutrisGamePrefix(const QByteArray& yaml) {
 QStringList heroicWinePrefixes(const QByteArray& json) {
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(json, &error);
-    if (error.error != QJsonParseError::NoError || !document.isObject()) return {};
+    if (error.error != QJsonParseError::NoError || !document.isObject())
+        return {};
     QStringList prefixes;
     auto take = [&](const QJsonObject& object) {
         const QJsonValue prefix = object.value(QStringLiteral("winePrefix"));
-        if (prefix.isString() && !prefix.toString().isEmpty()) prefixes.append(prefix.toString());
+        if (prefix.isString() && !prefix.toString().isEmpty())
+            prefixes.append(prefix.toString());
     };
     const QJsonObject top = document.object();
     take(top);
     for (const QJsonValue& value : top)
-        if (value.isObject()) take(value.toObject());
+        if (value.isObject())
+            take(value.toObject());
     return prefixes;
 }
 
@@ -72,16 +80,19 @@ QStringList steamLibraryPaths(const QByteArray& vdf) {
     std::string key;
 
     auto isDigits = [](const std::string& text) {
-        if (text.empty()) return false;
+        if (text.empty())
+            return false;
         for (char c : text)
-            if (c < '0' || c > '9') return false;
+            if (c < '0' || c > '9')
+                return false;
         return true;
     };
     auto takePair = [&](const std::string& value) {
         const bool isPath = depth == 2 && QString::fromStdString(key).compare(QLatin1String("path"),
                                                                               Qt::CaseInsensitive) == 0;
         const bool isOldLibrary = depth == 1 && isDigits(key);
-        if ((isPath || isOldLibrary) && !value.empty()) paths.append(QString::fromStdString(value));
+        if ((isPath || isOldLibrary) && !value.empty())
+            paths.append(QString::fromStdString(value));
     };
 
     while (at < end) {
@@ -89,13 +100,16 @@ QStringList steamLibraryPaths(const QByteArray& vdf) {
         if (c == ' ' || c == '\t' || c == '\r' || c == '\n') {
             ++at;
         } else if (c == '/' && at + 1 < end && at[1] == '/') {
-            while (at < end && *at != '\n') ++at;
+            while (at < end && *at != '\n')
+                ++at;
         } else if (c == '{') {
-            if (!haveKey || ++depth > kDeepestVdfNesting) return {};
+            if (!haveKey || ++depth > kDeepestVdfNesting)
+                return {};
             haveKey = false;
             ++at;
         } else if (c == '}') {
-            if (haveKey || --depth < 0) return {};
+            if (haveKey || --depth < 0)
+                return {};
             ++at;
         } else {
             std::string token;
@@ -115,7 +129,8 @@ QStringList steamLibraryPaths(const QByteArray& vdf) {
                         token += *at++;
                     }
                 }
-                if (!closed) return {};
+                if (!closed)
+                    return {};
             } else {
                 while (at < end && *at != ' ' && *at != '\t' && *at != '\r' && *at != '\n' && *at != '{' &&
                        *at != '}' && *at != '"')
@@ -131,7 +146,8 @@ QStringList steamLibraryPaths(const QByteArray& vdf) {
         }
     }
     // A file cut short is not trusted with any of its paths.
-    if (depth != 0 || haveKey) return {};
+    if (depth != 0 || haveKey)
+        return {};
     return paths;
 }
 

@@ -14,7 +14,8 @@ QString lockFolder() {
     // Qt makes up a runtime folder when XDG_RUNTIME_DIR is unset; the config
     // folder is the better place then.
     const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (!runtime.isEmpty() && QFileInfo(runtime).isDir()) return runtime + QStringLiteral("/kornblitz");
+    if (!runtime.isEmpty() && QFileInfo(runtime).isDir())
+        return runtime + QStringLiteral("/kornblitz");
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
            QStringLiteral("/Kornblitz/locks");
 }
@@ -40,7 +41,8 @@ QString PrefixLock::lockFilePath(const QString& prefix) {
 
 bool PrefixLock::tryLock(const QString& prefix) {
     const QString path = lockFilePath(prefix);
-    if (m_lock && path == m_path) return true;
+    if (m_lock && path == m_path)
+        return true;
     QDir().mkpath(QFileInfo(path).path());
     auto lock = std::make_unique<QLockFile>(path);
     // The program runs for hours: only a dead owner makes a lock stale.

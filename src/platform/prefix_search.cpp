@@ -45,7 +45,8 @@ bool holdsRegistry(const QString& folder) {
 bool registryTooLarge(const QString& folder) {
     for (const char* name : {"/system.reg", "/user.reg"}) {
         const QFileInfo info(folder + QLatin1String(name));
-        if (info.isFile() && info.size() > kLargestSearchedRegistry) return true;
+        if (info.isFile() && info.size() > kLargestSearchedRegistry)
+            return true;
     }
     return false;
 }
@@ -58,19 +59,23 @@ bool containsFolded(const QByteArray& bytes, std::string_view needle) {
     };
     const std::size_t length = needle.size();
     const std::size_t size = static_cast<std::size_t>(bytes.size());
-    if (length == 0 || size < length) return length == 0;
+    if (length == 0 || size < length)
+        return length == 0;
     std::array<std::size_t, 256> skip;
     skip.fill(length);
     for (std::size_t i = 0; i + 1 < length; ++i) {
         const auto c = static_cast<unsigned char>(needle[i]);
         skip[c] = length - 1 - i;
-        if (c >= 'a' && c <= 'z') skip[c - 32] = length - 1 - i;
+        if (c >= 'a' && c <= 'z')
+            skip[c - 32] = length - 1 - i;
     }
     const auto* data = reinterpret_cast<const unsigned char*>(bytes.constData());
     for (std::size_t at = 0; at + length <= size; at += skip[data[at + length - 1]]) {
         std::size_t i = length;
-        while (i > 0 && fold(data[at + i - 1]) == static_cast<unsigned char>(needle[i - 1])) --i;
-        if (i == 0) return true;
+        while (i > 0 && fold(data[at + i - 1]) == static_cast<unsigned char>(needle[i - 1]))
+            --i;
+        if (i == 0)
+            return true;
     }
     return false;
 }
@@ -81,9 +86,11 @@ bool containsFolded(const QByteArray& bytes, std::string_view needle) {
 // quick look passes over most prefixes (and most hives) without parsing their
 // megabytes once per lookup.
 bool namesTheGame(const QString& registryFile) {
-    if (!isRegularFile(registryFile)) return false;
+    if (!isRegularFile(registryFile))
+        return false;
     QFile file(registryFile);
-    if (!file.open(QIODevice::ReadOnly)) return false;
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
     // Read at the file's own size: asking for more would reserve it.
     const QByteArray bytes = file.read(std::min(file.size(), kLargestSearchedRegistry));
     // Key paths are written with doubled backslashes.
@@ -114,12 +121,15 @@ private:
 
 std::optional<QByteArray> readSmallFile(const QString& path) {
     const QFileInfo info(path);
-    if (!info.isFile() || info.size() > kLargestLauncherFile) return std::nullopt;
+    if (!info.isFile() || info.size() > kLargestLauncherFile)
+        return std::nullopt;
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
     // The size may have changed since it was asked; one byte more tells.
     QByteArray bytes = file.read(std::min(file.size(), kLargestLauncherFile) + 1);
-    if (bytes.size() > kLargestLauncherFile) return std::nullopt;
+    if (bytes.size() > kLargestLauncherFile)
+        return std::nullopt;
     return bytes;
 }
 
@@ -128,7 +138,8 @@ QStringList entriesOf(const QString& dir, QDir::Filters filters, const QStringLi
     const QStringList names =
         QDir(dir).entryList(nameFilters, filters | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
     for (const QString& name : names) {
-        if (paths.size() == kMostEntries) break;
+        if (paths.size() == kMostEntries)
+            break;
         paths.append(dir + QLatin1Char('/') + name);
     }
     return paths;
@@ -149,17 +160,21 @@ SearchRoots SearchRoots::fromEnvironment() {
 }
 
 std::optional<GamePrefix> gamePrefixAt(const QString& folder, const QString& launcher) {
-    if (!holdsRegistry(folder)) return std::nullopt;
+    if (!holdsRegistry(folder))
+        return std::nullopt;
     HivesNamingTheGame registry(folder);
-    if (!registry.any()) return std::nullopt;
+    if (!registry.any())
+        return std::nullopt;
     std::vector<GameEdition> editions = InstalledEditions(registry);
-    if (editions.empty()) return std::nullopt;
+    if (editions.empty())
+        return std::nullopt;
     return GamePrefix{folder.toStdString(), launcher.toStdString(), std::move(editions)};
 }
 
 std::vector<GamePrefix> NamedPrefix::FindGamePrefixes() {
     std::optional<GamePrefix> prefix = gamePrefixAt(m_folder, QStringLiteral("Wine"));
-    if (!prefix) return {};
+    if (!prefix)
+        return {};
     return {std::move(*prefix)};
 }
 
@@ -181,8 +196,10 @@ std::vector<PrefixCandidate> LauncherPrefixSearch::candidates() const {
     };
     // Launcher files name prefixes as absolute paths, or below "~".
     auto fromFile = [&](QString path) -> QString {
-        if (path == QLatin1String("~")) return home;
-        if (path.startsWith(QLatin1String("~/"))) return home + path.mid(1);
+        if (path == QLatin1String("~"))
+            return home;
+        if (path.startsWith(QLatin1String("~/")))
+            return home + path.mid(1);
         return QDir::isAbsolutePath(path) ? path : QString();
     };
 
@@ -195,20 +212,23 @@ std::vector<PrefixCandidate> LauncherPrefixSearch::candidates() const {
             if (std::optional<QByteArray> yaml = readSmallFile(file))
                 if (const QString prefix = fromFile(lutrisGamePrefix(*yaml)); !prefix.isEmpty())
                     offer(prefix, lutris);
-    for (const QString& folder : subfolders(home + QStringLiteral("/Games"))) offer(folder, lutris);
+    for (const QString& folder : subfolders(home + QStringLiteral("/Games")))
+        offer(folder, lutris);
 
     const QString bottles = QStringLiteral("Bottles");
     for (const QString& base :
          {m_roots.dataHome + QStringLiteral("/bottles/bottles"),
           home + QStringLiteral("/.var/app/com.usebottles.bottles/data/bottles/bottles")})
-        for (const QString& folder : subfolders(base)) offer(folder, bottles);
+        for (const QString& folder : subfolders(base))
+            offer(folder, bottles);
 
     const QString heroic = QStringLiteral("Heroic");
     for (const QString& file :
          filesIn(m_roots.configHome + QStringLiteral("/heroic/GamesConfig"), {QStringLiteral("*.json")}))
         if (std::optional<QByteArray> json = readSmallFile(file))
             for (const QString& prefix : heroicWinePrefixes(*json))
-                if (const QString folder = fromFile(prefix); !folder.isEmpty()) offer(folder, heroic);
+                if (const QString folder = fromFile(prefix); !folder.isEmpty())
+                    offer(folder, heroic);
     for (const QString& folder : subfolders(home + QStringLiteral("/Games/Heroic/Prefixes/default")))
         offer(folder, heroic);
 
@@ -221,18 +241,21 @@ std::vector<PrefixCandidate> LauncherPrefixSearch::candidates() const {
     QSet<QString> seenLibraries;
     auto addLibrary = [&](const QString& path) {
         const QString canonical = QFileInfo(path).canonicalFilePath();
-        if (canonical.isEmpty() || seenLibraries.contains(canonical)) return;
+        if (canonical.isEmpty() || seenLibraries.contains(canonical))
+            return;
         seenLibraries.insert(canonical);
         libraries.append(canonical);
     };
     const QStringList steamRoots = {home + QStringLiteral("/.steam/steam"),
                                     m_roots.dataHome + QStringLiteral("/Steam")};
-    for (const QString& root : steamRoots) addLibrary(root);
+    for (const QString& root : steamRoots)
+        addLibrary(root);
     for (const QString& root : steamRoots)
         for (const char* list : {"/steamapps/libraryfolders.vdf", "/config/libraryfolders.vdf"})
             if (std::optional<QByteArray> vdf = readSmallFile(root + QLatin1String(list)))
                 for (const QString& library : steamLibraryPaths(*vdf))
-                    if (const QString folder = fromFile(library); !folder.isEmpty()) addLibrary(folder);
+                    if (const QString folder = fromFile(library); !folder.isEmpty())
+                        addLibrary(folder);
     for (const QString& library : libraries)
         for (const QString& game : subfolders(library + QStringLiteral("/steamapps/compatdata")))
             offer(game + QStringLiteral("/pfx"), QStringLiteral("Steam"));
@@ -248,7 +271,8 @@ std::vector<GamePrefix> LauncherPrefixSearch::FindGamePrefixes() {
     std::vector<std::optional<GamePrefix>> results(all.size());
     std::atomic<std::size_t> next{0};
     auto work = [&] {
-        for (std::size_t i = next++; i < all.size(); i = next++) try {
+        for (std::size_t i = next++; i < all.size(); i = next++)
+            try {
                 if (!registryTooLarge(all[i].folder))
                     results[i] = gamePrefixAt(all[i].folder, all[i].launcher);
             } catch (const std::exception&) {
@@ -258,13 +282,16 @@ std::vector<GamePrefix> LauncherPrefixSearch::FindGamePrefixes() {
     const std::size_t helpers =
         std::min<std::size_t>(std::clamp(std::thread::hardware_concurrency(), 1u, 4u) - 1, all.size());
     std::vector<std::thread> threads;
-    for (std::size_t i = 0; i < helpers; ++i) threads.emplace_back(work);
+    for (std::size_t i = 0; i < helpers; ++i)
+        threads.emplace_back(work);
     work();
-    for (std::thread& thread : threads) thread.join();
+    for (std::thread& thread : threads)
+        thread.join();
 
     std::vector<GamePrefix> prefixes;
     for (std::optional<GamePrefix>& result : results)
-        if (result) prefixes.push_back(std::move(*result));
+        if (result)
+            prefixes.push_back(std::move(*result));
     return prefixes;
 }
 

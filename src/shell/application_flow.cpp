@@ -41,7 +41,8 @@ ApplicationFlow::ApplicationFlow(Services& services, std::function<void()> endAp
     m_main->setFinder(m_finder.get());
     if (hooks.beforeMainWindow)
         m_splash->setBeforeMainWindow([gate = hooks.beforeMainWindow, endApplication] {
-            if (gate()) return true;
+            if (gate())
+                return true;
             endApplication();
             return false;
         });

@@ -34,7 +34,8 @@ InstallationChooser::InstallationChooser(const std::vector<GamePrefix>& prefixes
     int current = 0;
     for (std::size_t i = 0; i < prefixes.size(); ++i) {
         m_list->addItem(rowText(prefixes[i], home));
-        if (prefixes[i].folder == preselected) current = static_cast<int>(i);
+        if (prefixes[i].folder == preselected)
+            current = static_cast<int>(i);
     }
     m_list->setCurrentRow(current);
     m_list->setMinimumWidth(std::max(420, m_list->sizeHintForColumn(0) + 24));

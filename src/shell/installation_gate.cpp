@@ -19,7 +19,8 @@ InstallationGate::InstallationGate(PrefixSearch& search, std::string fallbackPre
       m_hooks(std::move(hooks)) {}
 
 InstallationGate::~InstallationGate() {
-    if (m_thread) m_thread->wait();
+    if (m_thread)
+        m_thread->wait();
 }
 
 QString InstallationGate::lastChoiceKey() { return QStringLiteral("Installation/zuletztGewaehlt"); }
@@ -40,7 +41,8 @@ void InstallationGate::startSearch() {
 // The first prefix found is the likeliest choice; a cue waiting for the
 // prefix plays from it.
 void InstallationGate::searchDone() {
-    if (m_searchDone) return;
+    if (m_searchDone)
+        return;
     m_searchDone = true;
     m_hooks.usePrefix(m_found.empty() ? m_fallback : m_found.front().folder);
 }
@@ -49,9 +51,11 @@ bool InstallationGate::beforeMainWindow() {
     if (m_thread && !m_thread->isFinished()) {
         QEventLoop loop;
         QObject::connect(m_thread.get(), &QThread::finished, &loop, &QEventLoop::quit);
-        if (!m_thread->isFinished()) loop.exec();
+        if (!m_thread->isFinished())
+            loop.exec();
     }
-    if (m_thread) m_thread->wait();
+    if (m_thread)
+        m_thread->wait();
     searchDone();
 
     std::string chosen = m_fallback;
@@ -61,7 +65,8 @@ bool InstallationGate::beforeMainWindow() {
     } else if (m_found.size() > 1) {
         InstallationChooser chooser(m_found, m_settings.value(lastChoiceKey()).toString().toStdString(),
                                     m_home);
-        if (chooser.exec() != QDialog::Accepted) return false;
+        if (chooser.exec() != QDialog::Accepted)
+            return false;
         chosen = chooser.chosenFolder();
         asked = true;
     }

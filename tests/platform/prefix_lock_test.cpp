@@ -34,12 +34,14 @@ protected:
     pid_t otherProgram(const QString& prefix, bool crash, int* hold) {
         int ready[2];
         int wait[2];
-        if (pipe(ready) != 0 || pipe(wait) != 0) return -1;
+        if (pipe(ready) != 0 || pipe(wait) != 0)
+            return -1;
         const pid_t pid = fork();
         if (pid == 0) {
             PrefixLock lock;
             const char taken = lock.tryLock(prefix) ? '1' : '0';
-            if (write(ready[1], &taken, 1) != 1 || crash) _exit(0);  // no unlock: as a crash leaves it
+            if (write(ready[1], &taken, 1) != 1 || crash)
+                _exit(0);  // no unlock: as a crash leaves it
             char byte;
             while (read(wait[0], &byte, 1) > 0) {
             }

@@ -290,7 +290,8 @@ TEST(PrefixSearch, WritesNothing) {
 }
 
 TEST(PrefixSearch, UnreadableFoldersArePassedOver) {
-    if (geteuid() == 0) GTEST_SKIP() << "root reads every folder";
+    if (geteuid() == 0)
+        GTEST_SKIP() << "root reads every folder";
     FakeHome home;
     home.prefix("Games/locked/inner", "AA");
     home.prefix(".PlayOnLinux/wineprefix/open", "SH");
@@ -336,7 +337,8 @@ TEST(LauncherFiles, SteamLibraryListsOldNewAndBroken) {
         {"too deep", "a{b{c{d{e{f{g{h{i{j{k{l{m{n{o{p{q{r{\"path\" \"/a\"}}}}}}}}}}}}}}}}}}", {}},
         {"empty", "", {}},
     };
-    for (const VdfCase& c : cases) EXPECT_EQ(steamLibraryPaths(QByteArray(c.text)), c.paths) << c.what;
+    for (const VdfCase& c : cases)
+        EXPECT_EQ(steamLibraryPaths(QByteArray(c.text)), c.paths) << c.what;
 }
 
 TEST(LauncherFiles, LutrisAndHeroicTakeOnlyTextPrefixes) {

@@ -9,7 +9,8 @@ std::vector<GameEdition> InstalledEditions(Registry& registry) {
     for (GameEdition edition : kAllEditions) {
         try {
             for (const FinderLookup& lookup : kFinderLookups) {
-                if (lookup.edition != edition) continue;
+                if (lookup.edition != edition)
+                    continue;
                 if (!registry.ReadRegistryText(lookup.root, lookup.keyPath, lookup.valueName).empty()) {
                     found.push_back(edition);
                     break;
@@ -24,7 +25,8 @@ std::vector<GameEdition> InstalledEditions(Registry& registry) {
 std::string EditionCodes(const std::vector<GameEdition>& editions, const char* separator) {
     std::string codes;
     for (GameEdition edition : editions) {
-        if (!codes.empty()) codes += separator;
+        if (!codes.empty())
+            codes += separator;
         codes += Edition(edition).editionCode;
     }
     return codes;

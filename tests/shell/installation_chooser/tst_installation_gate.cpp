@@ -141,7 +141,8 @@ void TestInstallationGate::oneOrNoPrefixIsUsedWithoutAsking_data() {
 void TestInstallationGate::oneOrNoPrefixIsUsedWithoutAsking() {
     QFETCH(bool, one);
     GateRun run;
-    if (one) run.search.found = {kLutris};
+    if (one)
+        run.search.found = {kLutris};
     const std::string expected = one ? kLutris.folder : kFallback;
     run.gate().startSearch();
     ChooserScript script([](InstallationChooser& chooser) { chooser.reject(); });
