@@ -9,6 +9,7 @@ set -euo pipefail
 packages=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-multimedia-dev qt6-translations-l10n libgl-dev
+    libyaml-cpp-dev
     fonts-liberation librsvg2-bin
 )
 # Tests, benchmarks, the fuzzer and the checks of the desktop files.

@@ -1,19 +1,22 @@
 #include "platform/command_line.h"
 #include "platform/console_commands.h"
 #include "platform/desktop_browser.h"
+#include "platform/prefix_lock.h"
 #include "platform/prefix_search.h"
+#include "platform/prefix_services.h"
 #include "platform/qt_cue_player.h"
 #include "platform/qt_host.h"
-#include "platform/wine_file_system.h"
-#include "platform/wine_paths.h"
-#include "platform/wine_registry.h"
 #include "shell/application_flow.h"
 #include "shell/desktop.h"
 #include "shell/dialogs.h"
+#include "shell/installation_gate.h"
 #include "shell/kornblitz_application.h"
 #include "shell/services.h"
 #include "shell/startup_probe.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
 #include <QTextStream>
 
 #include <cstdio>
@@ -33,27 +36,53 @@ int main(int argc, char** argv) {
             const QString prefix = explicitPrefix(commandLine);
             NamedPrefix named(prefix);
             LauncherPrefixSearch launchers(SearchRoots::fromEnvironment());
-            return runConsoleCommand(commandLine, prefix.isEmpty() ? static_cast<PrefixSearch&>(launchers) : named,
-                                     out, err);
+            return runConsoleCommand(
+                commandLine, prefix.isEmpty() ? static_cast<PrefixSearch&>(launchers) : named, out, err);
         }
     }
 
     KornblitzApplication app(argc, argv);
     applyDesktopConventions(app);
-
-    const QString prefix = explicitPrefix(commandLine);
-    const WinePathMapper paths(prefix.isEmpty() ? WinePathMapper::prefixFromEnvironment() : prefix);
-    WineFileSystem files(paths);
-    QtCuePlayer cues(paths, [] { QApplication::beep(); });
-    ThreadSleepWait wait;
-    QtEventPump pump;
     QtDialogs dialogs;
     app.setDialogs(&dialogs);
-    WineRegistry registry(paths.prefixDir());
+
+    // A prefix named by hand is used as it is, and claimed before any window;
+    // otherwise the search names it while the splash shows (~/.wine until then).
+    const QString named = explicitPrefix(commandLine);
+    const QString fallback = named.isEmpty() ? QDir::homePath() + QStringLiteral("/.wine") : named;
+    PrefixLock lock;
+    if (!named.isEmpty() && !lock.tryLock(named)) {
+        ShowAlreadyRunning(dialogs);
+        return 0;
+    }
+    PrefixServices prefix(
+        fallback,
+        [](const WinePathMapper& paths) {
+            return std::make_unique<QtCuePlayer>(paths, [] { QApplication::beep(); });
+        },
+        !named.isEmpty());
+    ThreadSleepWait wait;
+    QtEventPump pump;
     DesktopBrowser browser;
-    Services services{files, cues, wait, pump, dialogs, registry, browser};
+    Services services{prefix.files(), prefix.cues(), wait, pump, dialogs, prefix.registry(), browser};
+
+    LauncherPrefixSearch launchers(SearchRoots::fromEnvironment());
+    QSettings settings(QStringLiteral("Kornblitz"), QStringLiteral("Kornblitz"));
+    InstallationGate gate(
+        launchers, fallback.toStdString(), dialogs, settings, QFileInfo(QDir::homePath()).canonicalFilePath(),
+        {[&](const std::string& folder) { prefix.usePrefix(QString::fromStdString(folder)); },
+         [&](const std::string& folder) { return lock.tryLock(QString::fromStdString(folder)); }});
+    StartHooks hooks;
+    if (named.isEmpty()) {
+        gate.startSearch();
+        hooks.beforeMainWindow = [&] { return gate.beforeMainWindow(); };
+    }
+    hooks.afterNothingFound = [&] {
+        const std::string places = named.isEmpty() ? launchers.PlacesSearched() : named.toStdString();
+        std::fprintf(stderr, "%s\n", NothingFoundHint(places).c_str());
+    };
 
     return RunKornblitz(
         services, [] { return QApplication::exec(); }, [] { QCoreApplication::exit(0); },
-        startupProbeFromEnvironment());
+        startupProbeFromEnvironment(), hooks);
 }

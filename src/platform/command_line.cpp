@@ -23,8 +23,8 @@ CommandLine usageError(const QString& message) {
     CommandLine result;
     result.action = CommandLine::Action::Exit;
     result.exitCode = kUsageExitCode;
-    result.error = QString::fromLatin1(kProgramName) + QStringLiteral(": ") + message + QLatin1Char('\n') +
-                   usageHint();
+    result.error =
+        QString::fromLatin1(kProgramName) + QStringLiteral(": ") + message + QLatin1Char('\n') + usageHint();
     return result;
 }
 
@@ -85,7 +85,8 @@ CommandLine parseCommandLine(const QStringList& arguments) {
     if (parser.isSet(version))
         return exitWith(versionText() + QLatin1Char('\n'));
     if (!parser.positionalArguments().isEmpty())
-        return usageError(QStringLiteral("Unerwartetes Argument „%1“.").arg(parser.positionalArguments().constFirst()));
+        return usageError(
+            QStringLiteral("Unerwartetes Argument „%1“.").arg(parser.positionalArguments().constFirst()));
 
     CommandLine result;
     if (parser.isSet(prefix)) {

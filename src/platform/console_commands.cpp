@@ -18,13 +18,14 @@ int runConsoleCommand(const CommandLine& commandLine, PrefixSearch& search, QTex
     }
     const std::vector<GamePrefix> prefixes = search.FindGamePrefixes();
     for (const GamePrefix& prefix : prefixes)
-        out << QString::fromStdString(prefix.folder) << '\t' << QString::fromStdString(prefix.launcher) << '\t'
-            << QString::fromStdString(EditionCodes(prefix.editions, ",")) << '\n';
+        out << QString::fromStdString(prefix.folder) << '\t' << QString::fromStdString(prefix.launcher)
+            << '\t' << QString::fromStdString(EditionCodes(prefix.editions, ",")) << '\n';
     out.flush();
     if (!prefixes.empty())
         return 0;
-    err << QStringLiteral("kornblitz: Kein Wine-Präfix mit Allied Assault, Spearhead oder Breakthrough "
-                          "gefunden (gesucht in: %1).\n")
+    err << QStringLiteral(
+               "kornblitz: Kein Wine-Präfix mit Allied Assault, Spearhead oder Breakthrough "
+               "gefunden (gesucht in: %1).\n")
                .arg(QString::fromStdString(search.PlacesSearched()));
     err.flush();
     return 1;

@@ -1,15 +1,32 @@
 #include "platform/prefix_search.h"
 
 #include "files/installed_editions.h"
+#include "platform/launcher_files.h"
 #include "platform/wine_registry.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSet>
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <optional>
+#include <string_view>
+#include <thread>
 
 namespace kornblitz {
 
 namespace {
+
+// Launcher files are a few KiB; anything far bigger is not one.
+constexpr qint64 kLargestLauncherFile = 1024 * 1024;
+// More entries than any launcher keeps; a folder with more is only partly read.
+constexpr int kMostEntries = 4096;
+// Real registry files are a few MiB; a prefix with a far larger one is passed
+// over by the search (it can still be named by hand).
+constexpr qint64 kLargestSearchedRegistry = 64LL * 1024 * 1024;
 
 QString envOr(const char* name, const QString& fallback) {
     const QString value = qEnvironmentVariable(name);
@@ -17,9 +34,121 @@ QString envOr(const char* name, const QString& fallback) {
     return value.isEmpty() || QDir::isRelativePath(value) ? fallback : value;
 }
 
+// After links; a FIFO or device is no registry.
+bool isRegularFile(const QString& path) { return QFileInfo(path).isFile(); }
+
 bool holdsRegistry(const QString& folder) {
-    return QFileInfo(folder + QStringLiteral("/system.reg")).isFile() ||
-           QFileInfo(folder + QStringLiteral("/user.reg")).isFile();
+    return isRegularFile(folder + QStringLiteral("/system.reg")) ||
+           isRegularFile(folder + QStringLiteral("/user.reg"));
+}
+
+bool registryTooLarge(const QString& folder) {
+    for (const char* name : {"/system.reg", "/user.reg"}) {
+        const QFileInfo info(folder + QLatin1String(name));
+        if (info.isFile() && info.size() > kLargestSearchedRegistry)
+            return true;
+    }
+    return false;
+}
+
+// Whether `bytes` holds `needle` (lower-case ASCII) in any letter case:
+// Horspool's search over ASCII-folded bytes.
+bool containsFolded(const QByteArray& bytes, std::string_view needle) {
+    const auto fold = [](unsigned char c) {
+        return c >= 'A' && c <= 'Z' ? static_cast<unsigned char>(c + 32) : c;
+    };
+    const std::size_t length = needle.size();
+    const std::size_t size = static_cast<std::size_t>(bytes.size());
+    if (length == 0 || size < length)
+        return length == 0;
+    std::array<std::size_t, 256> skip;
+    skip.fill(length);
+    for (std::size_t i = 0; i + 1 < length; ++i) {
+        const auto c = static_cast<unsigned char>(needle[i]);
+        skip[c] = length - 1 - i;
+        if (c >= 'a' && c <= 'z')
+            skip[c - 32] = length - 1 - i;
+    }
+    const auto* data = reinterpret_cast<const unsigned char*>(bytes.constData());
+    for (std::size_t at = 0; at + length <= size; at += skip[data[at + length - 1]]) {
+        std::size_t i = length;
+        while (i > 0 && fold(data[at + i - 1]) == static_cast<unsigned char>(needle[i - 1]))
+            --i;
+        if (i == 0)
+            return true;
+    }
+    return false;
+}
+
+// The game's keys are named in plain ASCII ("Software\\2015\\MOHAA",
+// "...\\Medal of Honor Allied Assault Spearhead\\2.0"), which Wine writes
+// as it is. A registry file that names neither cannot hold any of them: one
+// quick look passes over most prefixes (and most hives) without parsing their
+// megabytes once per lookup.
+bool namesTheGame(const QString& registryFile) {
+    if (!isRegularFile(registryFile))
+        return false;
+    QFile file(registryFile);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    // Read at the file's own size: asking for more would reserve it.
+    const QByteArray bytes = file.read(std::min(file.size(), kLargestSearchedRegistry));
+    // Key paths are written with doubled backslashes.
+    return containsFolded(bytes, "2015\\\\mohaa") || containsFolded(bytes, "medal of honor allied assault");
+}
+
+// The registry of a prefix, asked only about the hives that name the game.
+class HivesNamingTheGame final : public Registry {
+public:
+    HivesNamingTheGame(const QString& folder)
+        : m_registry(folder),
+          m_user(namesTheGame(folder + QStringLiteral("/user.reg"))),
+          m_machine(namesTheGame(folder + QStringLiteral("/system.reg"))) {}
+
+    bool any() const { return m_user || m_machine; }
+
+    std::string ReadRegistryText(RegistryRoot root, const std::string& keyPath,
+                                 const std::string& valueName) override {
+        const bool named = root == RegistryRoot::LocalMachine ? m_machine : m_user;
+        return named ? m_registry.ReadRegistryText(root, keyPath, valueName) : std::string();
+    }
+
+private:
+    WineRegistry m_registry;
+    bool m_user;
+    bool m_machine;
+};
+
+std::optional<QByteArray> readSmallFile(const QString& path) {
+    const QFileInfo info(path);
+    if (!info.isFile() || info.size() > kLargestLauncherFile)
+        return std::nullopt;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    // The size may have changed since it was asked; one byte more tells.
+    QByteArray bytes = file.read(std::min(file.size(), kLargestLauncherFile) + 1);
+    if (bytes.size() > kLargestLauncherFile)
+        return std::nullopt;
+    return bytes;
+}
+
+QStringList entriesOf(const QString& dir, QDir::Filters filters, const QStringList& nameFilters = {}) {
+    QStringList paths;
+    const QStringList names =
+        QDir(dir).entryList(nameFilters, filters | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
+    for (const QString& name : names) {
+        if (paths.size() == kMostEntries)
+            break;
+        paths.append(dir + QLatin1Char('/') + name);
+    }
+    return paths;
+}
+
+QStringList subfolders(const QString& dir) { return entriesOf(dir, QDir::Dirs); }
+
+QStringList filesIn(const QString& dir, const QStringList& nameFilters) {
+    return entriesOf(dir, QDir::Files, nameFilters);
 }
 
 }  // namespace
@@ -33,35 +162,13 @@ SearchRoots SearchRoots::fromEnvironment() {
 std::optional<GamePrefix> gamePrefixAt(const QString& folder, const QString& launcher) {
     if (!holdsRegistry(folder))
         return std::nullopt;
-    WineRegistry registry(folder);
+    HivesNamingTheGame registry(folder);
+    if (!registry.any())
+        return std::nullopt;
     std::vector<GameEdition> editions = InstalledEditions(registry);
     if (editions.empty())
         return std::nullopt;
     return GamePrefix{folder.toStdString(), launcher.toStdString(), std::move(editions)};
-}
-
-LauncherPrefixSearch::LauncherPrefixSearch(SearchRoots roots) : m_roots(std::move(roots)) {}
-
-std::vector<PrefixCandidate> LauncherPrefixSearch::candidates() const {
-    std::vector<PrefixCandidate> found;
-    QSet<QString> seen;
-    auto offer = [&](const QString& folder, const QString& launcher) {
-        const QString canonical = QFileInfo(folder).canonicalFilePath();
-        if (canonical.isEmpty() || seen.contains(canonical) || !holdsRegistry(canonical))
-            return;
-        seen.insert(canonical);
-        found.push_back({canonical, launcher});
-    };
-    offer(m_roots.home + QStringLiteral("/.wine"), QStringLiteral("Wine"));
-    return found;
-}
-
-std::vector<GamePrefix> LauncherPrefixSearch::FindGamePrefixes() {
-    std::vector<GamePrefix> prefixes;
-    for (const PrefixCandidate& candidate : candidates())
-        if (std::optional<GamePrefix> prefix = gamePrefixAt(candidate.folder, candidate.launcher))
-            prefixes.push_back(std::move(*prefix));
-    return prefixes;
 }
 
 std::vector<GamePrefix> NamedPrefix::FindGamePrefixes() {
@@ -69,6 +176,123 @@ std::vector<GamePrefix> NamedPrefix::FindGamePrefixes() {
     if (!prefix)
         return {};
     return {std::move(*prefix)};
+}
+
+LauncherPrefixSearch::LauncherPrefixSearch(SearchRoots roots) : m_roots(std::move(roots)) {}
+
+std::vector<PrefixCandidate> LauncherPrefixSearch::candidates() const {
+    const QString& home = m_roots.home;
+    std::vector<PrefixCandidate> found;
+    QSet<QString> seen;
+    // A folder counts once, under the launcher that named it first; links,
+    // "..", and loops resolve (a loop resolves to nothing and is passed over).
+    auto offer = [&](const QString& folder, const QString& launcher) {
+        const QString canonical = QFileInfo(folder).canonicalFilePath();
+        if (canonical.isEmpty() || seen.contains(canonical) || !QFileInfo(canonical).isDir() ||
+            !holdsRegistry(canonical))
+            return;
+        seen.insert(canonical);
+        found.push_back({canonical, launcher});
+    };
+    // Launcher files name prefixes as absolute paths, or below "~".
+    auto fromFile = [&](QString path) -> QString {
+        if (path == QLatin1String("~"))
+            return home;
+        if (path.startsWith(QLatin1String("~/")))
+            return home + path.mid(1);
+        return QDir::isAbsolutePath(path) ? path : QString();
+    };
+
+    offer(home + QStringLiteral("/.wine"), QStringLiteral("Wine"));
+
+    const QString lutris = QStringLiteral("Lutris");
+    for (const QString& base : {m_roots.configHome, m_roots.dataHome})
+        for (const QString& file : filesIn(base + QStringLiteral("/lutris/games"),
+                                           {QStringLiteral("*.yml"), QStringLiteral("*.yaml")}))
+            if (std::optional<QByteArray> yaml = readSmallFile(file))
+                if (const QString prefix = fromFile(lutrisGamePrefix(*yaml)); !prefix.isEmpty())
+                    offer(prefix, lutris);
+    for (const QString& folder : subfolders(home + QStringLiteral("/Games")))
+        offer(folder, lutris);
+
+    const QString bottles = QStringLiteral("Bottles");
+    for (const QString& base :
+         {m_roots.dataHome + QStringLiteral("/bottles/bottles"),
+          home + QStringLiteral("/.var/app/com.usebottles.bottles/data/bottles/bottles")})
+        for (const QString& folder : subfolders(base))
+            offer(folder, bottles);
+
+    const QString heroic = QStringLiteral("Heroic");
+    for (const QString& file :
+         filesIn(m_roots.configHome + QStringLiteral("/heroic/GamesConfig"), {QStringLiteral("*.json")}))
+        if (std::optional<QByteArray> json = readSmallFile(file))
+            for (const QString& prefix : heroicWinePrefixes(*json))
+                if (const QString folder = fromFile(prefix); !folder.isEmpty())
+                    offer(folder, heroic);
+    for (const QString& folder : subfolders(home + QStringLiteral("/Games/Heroic/Prefixes/default")))
+        offer(folder, heroic);
+
+    for (const QString& folder : subfolders(home + QStringLiteral("/.PlayOnLinux/wineprefix")))
+        offer(folder, QStringLiteral("PlayOnLinux"));
+
+    // Steam keeps one prefix per game in every library; the libraries beyond
+    // the first are listed in libraryfolders.vdf.
+    QStringList libraries;
+    QSet<QString> seenLibraries;
+    auto addLibrary = [&](const QString& path) {
+        const QString canonical = QFileInfo(path).canonicalFilePath();
+        if (canonical.isEmpty() || seenLibraries.contains(canonical))
+            return;
+        seenLibraries.insert(canonical);
+        libraries.append(canonical);
+    };
+    const QStringList steamRoots = {home + QStringLiteral("/.steam/steam"),
+                                    m_roots.dataHome + QStringLiteral("/Steam")};
+    for (const QString& root : steamRoots)
+        addLibrary(root);
+    for (const QString& root : steamRoots)
+        for (const char* list : {"/steamapps/libraryfolders.vdf", "/config/libraryfolders.vdf"})
+            if (std::optional<QByteArray> vdf = readSmallFile(root + QLatin1String(list)))
+                for (const QString& library : steamLibraryPaths(*vdf))
+                    if (const QString folder = fromFile(library); !folder.isEmpty())
+                        addLibrary(folder);
+    for (const QString& library : libraries)
+        for (const QString& game : subfolders(library + QStringLiteral("/steamapps/compatdata")))
+            offer(game + QStringLiteral("/pfx"), QStringLiteral("Steam"));
+
+    for (const QString& folder : subfolders(home + QStringLiteral("/.cxoffice")))
+        offer(folder, QStringLiteral("CrossOver"));
+    return found;
+}
+
+std::vector<GamePrefix> LauncherPrefixSearch::FindGamePrefixes() {
+    const std::vector<PrefixCandidate> all = candidates();
+    // Each prefix is looked at on its own, so the cores share them.
+    std::vector<std::optional<GamePrefix>> results(all.size());
+    std::atomic<std::size_t> next{0};
+    auto work = [&] {
+        for (std::size_t i = next++; i < all.size(); i = next++)
+            try {
+                if (!registryTooLarge(all[i].folder))
+                    results[i] = gamePrefixAt(all[i].folder, all[i].launcher);
+            } catch (const std::exception&) {
+                // Out of memory on one prefix's registry: that prefix is passed over.
+            }
+    };
+    const std::size_t helpers =
+        std::min<std::size_t>(std::clamp(std::thread::hardware_concurrency(), 1u, 4u) - 1, all.size());
+    std::vector<std::thread> threads;
+    for (std::size_t i = 0; i < helpers; ++i)
+        threads.emplace_back(work);
+    work();
+    for (std::thread& thread : threads)
+        thread.join();
+
+    std::vector<GamePrefix> prefixes;
+    for (std::optional<GamePrefix>& result : results)
+        if (result)
+            prefixes.push_back(std::move(*result));
+    return prefixes;
 }
 
 std::string LauncherPrefixSearch::PlacesSearched() const {

@@ -27,7 +27,7 @@ std::unique_ptr<Window> create(const WindowObserver& created, Args&&... args) {
 }  // namespace
 
 ApplicationFlow::ApplicationFlow(Services& services, std::function<void()> endApplication,
-                                 const WindowObserver& created)
+                                 const WindowObserver& created, const StartHooks& hooks)
     : m_splash(create<TForm4>(created, services)),
       m_main(create<TForm1>(created, services)),
       m_finder(create<TPfadDialog1>(created, services, *m_main)),
@@ -39,6 +39,16 @@ ApplicationFlow::ApplicationFlow(Services& services, std::function<void()> endAp
     m_main->setCompanions(m_modelChooser.get(), m_backupChooser.get(), m_voiceDialogs.get(),
                           m_addonPrompt.get());
     m_main->setFinder(m_finder.get());
+    if (hooks.beforeMainWindow)
+        m_splash->setBeforeMainWindow([gate = hooks.beforeMainWindow, endApplication] {
+            if (gate())
+                return true;
+            endApplication();
+            return false;
+        });
+    if (hooks.afterNothingFound)
+        QObject::connect(m_finder.get(), &TPfadDialog1::applicationEndRequested, m_finder.get(),
+                         hooks.afterNothingFound);
     QObject::connect(m_main.get(), &TForm1::applicationEndRequested, m_main.get(), endApplication);
     QObject::connect(m_finder.get(), &TPfadDialog1::applicationEndRequested, m_finder.get(), endApplication);
 }
@@ -48,14 +58,15 @@ ApplicationFlow::~ApplicationFlow() = default;
 void ApplicationFlow::start() { m_splash->show(); }
 
 int RunKornblitz(Services& services, const std::function<int()>& eventLoop,
-                 const std::function<void()>& endApplication, const WindowObserver& created) {
+                 const std::function<void()>& endApplication, const WindowObserver& created,
+                 const StartHooks& hooks) {
     QCoreApplication::setApplicationName(QStringLiteral("Kornblitz"));
     QGuiApplication::setDesktopFileName(QStringLiteral(KORNBLITZ_DESKTOP_ID));
     QApplication::setWindowIcon(applicationIcon());
     std::unique_ptr<ApplicationFlow> flow;
     bool started = false;
     runGuarded(services.dialogs, nullptr, [&] {
-        flow = std::make_unique<ApplicationFlow>(services, endApplication, created);
+        flow = std::make_unique<ApplicationFlow>(services, endApplication, created, hooks);
         flow->start();
         started = true;
     });

@@ -20,6 +20,15 @@ class TPfadDialog1;
 // Sees each window right after its creation (start-up probes, tests).
 using WindowObserver = std::function<void(QWidget& window)>;
 
+// The host's own steps around the windows.
+struct StartHooks {
+    // At the hand-over from the splash, before the main window is shown;
+    // false ends the run (exit code 0) without the main window.
+    std::function<bool()> beforeMainWindow;
+    // After the finder's nothing-found message, before the run ends.
+    std::function<void()> afterNothingFound;
+};
+
 // The seven windows of one run, created once in the order of start-up and
 // destroyed together at its end.
 class ApplicationFlow final {
@@ -27,7 +36,7 @@ public:
     // `endApplication` ends the event loop for good; the closing main window
     // and the finder that found nothing call it.
     ApplicationFlow(Services& services, std::function<void()> endApplication,
-                    const WindowObserver& created = {});
+                    const WindowObserver& created = {}, const StartHooks& hooks = {});
     ~ApplicationFlow();
 
     ApplicationFlow(const ApplicationFlow&) = delete;
@@ -55,6 +64,7 @@ private:
 // `eventLoop`, whose result is the exit code. An error while starting is shown
 // in the error box and ends the run with exit code 0.
 int RunKornblitz(Services& services, const std::function<int()>& eventLoop,
-                 const std::function<void()>& endApplication, const WindowObserver& created = {});
+                 const std::function<void()>& endApplication, const WindowObserver& created = {},
+                 const StartHooks& hooks = {});
 
 }  // namespace kornblitz

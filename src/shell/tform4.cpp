@@ -56,6 +56,8 @@ void TForm4::FormActivate() {
 void TForm4::Timer1Timer() {
     m_timer->stop();
     hide();
+    if (m_beforeMainWindow && !m_beforeMainWindow())
+        return;
     if (m_main)
         m_main->exec();
 }

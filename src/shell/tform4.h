@@ -4,6 +4,8 @@
 
 #include <QDialog>
 
+#include <functional>
+
 class QLabel;
 class QTimer;
 
@@ -21,6 +23,8 @@ public:
     explicit TForm4(Services& services, QWidget* parent = nullptr);
 
     void setMainWindow(TForm1* mainWindow) { m_main = mainWindow; }
+    // Asked once the splash is gone, before the main window; false: no main window.
+    void setBeforeMainWindow(std::function<bool()> gate) { m_beforeMainWindow = std::move(gate); }
 
     void FormActivate();
     void Timer1Timer();
@@ -31,6 +35,7 @@ protected:
 private:
     Services& m_services;
     TForm1* m_main = nullptr;
+    std::function<bool()> m_beforeMainWindow;
     QLabel* m_picture = nullptr;
     QTimer* m_timer = nullptr;
 };

@@ -34,7 +34,11 @@ const ParseCase kParseCases[] = {
     {"unknown option names the help", {"--bogus"}, Action::Exit, kUsageExitCode, "", "kornblitz --help"},
     {"prefix without its folder", {"--prefix"}, Action::Exit, kUsageExitCode, "", "--prefix"},
     {"empty prefix", {"--prefix", ""}, Action::Exit, kUsageExitCode, "", "--prefix braucht einen Ordner"},
-    {"prefix that does not exist", {"--prefix", "/nonexistent/kornblitz"}, Action::Exit, kUsageExitCode, "",
+    {"prefix that does not exist",
+     {"--prefix", "/nonexistent/kornblitz"},
+     Action::Exit,
+     kUsageExitCode,
+     "",
      "/nonexistent/kornblitz"},
     {"a stray argument", {"mohaa"}, Action::Exit, kUsageExitCode, "", "Unerwartetes Argument „mohaa“"},
 };
@@ -43,7 +47,8 @@ class ParseCommandLineTest : public ::testing::TestWithParam<ParseCase> {};
 
 TEST_P(ParseCommandLineTest, AsksForWhatTheArgumentsSay) {
     const ParseCase& c = GetParam();
-    const CommandLine line = parseCommandLine(QStringList{QStringLiteral("/usr/bin/kornblitz")} + c.arguments);
+    const CommandLine line =
+        parseCommandLine(QStringList{QStringLiteral("/usr/bin/kornblitz")} + c.arguments);
     EXPECT_EQ(line.action, c.action);
     EXPECT_EQ(line.exitCode, c.exitCode);
     if (*c.inOutput)
@@ -66,8 +71,8 @@ INSTANTIATE_TEST_SUITE_P(Arguments, ParseCommandLineTest, ::testing::ValuesIn(kP
 
 TEST(CommandLinePrefix, IsMadeAbsoluteAndClean) {
     QTemporaryDir dir;
-    const CommandLine line =
-        parseCommandLine({QStringLiteral("kornblitz"), QStringLiteral("--prefix"), dir.path() + QStringLiteral("/./")});
+    const CommandLine line = parseCommandLine(
+        {QStringLiteral("kornblitz"), QStringLiteral("--prefix"), dir.path() + QStringLiteral("/./")});
     EXPECT_EQ(line.action, Action::Run);
     EXPECT_EQ(line.prefix, dir.path());
     EXPECT_EQ(explicitPrefix(line), dir.path());
@@ -110,8 +115,9 @@ ConsoleRun run(const CommandLine& line, PrefixSearch& search) {
 }
 
 TEST(ListPrefixes, PrintsOneTabSeparatedLinePerPrefix) {
-    ListedSearch search({{"/home/u/Games/mohaa", "Lutris", {GameEdition::AlliedAssault, GameEdition::Spearhead}},
-                         {"/home/u/.wine", "Wine", {GameEdition::Breakthrough}}});
+    ListedSearch search(
+        {{"/home/u/Games/mohaa", "Lutris", {GameEdition::AlliedAssault, GameEdition::Spearhead}},
+         {"/home/u/.wine", "Wine", {GameEdition::Breakthrough}}});
     CommandLine line;
     line.action = Action::ListPrefixes;
     const ConsoleRun result = run(line, search);
@@ -127,17 +133,20 @@ TEST(ListPrefixes, NoneIsExitCodeOneWithAGermanLine) {
     const ConsoleRun result = run(line, search);
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_TRUE(result.out.isEmpty());
-    EXPECT_TRUE(result.err.startsWith(QStringLiteral("kornblitz: Kein Wine-Präfix"))) << result.err.toStdString();
+    EXPECT_TRUE(result.err.startsWith(QStringLiteral("kornblitz: Kein Wine-Präfix")))
+        << result.err.toStdString();
     EXPECT_TRUE(result.err.contains(QStringLiteral("~/.wine, Lutris")));
     EXPECT_TRUE(result.err.endsWith(QLatin1Char('\n')));
 }
 
 TEST(ConsoleCommand, PrintsTheParsedTextsAndEndsWithTheirCode) {
     ListedSearch search({});
-    const ConsoleRun help = run(parseCommandLine({QStringLiteral("kornblitz"), QStringLiteral("--help")}), search);
+    const ConsoleRun help =
+        run(parseCommandLine({QStringLiteral("kornblitz"), QStringLiteral("--help")}), search);
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_TRUE(help.out.contains(QStringLiteral("--version")));
-    const ConsoleRun wrong = run(parseCommandLine({QStringLiteral("kornblitz"), QStringLiteral("-x")}), search);
+    const ConsoleRun wrong =
+        run(parseCommandLine({QStringLiteral("kornblitz"), QStringLiteral("-x")}), search);
     EXPECT_EQ(wrong.exitCode, kUsageExitCode);
     EXPECT_TRUE(wrong.out.isEmpty());
     EXPECT_FALSE(wrong.err.isEmpty());

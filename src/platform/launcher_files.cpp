@@ -1,0 +1,154 @@
+#include "platform/launcher_files.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <yaml-cpp/yaml.h>
+
+#include <string>
+
+namespace kornblitz {
+
+namespace {
+
+// Game files are flat; deeper flow nesting is nobody's game file, and
+// refusing it keeps the parser's recursion small.
+constexpr int kDeepestYamlNesting = 32;
+
+bool nestsTooDeep(const QByteArray& text) {
+    int depth = 0;
+    for (char c : text) {
+        if (c == '[' || c == '{') {
+            if (++depth > kDeepestYamlNesting)
+                return true;
+        } else if ((c == ']' || c == '}') && depth > 0) {
+            --depth;
+        }
+    }
+    return false;
+}
+
+// Nesting of libraryfolders.vdf is two levels; anything far deeper is refused.
+constexpr int kDeepestVdfNesting = 16;
+
+}  // namespace
+
+QString lutrisGamePrefix(const QByteArray& yaml) {
+    if (nestsTooDeep(yaml))
+        return {};
+    try {
+        const YAML::Node root = YAML::Load(yaml.toStdString());
+        if (!root.IsMap())
+            return {};
+        const YAML::Node game = root["game"];
+        if (!game.IsMap())
+            return {};
+        const YAML::Node prefix = game["prefix"];
+        if (!prefix.IsScalar())
+            return {};
+        return QString::fromStdString(prefix.Scalar());
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
+QStringList heroicWinePrefixes(const QByteArray& json) {
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(json, &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject())
+        return {};
+    QStringList prefixes;
+    auto take = [&](const QJsonObject& object) {
+        const QJsonValue prefix = object.value(QStringLiteral("winePrefix"));
+        if (prefix.isString() && !prefix.toString().isEmpty())
+            prefixes.append(prefix.toString());
+    };
+    const QJsonObject top = document.object();
+    take(top);
+    for (const QJsonValue& value : top)
+        if (value.isObject())
+            take(value.toObject());
+    return prefixes;
+}
+
+QStringList steamLibraryPaths(const QByteArray& vdf) {
+    QStringList paths;
+    const char* at = vdf.constData();
+    const char* const end = at + vdf.size();
+    int depth = 0;
+    bool haveKey = false;
+    std::string key;
+
+    auto isDigits = [](const std::string& text) {
+        if (text.empty())
+            return false;
+        for (char c : text)
+            if (c < '0' || c > '9')
+                return false;
+        return true;
+    };
+    auto takePair = [&](const std::string& value) {
+        const bool isPath = depth == 2 && QString::fromStdString(key).compare(QLatin1String("path"),
+                                                                              Qt::CaseInsensitive) == 0;
+        const bool isOldLibrary = depth == 1 && isDigits(key);
+        if ((isPath || isOldLibrary) && !value.empty())
+            paths.append(QString::fromStdString(value));
+    };
+
+    while (at < end) {
+        const char c = *at;
+        if (c == ' ' || c == '\t' || c == '\r' || c == '\n') {
+            ++at;
+        } else if (c == '/' && at + 1 < end && at[1] == '/') {
+            while (at < end && *at != '\n')
+                ++at;
+        } else if (c == '{') {
+            if (!haveKey || ++depth > kDeepestVdfNesting)
+                return {};
+            haveKey = false;
+            ++at;
+        } else if (c == '}') {
+            if (haveKey || --depth < 0)
+                return {};
+            ++at;
+        } else {
+            std::string token;
+            if (c == '"') {
+                ++at;
+                bool closed = false;
+                while (at < end) {
+                    if (*at == '\\' && at + 1 < end) {
+                        const char escaped = at[1];
+                        token += escaped == 'n' ? '\n' : escaped == 't' ? '\t' : escaped;
+                        at += 2;
+                    } else if (*at == '"') {
+                        ++at;
+                        closed = true;
+                        break;
+                    } else {
+                        token += *at++;
+                    }
+                }
+                if (!closed)
+                    return {};
+            } else {
+                while (at < end && *at != ' ' && *at != '\t' && *at != '\r' && *at != '\n' && *at != '{' &&
+                       *at != '}' && *at != '"')
+                    token += *at++;
+            }
+            if (haveKey) {
+                takePair(token);
+                haveKey = false;
+            } else {
+                key = std::move(token);
+                haveKey = true;
+            }
+        }
+    }
+    // A file cut short is not trusted with any of its paths.
+    if (depth != 0 || haveKey)
+        return {};
+    return paths;
+}
+
+}  // namespace kornblitz

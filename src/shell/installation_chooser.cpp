@@ -1,0 +1,93 @@
+#include "shell/installation_chooser.h"
+
+#include "files/installed_editions.h"
+#include "shell/desktop.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace kornblitz {
+
+InstallationChooser::InstallationChooser(const std::vector<GamePrefix>& prefixes,
+                                         const std::string& preselected, const QString& home, QWidget* parent)
+    : QDialog(parent), m_prefixes(prefixes) {
+    setObjectName(QStringLiteral("InstallationChooser"));
+    setWindowTitle(QStringLiteral("Installation wählen"));
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+
+    // Read by its text; the words for a screen reader go into the description.
+    auto* prompt = new QLabel(
+        QStringLiteral(
+            "Das Spiel ist in mehreren Wine-Präfixen installiert. Welches soll Kornblitz bearbeiten?"),
+        this);
+    prompt->setObjectName(QStringLiteral("PromptLabel"));
+    prompt->setWordWrap(true);
+
+    m_list = named(new QListWidget(this), "PrefixList", QStringLiteral("Installationen"));
+    m_list->setAccessibleDescription(
+        QStringLiteral("Starter, Ordner und gefundene Ausgaben je Installation"));
+    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
+    int current = 0;
+    for (std::size_t i = 0; i < prefixes.size(); ++i) {
+        m_list->addItem(rowText(prefixes[i], home));
+        if (prefixes[i].folder == preselected)
+            current = static_cast<int>(i);
+    }
+    m_list->setCurrentRow(current);
+    m_list->setMinimumWidth(std::max(420, m_list->sizeHintForColumn(0) + 24));
+    m_list->installEventFilter(this);
+
+    m_ok = named(new QPushButton(QStringLiteral("OK"), this), "OkButton", QStringLiteral("OK"));
+    m_cancel = named(new QPushButton(QStringLiteral("Abbrechen"), this), "CancelButton",
+                     QStringLiteral("Abbrechen"));
+    // Enter acts only on the list's row.
+    for (QPushButton* button : {m_ok, m_cancel}) {
+        button->setAutoDefault(false);
+        button->setDefault(false);
+    }
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(m_ok);
+    buttons->addWidget(m_cancel);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(prompt);
+    layout->addWidget(m_list);
+    layout->addLayout(buttons);
+
+    connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_list, &QListWidget::itemDoubleClicked, this, &QDialog::accept);
+    m_list->setFocus();
+}
+
+bool InstallationChooser::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_list && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && m_list->currentRow() >= 0) {
+            accept();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+std::string InstallationChooser::chosenFolder() const {
+    const int row = m_list->currentRow();
+    return row >= 0 && row < static_cast<int>(m_prefixes.size()) ? m_prefixes[row].folder : std::string();
+}
+
+QString InstallationChooser::rowText(const GamePrefix& prefix, const QString& home) {
+    QString folder = QString::fromStdString(prefix.folder);
+    if (!home.isEmpty() && home != QLatin1String("/") &&
+        (folder == home || folder.startsWith(home + QLatin1Char('/'))))
+        folder = QLatin1Char('~') + folder.mid(home.size());
+    return QString::fromStdString(prefix.launcher) + QStringLiteral(" — ") + folder + QStringLiteral(" — ") +
+           QString::fromStdString(EditionCodes(prefix.editions, ", "));
+}
+
+}  // namespace kornblitz

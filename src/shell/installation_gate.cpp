@@ -1,0 +1,98 @@
+#include "shell/installation_gate.h"
+
+#include "shell/dialogs.h"
+#include "shell/installation_chooser.h"
+
+#include <QEventLoop>
+#include <QSettings>
+#include <QThread>
+
+namespace kornblitz {
+
+InstallationGate::InstallationGate(PrefixSearch& search, std::string fallbackPrefix, Dialogs& dialogs,
+                                   QSettings& settings, QString home, Hooks hooks)
+    : m_search(search),
+      m_fallback(std::move(fallbackPrefix)),
+      m_dialogs(dialogs),
+      m_settings(settings),
+      m_home(std::move(home)),
+      m_hooks(std::move(hooks)) {}
+
+InstallationGate::~InstallationGate() {
+    if (m_thread)
+        m_thread->wait();
+}
+
+QString InstallationGate::lastChoiceKey() { return QStringLiteral("Installation/zuletztGewaehlt"); }
+
+void InstallationGate::startSearch() {
+    m_thread.reset(QThread::create([this] {
+        try {
+            m_found = m_search.FindGamePrefixes();
+        } catch (...) {
+            // A search that fails finds nothing; the finder says so.
+            m_found.clear();
+        }
+    }));
+    QObject::connect(m_thread.get(), &QThread::finished, m_thread.get(), [this] { searchDone(); });
+    m_thread->start();
+}
+
+// The first prefix found is the likeliest choice; a cue waiting for the
+// prefix plays from it.
+void InstallationGate::searchDone() {
+    if (m_searchDone)
+        return;
+    m_searchDone = true;
+    m_hooks.usePrefix(m_found.empty() ? m_fallback : m_found.front().folder);
+}
+
+bool InstallationGate::beforeMainWindow() {
+    if (m_thread && !m_thread->isFinished()) {
+        QEventLoop loop;
+        QObject::connect(m_thread.get(), &QThread::finished, &loop, &QEventLoop::quit);
+        if (!m_thread->isFinished())
+            loop.exec();
+    }
+    if (m_thread)
+        m_thread->wait();
+    searchDone();
+
+    std::string chosen = m_fallback;
+    bool asked = false;
+    if (m_found.size() == 1) {
+        chosen = m_found.front().folder;
+    } else if (m_found.size() > 1) {
+        InstallationChooser chooser(m_found, m_settings.value(lastChoiceKey()).toString().toStdString(),
+                                    m_home);
+        if (chooser.exec() != QDialog::Accepted)
+            return false;
+        chosen = chooser.chosenFolder();
+        asked = true;
+    }
+    if (!m_hooks.claimPrefix(chosen)) {
+        ShowAlreadyRunning(m_dialogs);
+        return false;
+    }
+    if (asked) {
+        m_settings.setValue(lastChoiceKey(), QString::fromStdString(chosen));
+        m_settings.sync();
+    }
+    m_hooks.usePrefix(chosen);
+    return true;
+}
+
+std::string InstallationGate::nothingFoundHint() const { return NothingFoundHint(m_search.PlacesSearched()); }
+
+std::string NothingFoundHint(const std::string& placesSearched) {
+    return "Kornblitz hat in " + placesSearched +
+           " kein Wine-Präfix mit dem Spiel gefunden; WINEPREFIX=<Ordner> oder --prefix <Ordner> nennt das "
+           "Präfix von Hand.";
+}
+
+void ShowAlreadyRunning(Dialogs& dialogs) {
+    dialogs.showInformation(nullptr, QStringLiteral("Hinweis"),
+                            QStringLiteral("Kornblitz läuft bereits für diese Installation."));
+}
+
+}  // namespace kornblitz

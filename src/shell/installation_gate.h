@@ -1,0 +1,77 @@
+#pragma once
+
+#include "host/prefix_search.h"
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class QSettings;
+class QThread;
+
+namespace kornblitz {
+
+class Dialogs;
+
+// Which Wine prefix the windows work on, when none was named by hand: the
+// search runs off the user-interface thread from `startSearch` on, and at the
+// hand-over from the splash to the main window `beforeMainWindow` takes its
+// result: one prefix is used as it is, several are offered in the
+// `InstallationChooser`, none leaves the fallback (~/.wine).
+class InstallationGate final {
+public:
+    struct Hooks {
+        // Points the services at a prefix. Called once the search is done
+        // (so that a waiting cue can play) and again for the prefix chosen.
+        std::function<void(const std::string& prefix)> usePrefix;
+        // Claims the prefix for this program; false when another program
+        // already runs on it.
+        std::function<bool(const std::string& prefix)> claimPrefix;
+    };
+
+    // `settings` remembers the row chosen last; `home` is shown as "~".
+    InstallationGate(PrefixSearch& search, std::string fallbackPrefix, Dialogs& dialogs, QSettings& settings,
+                     QString home, Hooks hooks);
+    ~InstallationGate();
+
+    InstallationGate(const InstallationGate&) = delete;
+    InstallationGate& operator=(const InstallationGate&) = delete;
+
+    void startSearch();
+
+    // Waits for the search when it is still running, then decides. False:
+    // the program is to end (the chooser was cancelled, or another program
+    // runs on the prefix, which a box has said); nothing was written then.
+    bool beforeMainWindow();
+
+    // The German sentence for standard error after the finder found nothing.
+    std::string nothingFoundHint() const;
+
+    // The settings key of the folder chosen last.
+    static QString lastChoiceKey();
+
+private:
+    void searchDone();
+
+    PrefixSearch& m_search;
+    std::string m_fallback;
+    Dialogs& m_dialogs;
+    QSettings& m_settings;
+    QString m_home;
+    Hooks m_hooks;
+    std::unique_ptr<QThread> m_thread;
+    std::vector<GamePrefix> m_found;  // written by the search thread until it finishes
+    bool m_searchDone = false;
+};
+
+// The sentence after the finder's nothing-found message: where the program
+// looked, and how to name a prefix by hand.
+std::string NothingFoundHint(const std::string& placesSearched);
+
+// "Kornblitz läuft bereits für diese Installation." in a "Hinweis" box.
+void ShowAlreadyRunning(Dialogs& dialogs);
+
+}  // namespace kornblitz

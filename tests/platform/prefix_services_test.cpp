@@ -1,0 +1,82 @@
+#include "platform/prefix_services.h"
+
+#include "support/temp_prefix.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace kornblitz {
+namespace {
+
+// Records each cue with the prefix it was played from.
+struct CueLog {
+    std::vector<std::string> played;
+};
+
+class LoggingCuePlayer final : public CuePlayer {
+public:
+    LoggingCuePlayer(const WinePathMapper& paths, CueLog& log) : m_paths(paths), m_log(log) {}
+    void PlayCue(const std::string& windowsPath) override {
+        m_log.played.push_back(m_paths.prefixDir().toStdString() + " " + windowsPath);
+    }
+
+private:
+    const WinePathMapper& m_paths;
+    CueLog& m_log;
+};
+
+PrefixServices::CuePlayerFactory logTo(CueLog& log) {
+    return [&log](const WinePathMapper& paths) { return std::make_unique<LoggingCuePlayer>(paths, log); };
+}
+
+TEST(PrefixServices, FilesAndRegistryFollowThePrefixInUse) {
+    testing::TempPrefix first;
+    testing::TempPrefix second;
+    CueLog log;
+    PrefixServices services(first.path(), logTo(log));
+    ASSERT_TRUE(services.files().writeWholeFile("C:\\a.txt", "first"));
+    services.usePrefix(second.path());
+    EXPECT_EQ(services.prefix(), second.path());
+    ASSERT_TRUE(services.files().writeWholeFile("C:\\a.txt", "second"));
+    EXPECT_EQ(first.fileContent(QStringLiteral("a.txt")), QByteArray("first"));
+    EXPECT_EQ(second.fileContent(QStringLiteral("a.txt")), QByteArray("second"));
+    EXPECT_EQ(services.files().readWholeFile("C:\\a.txt", 100), std::optional<std::string>("second"));
+
+    QFile user(second.path() + QStringLiteral("/user.reg"));
+    ASSERT_TRUE(user.open(QIODevice::WriteOnly));
+    user.write("WINE REGISTRY Version 2\n\n[Software\\\\2015\\\\MOHAA] 1\n\"basepath\"=\"C:\\\\MOHAA\"\n");
+    user.close();
+    EXPECT_EQ(services.registry().ReadRegistryText(RegistryRoot::CurrentUser, "\\Software\\2015\\MOHAA\\",
+                                                   "basepath"),
+              "C:\\MOHAA");
+}
+
+TEST(PrefixServices, ACueWaitsUntilThePrefixIsKnown) {
+    testing::TempPrefix fallback;
+    testing::TempPrefix found;
+    CueLog log;
+    PrefixServices services(fallback.path(), logTo(log), false);
+    services.cues().PlayCue("C:\\Windows\\SOUNDS\\ostfront.wav");
+    EXPECT_TRUE(log.played.empty());
+    services.usePrefix(found.path());
+    services.cues().PlayCue("C:\\Windows\\SOUNDS\\ja.wav");
+    services.usePrefix(found.path());  // the same prefix again: nothing waits, nothing repeats
+    EXPECT_EQ(log.played,
+              (std::vector<std::string>{found.path().toStdString() + " C:\\Windows\\SOUNDS\\ostfront.wav",
+                                        found.path().toStdString() + " C:\\Windows\\SOUNDS\\ja.wav"}));
+}
+
+TEST(PrefixServices, ANamedPrefixPlaysAtOnce) {
+    testing::TempPrefix named;
+    CueLog log;
+    PrefixServices services(named.path(), logTo(log));
+    services.cues().PlayCue("C:\\Windows\\SOUNDS\\ostfront.wav");
+    EXPECT_EQ(log.played,
+              std::vector<std::string>{named.path().toStdString() + " C:\\Windows\\SOUNDS\\ostfront.wav"});
+}
+
+}  // namespace
+}  // namespace kornblitz
