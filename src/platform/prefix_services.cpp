@@ -51,6 +51,10 @@ void PrefixServices::Files::copyFileNoOverwrite(const std::string& from, const s
     m_owner.current().files.copyFileNoOverwrite(from, to);
 }
 
+CopyOutcome PrefixServices::Files::copyFileUnlessPresent(const std::string& from, const std::string& to) {
+    return m_owner.current().files.copyFileUnlessPresent(from, to);
+}
+
 void PrefixServices::Files::deleteFile(const std::string& path) { m_owner.current().files.deleteFile(path); }
 
 std::string PrefixServices::Keys::ReadRegistryText(RegistryRoot root, const std::string& keyPath,

@@ -47,6 +47,7 @@ private:
         std::optional<std::string> readWholeFile(const std::string& path, std::size_t limit) override;
         void setReadOnly(const std::string& path, bool readOnly) override;
         void copyFileNoOverwrite(const std::string& from, const std::string& to) override;
+        CopyOutcome copyFileUnlessPresent(const std::string& from, const std::string& to) override;
         void deleteFile(const std::string& path) override;
 
     private:
