@@ -50,7 +50,9 @@ void TestTForm1Frame::cleanup() {
     m_fakes.reset();
 }
 
+// The preview follows the document once per pass of the event loop.
 QString TestTForm1Frame::previewText() const {
+    QCoreApplication::processEvents();
     return m_window->findChild<QPlainTextEdit*>(QStringLiteral("Memo4"))->toPlainText();
 }
 
