@@ -1,5 +1,5 @@
 #include "platform/desktop_browser.h"
-#include "platform/qt_cue_player.h"
+#include "platform/pulse_cue_player.h"
 #include "platform/qt_host.h"
 #include "platform/wine_file_system.h"
 #include "platform/wine_paths.h"
@@ -18,7 +18,7 @@ int main(int argc, char** argv) {
 
     const WinePathMapper paths(WinePathMapper::prefixFromEnvironment());
     WineFileSystem files(paths);
-    QtCuePlayer cues(paths, [] { QApplication::beep(); });
+    PulseCuePlayer cues(paths, [] { QApplication::beep(); });
     ThreadSleepWait wait;
     QtEventPump pump;
     QtDialogs dialogs;
