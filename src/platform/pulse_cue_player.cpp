@@ -1,6 +1,8 @@
 #include "platform/pulse_cue_player.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <pulse/error.h>
@@ -27,58 +29,126 @@ constexpr auto kIdleRelease = std::chrono::seconds(2);
 constexpr int kMaxChannels = 32;      // the sound server's limit
 constexpr int kMaxRate = 384000;      // the sound server's limit
 
-// The sound libraries, loaded once when the first cue plays: linked in, they
-// and their two dozen dependencies would be loaded before the splash. A
-// member stays null when its library is missing.
-struct SoundLibraries {
-    decltype(&sf_open) sfOpen = nullptr;
-    decltype(&sf_readf_short) sfReadShort = nullptr;
-    decltype(&sf_close) sfClose = nullptr;
-    decltype(&pa_simple_new) paNew = nullptr;
-    decltype(&pa_simple_write) paWrite = nullptr;
-    decltype(&pa_simple_flush) paFlush = nullptr;
-    decltype(&pa_simple_drain) paDrain = nullptr;
-    decltype(&pa_simple_free) paFree = nullptr;
-    decltype(&pa_strerror) paError = nullptr;
-
-    bool hasSndfile() const { return sfOpen && sfReadShort && sfClose; }
-    bool hasPulse() const { return paNew && paWrite && paFlush && paDrain && paFree && paError; }
-};
-
+// The sound libraries are loaded when first needed: linked in, they and their
+// two dozen dependencies would be loaded before the splash. A member stays
+// null when its library is missing.
 template <class Function>
 void resolve(void* library, const char* name, Function& function) {
     function = library ? reinterpret_cast<Function>(dlsym(library, name)) : nullptr;
 }
 
-const SoundLibraries& soundLibraries() {
-    static const SoundLibraries libraries = [] {
-        SoundLibraries loaded;
-        void* sndfile = dlopen("libsndfile.so.1", RTLD_NOW | RTLD_LOCAL);
-        resolve(sndfile, "sf_open", loaded.sfOpen);
-        resolve(sndfile, "sf_readf_short", loaded.sfReadShort);
-        resolve(sndfile, "sf_close", loaded.sfClose);
-        void* pulse = dlopen("libpulse-simple.so.0", RTLD_NOW | RTLD_LOCAL);
-        resolve(pulse, "pa_simple_new", loaded.paNew);
-        resolve(pulse, "pa_simple_write", loaded.paWrite);
-        resolve(pulse, "pa_simple_flush", loaded.paFlush);
-        resolve(pulse, "pa_simple_drain", loaded.paDrain);
-        resolve(pulse, "pa_simple_free", loaded.paFree);
-        resolve(pulse, "pa_strerror", loaded.paError);  // found in its dependency libpulse
+struct SndfileLibrary {
+    decltype(&sf_open) open = nullptr;
+    decltype(&sf_readf_short) readShort = nullptr;
+    decltype(&sf_close) close = nullptr;
+
+    bool loaded() const { return open && readShort && close; }
+};
+
+const SndfileLibrary& sndfileLibrary() {
+    static const SndfileLibrary library = [] {
+        SndfileLibrary loaded;
+        void* handle = dlopen("libsndfile.so.1", RTLD_NOW | RTLD_LOCAL);
+        resolve(handle, "sf_open", loaded.open);
+        resolve(handle, "sf_readf_short", loaded.readShort);
+        resolve(handle, "sf_close", loaded.close);
         return loaded;
     }();
-    return libraries;
+    return library;
+}
+
+struct PulseLibrary {
+    decltype(&pa_simple_new) create = nullptr;
+    decltype(&pa_simple_write) write = nullptr;
+    decltype(&pa_simple_flush) flush = nullptr;
+    decltype(&pa_simple_drain) drain = nullptr;
+    decltype(&pa_simple_free) free = nullptr;
+    decltype(&pa_strerror) error = nullptr;
+
+    bool loaded() const { return create && write && flush && drain && free && error; }
+};
+
+const PulseLibrary& pulseLibrary() {
+    static const PulseLibrary library = [] {
+        PulseLibrary loaded;
+        void* handle = dlopen("libpulse-simple.so.0", RTLD_NOW | RTLD_LOCAL);
+        resolve(handle, "pa_simple_new", loaded.create);
+        resolve(handle, "pa_simple_write", loaded.write);
+        resolve(handle, "pa_simple_flush", loaded.flush);
+        resolve(handle, "pa_simple_drain", loaded.drain);
+        resolve(handle, "pa_simple_free", loaded.free);
+        resolve(handle, "pa_strerror", loaded.error);  // found in its dependency libpulse
+        return loaded;
+    }();
+    return library;
+}
+
+bool hasDefaultServerLine(const QString& clientConf) {
+    QFile file(clientConf);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    for (QByteArray line : file.readAll().split('\n')) {
+        line = line.trimmed();
+        if (line.startsWith("default-server") && line.mid(14).trimmed().startsWith('='))
+            return true;
+    }
+    return false;
+}
+
+// The client library and its two dozen dependencies take some 2 MB that
+// cannot be given back (it is never unloaded). Where no sound server can be
+// reached they are not loaded at all. Looks where the client library would:
+// PULSE_SERVER, a "default-server" in a client.conf, the native sockets of a
+// user or system server, or a pulseaudio it could start itself.
+bool soundServerMayBeReachable() {
+    if (!qEnvironmentVariableIsEmpty("PULSE_SERVER"))
+        return true;
+    QStringList sockets = {QStringLiteral("/run/pulse/native"), QStringLiteral("/var/run/pulse/native")};
+    if (!qEnvironmentVariableIsEmpty("PULSE_RUNTIME_PATH"))
+        sockets << qEnvironmentVariable("PULSE_RUNTIME_PATH") + QStringLiteral("/native");
+    if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
+        sockets << qEnvironmentVariable("XDG_RUNTIME_DIR") + QStringLiteral("/pulse/native");
+    for (const QString& socket : sockets)
+        if (QFileInfo::exists(socket))
+            return true;
+    if (QFileInfo::exists(QStringLiteral("/usr/bin/pulseaudio")))
+        return true;
+    QStringList configs = {QStringLiteral("/etc/pulse/client.conf")};
+    // Matched by hand: a name filter would bring in the regular expression engine.
+    for (const QString& name : QDir(QStringLiteral("/etc/pulse/client.conf.d")).entryList(QDir::Files))
+        if (name.endsWith(QLatin1String(".conf")))
+            configs << QStringLiteral("/etc/pulse/client.conf.d/") + name;
+    if (!qEnvironmentVariableIsEmpty("PULSE_CLIENTCONFIG"))
+        configs << qEnvironmentVariable("PULSE_CLIENTCONFIG");
+    const QString userConfig = qEnvironmentVariableIsEmpty("XDG_CONFIG_HOME")
+                                   ? QDir::homePath() + QStringLiteral("/.config")
+                                   : qEnvironmentVariable("XDG_CONFIG_HOME");
+    configs << userConfig + QStringLiteral("/pulse/client.conf");
+    for (const QString& config : configs)
+        if (hasDefaultServerLine(config))
+            return true;
+    return false;
 }
 
 class PulseCueOutput final : public CueOutput {
 public:
     ~PulseCueOutput() override { release(); }
 
+    bool available(std::string& why) override {
+        if (m_stream || soundServerMayBeReachable())
+            return true;
+        why = "kein PulseAudio- oder PipeWire-Server";
+        return false;
+    }
+
     bool open(int rate, int channels, std::string& why) override {
         if (m_stream && rate == m_rate && channels == m_channels)
             return true;
         close();
-        const SoundLibraries& libraries = soundLibraries();
-        if (!libraries.hasPulse()) {
+        if (!available(why))
+            return false;
+        const PulseLibrary& libraries = pulseLibrary();
+        if (!libraries.loaded()) {
             why = "libpulse-simple.so.0 nicht gefunden";
             return false;
         }
@@ -92,10 +162,10 @@ public:
         buffer.minreq = static_cast<std::uint32_t>(-1);
         buffer.fragsize = static_cast<std::uint32_t>(-1);
         int error = 0;
-        m_stream = libraries.paNew(nullptr, "Kornblitz", PA_STREAM_PLAYBACK, nullptr, "Hinweiston", &spec,
+        m_stream = libraries.create(nullptr, "Kornblitz", PA_STREAM_PLAYBACK, nullptr, "Hinweiston", &spec,
                                    nullptr, &buffer, &error);
         if (!m_stream) {
-            why = libraries.paError(error);
+            why = libraries.error(error);
             return false;
         }
         m_rate = rate;
@@ -105,7 +175,7 @@ public:
 
     bool write(const std::int16_t* samples, std::size_t count) override {
         int error = 0;
-        if (m_stream && soundLibraries().paWrite(m_stream, samples, count * sizeof(std::int16_t), &error) == 0)
+        if (m_stream && pulseLibrary().write(m_stream, samples, count * sizeof(std::int16_t), &error) == 0)
             return true;
         release();
         return false;
@@ -114,20 +184,20 @@ public:
     void cut() override {
         int error = 0;
         if (m_stream)
-            soundLibraries().paFlush(m_stream, &error);
+            pulseLibrary().flush(m_stream, &error);
     }
 
     void close() override {
         int error = 0;
         if (m_stream)
-            soundLibraries().paDrain(m_stream, &error);
+            pulseLibrary().drain(m_stream, &error);
         release();
     }
 
 private:
     void release() {
         if (m_stream)
-            soundLibraries().paFree(m_stream);
+            pulseLibrary().free(m_stream);
         m_stream = nullptr;
     }
 
@@ -141,7 +211,7 @@ class CueFile {
 public:
     explicit CueFile(const std::string& path) {
         SF_INFO info{};
-        m_file = soundLibraries().sfOpen(path.c_str(), SFM_READ, &info);
+        m_file = sndfileLibrary().open(path.c_str(), SFM_READ, &info);
         if (m_file && info.channels >= 1 && info.channels <= kMaxChannels && info.samplerate >= 1 &&
             info.samplerate <= kMaxRate) {
             m_rate = info.samplerate;
@@ -150,7 +220,7 @@ public:
     }
     ~CueFile() {
         if (m_file)
-            soundLibraries().sfClose(m_file);
+            sndfileLibrary().close(m_file);
     }
     CueFile(const CueFile&) = delete;
     CueFile& operator=(const CueFile&) = delete;
@@ -162,7 +232,7 @@ public:
     // Reads up to `frames` frames; returns how many were read.
     std::size_t read(std::vector<std::int16_t>& samples, std::size_t frames) {
         samples.resize(frames * static_cast<std::size_t>(m_channels));
-        const sf_count_t read = soundLibraries().sfReadShort(m_file, samples.data(), static_cast<sf_count_t>(frames));
+        const sf_count_t read = sndfileLibrary().readShort(m_file, samples.data(), static_cast<sf_count_t>(frames));
         return read > 0 ? static_cast<std::size_t>(read) : 0;
     }
 
@@ -241,7 +311,13 @@ bool PulseCuePlayer::play(const std::string& hostPath, bool streamOpen) {
     // A new cue, even one that cannot be played, cuts the one playing.
     if (streamOpen)
         m_output->cut();
-    if (!soundLibraries().hasSndfile()) {
+    std::string why;
+    if (!m_output->available(why)) {
+        reportNoSound(why);
+        alertLater();
+        return streamOpen;
+    }
+    if (!sndfileLibrary().loaded()) {
         reportNoSound("libsndfile.so.1 nicht gefunden");
         alertLater();
         return streamOpen;
@@ -251,7 +327,6 @@ bool PulseCuePlayer::play(const std::string& hostPath, bool streamOpen) {
         alertLater();
         return streamOpen;
     }
-    std::string why;
     if (!m_output->open(file.rate(), file.channels(), why)) {
         reportNoSound(why);
         alertLater();

@@ -20,6 +20,9 @@ namespace kornblitz {
 class CueOutput {
 public:
     virtual ~CueOutput() = default;
+    // Whether a sound device may be there, asked before a file is read; false
+    // (with the reason in `why`) when it plainly is not.
+    virtual bool available(std::string& why) = 0;
     // Readies a stream of `rate` frames a second of `channels` samples each
     // (an open stream of the same kind is kept). False when there is no sound
     // device, with the reason in `why`.
@@ -34,12 +37,13 @@ public:
 };
 
 // The sound server through PulseAudio's simple API (PipeWire serves it too).
-// Its library is loaded when the first cue plays, off the start-up path.
+// Its library is loaded when the first cue finds a server, off the start-up
+// path; where no server can be reached, it is not loaded at all.
 std::unique_ptr<CueOutput> makePulseCueOutput();
 
 // Plays cues on a thread of its own, so that a cue goes on playing while the
 // user-interface thread sits in one of the program's fixed waits. Files are
-// read with libsndfile, loaded like the sound server's library.
+// read with libsndfile, loaded at the first cue that has a sound device.
 class PulseCuePlayer final : public CuePlayer {
 public:
     // `alert` sounds the system's alert; it is called on the caller's thread

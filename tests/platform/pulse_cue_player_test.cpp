@@ -50,6 +50,7 @@ public:
         std::mutex mutex;
         std::vector<std::string> events;  // "open 8000 1", "cut", "close", "write <value> <count>"
         bool failOpen = false;
+        bool unavailable = false;
 
         void add(std::string event) {
             const std::lock_guard<std::mutex> lock(mutex);
@@ -71,6 +72,11 @@ public:
 
     explicit FakeOutput(Log& log) : m_log(log) {}
 
+    bool available(std::string& why) override {
+        if (m_log.unavailable)
+            why = "no server";
+        return !m_log.unavailable;
+    }
     bool open(int rate, int channels, std::string& why) override {
         if (m_log.failOpen) {
             why = "Connection refused";
@@ -193,28 +199,36 @@ TEST_F(PulseCuePlayerTest, ManyCuesInQuickSuccessionNeitherBlockNorCrash) {
     EXPECT_TRUE(waitFor([this] { return log.samplesOf(2000) >= 400; }));
 }
 
-// Every cue still sounds the alert, but standard error gets one line, not one per cue.
+// Every cue still sounds the alert, but standard error gets one line, not one
+// per cue: whether the server is found missing before (no file is read then)
+// or while connecting.
 TEST_F(PulseCuePlayerTest, WithoutSoundDeviceOneLineOnStandardError) {
-    for (const bool realOutput : {true, false}) {
-        SCOPED_TRACE(realOutput ? "sound server" : "fake device");
+    enum class Device { Server, FakeRefusing, FakeMissing };
+    const struct {
+        Device device;
+        const char* reason;
+    } cases[] = {{Device::Server, "("}, {Device::FakeRefusing, "(Connection refused)"}, {Device::FakeMissing, "(no server)"}};
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.reason);
         alerts = 0;
-        log.failOpen = true;
+        log.failOpen = row.device == Device::FakeRefusing;
+        log.unavailable = row.device == Device::FakeMissing;
         ::testing::internal::CaptureStderr();
         {
-            std::unique_ptr<PulseCuePlayer> player =
-                realOutput ? std::make_unique<PulseCuePlayer>(paths, [this] { ++alerts; }) : playerWithFake();
+            std::unique_ptr<PulseCuePlayer> player = row.device == Device::Server
+                                                         ? std::make_unique<PulseCuePlayer>(paths, [this] { ++alerts; })
+                                                         : playerWithFake();
             for (int cue = 1; cue <= 3; ++cue) {
-                player->PlayCue("C:\\Windows\\SOUNDS\\short.wav");
+                player->PlayCue(cue == 2 ? "C:\\Windows\\SOUNDS\\kommzurück.wav" : "C:\\Windows\\SOUNDS\\short.wav");
                 EXPECT_TRUE(waitFor([this, cue] { return alerts == cue; }));
             }
         }
         const std::string printed = ::testing::internal::GetCapturedStderr();
         EXPECT_EQ(std::count(printed.begin(), printed.end(), '\n'), 1) << printed;
         EXPECT_EQ(printed.rfind("Kornblitz: kein Tonausgabegerät erreichbar (", 0), 0u) << printed;
-        if (!realOutput) {
-            EXPECT_NE(printed.find("(Connection refused)"), std::string::npos) << printed;
-        }
+        EXPECT_NE(printed.find(row.reason), std::string::npos) << printed;
     }
+    EXPECT_EQ(log.snapshot(), std::vector<std::string>{});
 }
 
 }  // namespace
