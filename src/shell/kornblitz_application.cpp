@@ -3,10 +3,17 @@
 #include "shell/dialogs.h"
 #include "shell/error_box.h"
 
+#include <QPixmapCache>
+
 namespace kornblitz {
 
 KornblitzApplication::KornblitzApplication(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(QStringLiteral("Kornblitz"));
+    // The style keeps the backgrounds it drew for reuse, up to 10 MB by
+    // default: with some 500 controls of many sizes that is a megabyte kept
+    // for windows that seldom repaint. A quarter of one keeps the common ones
+    // (keys, buttons of one size).
+    QPixmapCache::setCacheLimit(256);
 }
 
 bool KornblitzApplication::notify(QObject* receiver, QEvent* event) {

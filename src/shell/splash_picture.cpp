@@ -2,6 +2,8 @@
 
 #include "shell/artwork.h"
 
+#include <QImageReader>
+
 #include <cmath>
 
 namespace kornblitz {
@@ -14,10 +16,14 @@ QPixmap splashPicture(qreal devicePixelRatio) {
     for (const qreal ratio : kPrerenderedSplashRatios) {
         if (std::abs(ratio - devicePixelRatio) > 0.001)
             continue;
-        QPixmap picture;
-        if (picture.load(QStringLiteral(":/splash/") + prerenderedSplashFileName(ratio), "PNG")) {
+        // Read as PNG and nothing else: left to guess, the reader would load
+        // every image format plugin first.
+        QImageReader reader(QStringLiteral(":/splash/") + prerenderedSplashFileName(ratio), "png");
+        reader.setAutoDetectImageFormat(false);
+        QImage picture = reader.read();
+        if (!picture.isNull()) {
             picture.setDevicePixelRatio(ratio);
-            return picture;
+            return QPixmap::fromImage(std::move(picture));
         }
     }
     return drawSplashPicture(devicePixelRatio);

@@ -57,7 +57,10 @@ void TForm4::FormActivate() {
 void TForm4::Timer1Timer() {
     m_timer->stop();
     hide();
-    m_picture->clear();  // not shown again: its memory is better spent on the main window
+    // Not shown again: its picture and its window's buffer are better spent
+    // on the main window.
+    m_picture->clear();
+    destroy();
     if (m_main)
         m_main->exec();
 }
