@@ -25,6 +25,7 @@ private slots:
     void windowFrame();
     void previewShowsTheStartupDocument();
     void previewFollowsEveryChangeAndKeepsItsScrollPosition();
+    void manyWritesInOneHandlerUpdateThePreviewOnce();
     void clickIntoThePreviewPlaysACue();
     void saveButtonsFollowTheirPathDisplays();
     void saveWritesTheEditionFiles_data();
@@ -96,6 +97,31 @@ void TestTForm1Frame::previewFollowsEveryChangeAndKeepsItsScrollPosition() {
 
     m_window->document().ReplaceSectionText(CfgSection::AliasSection, "a\nb");
     QVERIFY(previewText().endsWith(QStringLiteral(" a\nb")));
+    QCOMPARE(previewText(),
+             fromCp1252(m_window->document().ComposedCfg()).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+}
+
+// The document changes at once; the preview follows once per pass of the
+// event loop, however many lines a handler wrote.
+void TestTForm1Frame::manyWritesInOneHandlerUpdateThePreviewOnce() {
+    auto* preview = m_window->findChild<QPlainTextEdit*>(QStringLiteral("Memo4"));
+    int updates = 0;
+    connect(preview, &QPlainTextEdit::textChanged, this, [&updates] { ++updates; });
+
+    m_window->document().SetSlot(CfgSection::CvarSection, 3, "seta com_maxfps 86");
+    QCOMPARE(updates, 0);
+    QCoreApplication::processEvents();
+    const int perUpdate = updates;
+    QVERIFY(perUpdate > 0);
+
+    updates = 0;
+    m_fakes->dialogs.answer = true;
+    QTest::mouseClick(m_window->findChild<QPushButton*>(QStringLiteral("BitBtn3")), Qt::LeftButton);
+    QVERIFY(m_window->document().SectionText(CfgSection::CvarSection).find("seta com_maxfps 86") ==
+            std::string::npos);  // the reset wrote its lines at once
+    QCOMPARE(updates, 0);
+    QCoreApplication::processEvents();
+    QCOMPARE(updates, perUpdate);
     QCOMPARE(previewText(),
              fromCp1252(m_window->document().ComposedCfg()).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
 }
