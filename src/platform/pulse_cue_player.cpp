@@ -26,8 +26,8 @@ constexpr int kChunksPerSecond = 50;
 // An idle stream is released after this long, so that the sound server can
 // suspend the device between cues.
 constexpr auto kIdleRelease = std::chrono::seconds(2);
-constexpr int kMaxChannels = 32;      // the sound server's limit
-constexpr int kMaxRate = 384000;      // the sound server's limit
+constexpr int kMaxChannels = 32;  // the sound server's limit
+constexpr int kMaxRate = 384000;  // the sound server's limit
 
 // The sound libraries are loaded when first needed: linked in, they and their
 // two dozen dependencies would be loaded before the splash. A member stays
@@ -232,7 +232,8 @@ public:
     // Reads up to `frames` frames; returns how many were read.
     std::size_t read(std::vector<std::int16_t>& samples, std::size_t frames) {
         samples.resize(frames * static_cast<std::size_t>(m_channels));
-        const sf_count_t read = sndfileLibrary().readShort(m_file, samples.data(), static_cast<sf_count_t>(frames));
+        const sf_count_t read =
+            sndfileLibrary().readShort(m_file, samples.data(), static_cast<sf_count_t>(frames));
         return read > 0 ? static_cast<std::size_t>(read) : 0;
     }
 

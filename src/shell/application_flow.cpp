@@ -94,7 +94,8 @@ void ApplicationFlow::createWindows() {
                           m_addonPrompt.get());
     m_main->setFinder(m_finder.get());
     QObject::connect(m_main.get(), &TForm1::applicationEndRequested, m_main.get(), m_endApplication);
-    QObject::connect(m_finder.get(), &TPfadDialog1::applicationEndRequested, m_finder.get(), m_endApplication);
+    QObject::connect(m_finder.get(), &TPfadDialog1::applicationEndRequested, m_finder.get(),
+                     m_endApplication);
 }
 
 int RunKornblitz(Services& services, const std::function<int()>& eventLoop,

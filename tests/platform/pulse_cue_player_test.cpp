@@ -120,7 +120,8 @@ protected:
     }
 
     std::unique_ptr<PulseCuePlayer> playerWithFake() {
-        return std::make_unique<PulseCuePlayer>(paths, [this] { ++alerts; }, std::make_unique<FakeOutput>(log));
+        return std::make_unique<PulseCuePlayer>(
+            paths, [this] { ++alerts; }, std::make_unique<FakeOutput>(log));
     }
 
     // Lets queued alerts arrive until `done` holds or five seconds passed.
@@ -180,8 +181,11 @@ TEST_F(PulseCuePlayerTest, NewCueCutsThePlayingOne) {
     const std::vector<std::string> events = log.snapshot();
     const auto cut = std::find(events.begin(), events.end(), "cut");
     ASSERT_NE(cut, events.end());
-    EXPECT_TRUE(std::all_of(events.begin(), cut, [](const std::string& e) { return e.rfind("write 2000", 0) != 0; }));
-    EXPECT_TRUE(std::all_of(cut, events.end(), [](const std::string& e) { return e.rfind("write 1000", 0) != 0; }));
+    const auto writes = [](const char* value) {
+        return [prefix = std::string("write ") + value](const std::string& e) { return e.rfind(prefix, 0) == 0; };
+    };
+    EXPECT_TRUE(std::none_of(events.begin(), cut, writes("2000")));
+    EXPECT_TRUE(std::none_of(cut, events.end(), writes("1000")));
     EXPECT_EQ(alerts, 0);
 }
 
@@ -207,7 +211,9 @@ TEST_F(PulseCuePlayerTest, WithoutSoundDeviceOneLineOnStandardError) {
     const struct {
         Device device;
         const char* reason;
-    } cases[] = {{Device::Server, "("}, {Device::FakeRefusing, "(Connection refused)"}, {Device::FakeMissing, "(no server)"}};
+    } cases[] = {{Device::Server, "("},
+                 {Device::FakeRefusing, "(Connection refused)"},
+                 {Device::FakeMissing, "(no server)"}};
     for (const auto& row : cases) {
         SCOPED_TRACE(row.reason);
         alerts = 0;
@@ -215,11 +221,12 @@ TEST_F(PulseCuePlayerTest, WithoutSoundDeviceOneLineOnStandardError) {
         log.unavailable = row.device == Device::FakeMissing;
         ::testing::internal::CaptureStderr();
         {
-            std::unique_ptr<PulseCuePlayer> player = row.device == Device::Server
-                                                         ? std::make_unique<PulseCuePlayer>(paths, [this] { ++alerts; })
-                                                         : playerWithFake();
+            std::unique_ptr<PulseCuePlayer> player =
+                row.device == Device::Server ? std::make_unique<PulseCuePlayer>(paths, [this] { ++alerts; })
+                                             : playerWithFake();
             for (int cue = 1; cue <= 3; ++cue) {
-                player->PlayCue(cue == 2 ? "C:\\Windows\\SOUNDS\\kommzurück.wav" : "C:\\Windows\\SOUNDS\\short.wav");
+                player->PlayCue(cue == 2 ? "C:\\Windows\\SOUNDS\\kommzurück.wav"
+                                         : "C:\\Windows\\SOUNDS\\short.wav");
                 EXPECT_TRUE(waitFor([this, cue] { return alerts == cue; }));
             }
         }

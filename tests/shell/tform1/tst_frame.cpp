@@ -122,8 +122,8 @@ void TestTForm1Frame::manyWritesInOneHandlerUpdateThePreviewOnce() {
     QCOMPARE(updates, 0);
     QCoreApplication::processEvents();
     QCOMPARE(updates, perUpdate);
-    QCOMPARE(previewText(),
-             fromCp1252(m_window->document().ComposedCfg()).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    const QString composed = fromCp1252(m_window->document().ComposedCfg());
+    QCOMPARE(previewText(), QString(composed).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
 }
 
 void TestTForm1Frame::clickIntoThePreviewPlaysACue() {
