@@ -2,23 +2,45 @@
 
 #include <benchmark/benchmark.h>
 
+#include <array>
+#include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
 using kornblitz::CfgDocument;
 using kornblitz::CfgSection;
 
+// A slider dragged across its range: every call a real change of one line.
+// The lines are made beforehand, so only SetSlot is timed.
 void SetSlotOnStartupDocument(benchmark::State& state) {
     CfgDocument document;
     document.InitialiseDocument();
-    int value = 60;
+    std::vector<std::string> lines;
+    for (int value = 60; value <= 999; ++value)
+        lines.push_back("seta com_maxfps " + std::to_string(value));
+    std::size_t next = 0;
     for (auto _ : state) {
-        document.SetSlot(CfgSection::CvarSection, 44, "seta com_maxfps " + std::to_string(value));
-        value = value == 999 ? 60 : value + 1;
+        document.SetSlot(CfgSection::CvarSection, 44, lines[next]);
+        next = next + 1 == lines.size() ? 0 : next + 1;
     }
 }
 BENCHMARK(SetSlotOnStartupDocument);
+
+// The yardstick of SetSlot: one copy of the whole composed text.
+void MemcpyOfComposedStartupDocument(benchmark::State& state) {
+    CfgDocument document;
+    document.InitialiseDocument();
+    const std::string composed = document.ComposedCfg();
+    std::vector<char> copy(composed.size());
+    for (auto _ : state) {
+        std::memcpy(copy.data(), composed.data(), composed.size());
+        benchmark::DoNotOptimize(copy.data());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(MemcpyOfComposedStartupDocument);
 
 void ComposedCfgOnStartupDocument(benchmark::State& state) {
     CfgDocument document;

@@ -8,6 +8,8 @@
 #include <QApplication>
 #include <QLineEdit>
 
+#include <string>
+
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -57,6 +59,37 @@ void StandardValuesResetAndRepaint(benchmark::State& state) {
     }
 }
 BENCHMARK(StandardValuesResetAndRepaint)->Unit(benchmark::kMicrosecond);
+
+// A backup as large as the backup chooser loads (64 KiB) of plain setting lines.
+std::string largeBackup(const char* line) {
+    std::string text;
+    while (text.size() + std::char_traits<char>::length(line) + 2 <= 64 * 1024)
+        text += std::string(line) + "\r\n";
+    return text;
+}
+
+// After three 64 KiB backups were loaded (and shown), up to the preview
+// showing the reset's result.
+void StandardValuesResetAfterThreeBackups(benchmark::State& state) {
+    ResetWindow reset;
+    const std::string binds = largeBackup("bind w \"+forward\"");
+    const std::string cvars = largeBackup("seta com_maxfps 125");
+    const std::string aliases = largeBackup("alias run \"+speed\"");
+    for (auto _ : state) {
+        state.PauseTiming();
+        reset.window.document().ReplaceSectionText(kornblitz::CfgSection::BindSection, binds);
+        reset.window.document().ReplaceSectionText(kornblitz::CfgSection::CvarSection, cvars);
+        reset.window.document().ReplaceSectionText(kornblitz::CfgSection::AliasSection, aliases);
+        reset.name->clear();
+        reset.fakes.cues.played.clear();
+        reset.fakes.dialogs.questions.clear();
+        QApplication::processEvents();
+        state.ResumeTiming();
+        reset.window.BitBtn3Click();
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(StandardValuesResetAfterThreeBackups)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

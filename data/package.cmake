@@ -23,13 +23,11 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # plugins come with libqt6gui6, which dpkg-shlibdeps finds.
 set(runtime_depends qt6-translations-l10n fonts-liberation)
 set(runtime_recommends)
-# Sound cues: whichever back-end the cue player is built on. Both play
-# through the desktop's PulseAudio server (PipeWire's or PulseAudio's own);
-# libcanberra reaches it through its PulseAudio plug-in, and falls back to ALSA.
-get_target_property(platform_links kornblitz_platform LINK_LIBRARIES)
-if(platform_links MATCHES "[Cc]anberra")
-    list(APPEND runtime_recommends libcanberra-pulse)
-endif()
+# Sound cues: the cue player opens PulseAudio's simple API and libsndfile at
+# run time (dlopen), so dpkg-shlibdeps cannot see them. Without them the
+# program still runs and sounds the alert instead of a cue. They play through
+# the desktop's PulseAudio server (PipeWire's or PulseAudio's own).
+list(APPEND runtime_recommends libpulse0 libsndfile1)
 list(APPEND runtime_recommends "pipewire-pulse | pulseaudio")
 list(JOIN runtime_depends ", " CPACK_DEBIAN_PACKAGE_DEPENDS)
 list(JOIN runtime_recommends ", " CPACK_DEBIAN_PACKAGE_RECOMMENDS)

@@ -8,7 +8,8 @@ set -euo pipefail
 # dpkg-shlibdeps the Debian package needs).
 packages=(
     build-essential cmake ninja-build pkg-config
-    qt6-base-dev qt6-multimedia-dev qt6-translations-l10n libgl-dev
+    qt6-base-dev qt6-translations-l10n libgl-dev
+    libpulse-dev libsndfile1-dev
     libyaml-cpp-dev
     fonts-liberation librsvg2-bin
 )

@@ -4,7 +4,7 @@
 #include "platform/prefix_lock.h"
 #include "platform/prefix_search.h"
 #include "platform/prefix_services.h"
-#include "platform/qt_cue_player.h"
+#include "platform/pulse_cue_player.h"
 #include "platform/qt_host.h"
 #include "shell/application_flow.h"
 #include "shell/desktop.h"
@@ -58,7 +58,7 @@ int main(int argc, char** argv) {
     PrefixServices prefix(
         fallback,
         [](const WinePathMapper& paths) {
-            return std::make_unique<QtCuePlayer>(paths, [] { QApplication::beep(); });
+            return std::make_unique<PulseCuePlayer>(paths, [] { QApplication::beep(); });
         },
         !named.isEmpty());
     ThreadSleepWait wait;

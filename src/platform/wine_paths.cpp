@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QStringList>
 
 namespace kornblitz {
@@ -55,8 +54,8 @@ std::optional<QString> WinePathMapper::toHostPath(const std::string& windowsPath
     // Windows accepts "/" as a separator too; splitting on it as well keeps a
     // "/" inside a name from reaching the host path as a separator of its own.
     QStringList components;
-    const QStringList parts = path.mid(2).split(QRegularExpression(QStringLiteral("[\\\\/]")),
-                                                Qt::SkipEmptyParts);
+    const QStringList parts =
+        path.mid(2).replace(QLatin1Char('/'), QLatin1Char('\\')).split(QLatin1Char('\\'), Qt::SkipEmptyParts);
     for (const QString& part : parts) {
         if (part == QLatin1String("."))
             continue;

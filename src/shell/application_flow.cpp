@@ -11,6 +11,9 @@
 #include "shell/tpfaddialog1.h"
 
 #include <QApplication>
+#include <QEvent>
+#include <QEventLoop>
+#include <QTimer>
 
 namespace kornblitz {
 
@@ -24,45 +27,93 @@ std::unique_ptr<Window> create(const WindowObserver& created, Args&&... args) {
     return window;
 }
 
+// Ends `loop` once `window` has been painted.
+class FirstPaint final : public QObject {
+public:
+    FirstPaint(QWidget& window, QEventLoop& loop) : m_window(window), m_loop(loop) {
+        window.installEventFilter(this);
+    }
+    ~FirstPaint() override { m_window.removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            m_loop.quit();
+        return false;
+    }
+
+private:
+    QWidget& m_window;
+    QEventLoop& m_loop;
+};
+
+// Runs the events until `window` is painted, at most a second (a window
+// manager may hold a window back).
+void showAndWaitForFirstPaint(QWidget& window) {
+    QEventLoop loop;
+    const FirstPaint painted(window, loop);
+    QTimer::singleShot(1000, &loop, &QEventLoop::quit);
+    window.show();
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+}
+
 }  // namespace
 
 ApplicationFlow::ApplicationFlow(Services& services, std::function<void()> endApplication,
                                  const WindowObserver& created, const StartHooks& hooks)
-    : m_splash(create<TForm4>(created, services)),
-      m_main(create<TForm1>(created, services)),
-      m_finder(create<TPfadDialog1>(created, services, *m_main)),
-      m_modelChooser(create<TForm3>(created, services, *m_main)),
-      m_backupChooser(create<TForm5>(created, services, *m_main)),
-      m_voiceDialogs(create<TForm6>(created, services, *m_main)),
-      m_addonPrompt(create<TForm7>(created, services, *m_main)) {
+    : m_services(services),
+      m_endApplication(std::move(endApplication)),
+      m_created(created),
+      m_hooks(hooks),
+      m_splash(create<TForm4>(created, services)) {}
+
+ApplicationFlow::~ApplicationFlow() = default;
+
+// The splash appears as soon as a bare window would; the other windows are
+// built while it is on screen, well within its time.
+void ApplicationFlow::start() {
+    showAndWaitForFirstPaint(*m_splash);
+    // Drawn for the window manager when set: after the splash, not before it.
+    QApplication::setWindowIcon(applicationIcon());
+    try {
+        createWindows();
+    } catch (...) {
+        m_splash->hide();  // it stays on top and would hide the error box
+        throw;
+    }
+}
+
+void ApplicationFlow::createWindows() {
+    m_main = create<TForm1>(m_created, m_services);
+    m_finder = create<TPfadDialog1>(m_created, m_services, *m_main);
+    m_modelChooser = create<TForm3>(m_created, m_services, *m_main);
+    m_backupChooser = create<TForm5>(m_created, m_services, *m_main);
+    m_voiceDialogs = create<TForm6>(m_created, m_services, *m_main);
+    m_addonPrompt = create<TForm7>(m_created, m_services, *m_main);
     m_splash->setMainWindow(m_main.get());
     m_main->setCompanions(m_modelChooser.get(), m_backupChooser.get(), m_voiceDialogs.get(),
                           m_addonPrompt.get());
     m_main->setFinder(m_finder.get());
-    if (hooks.beforeMainWindow)
-        m_splash->setBeforeMainWindow([gate = hooks.beforeMainWindow, endApplication] {
+    if (m_hooks.beforeMainWindow)
+        m_splash->setBeforeMainWindow([gate = m_hooks.beforeMainWindow, end = m_endApplication] {
             if (gate())
                 return true;
-            endApplication();
+            end();
             return false;
         });
-    if (hooks.afterNothingFound)
+    if (m_hooks.afterNothingFound)
         QObject::connect(m_finder.get(), &TPfadDialog1::applicationEndRequested, m_finder.get(),
-                         hooks.afterNothingFound);
-    QObject::connect(m_main.get(), &TForm1::applicationEndRequested, m_main.get(), endApplication);
-    QObject::connect(m_finder.get(), &TPfadDialog1::applicationEndRequested, m_finder.get(), endApplication);
+                         m_hooks.afterNothingFound);
+    QObject::connect(m_main.get(), &TForm1::applicationEndRequested, m_main.get(), m_endApplication);
+    QObject::connect(m_finder.get(), &TPfadDialog1::applicationEndRequested, m_finder.get(),
+                     m_endApplication);
 }
-
-ApplicationFlow::~ApplicationFlow() = default;
-
-void ApplicationFlow::start() { m_splash->show(); }
 
 int RunKornblitz(Services& services, const std::function<int()>& eventLoop,
                  const std::function<void()>& endApplication, const WindowObserver& created,
                  const StartHooks& hooks) {
     QCoreApplication::setApplicationName(QStringLiteral("Kornblitz"));
     QGuiApplication::setDesktopFileName(QStringLiteral(KORNBLITZ_DESKTOP_ID));
-    QApplication::setWindowIcon(applicationIcon());
     std::unique_ptr<ApplicationFlow> flow;
     bool started = false;
     runGuarded(services.dialogs, nullptr, [&] {

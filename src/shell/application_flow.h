@@ -30,7 +30,8 @@ struct StartHooks {
 };
 
 // The seven windows of one run, created once in the order of start-up and
-// destroyed together at its end.
+// destroyed together at its end. The splash comes first and is on screen
+// before the others are built.
 class ApplicationFlow final {
 public:
     // `endApplication` ends the event loop for good; the closing main window
@@ -42,7 +43,8 @@ public:
     ApplicationFlow(const ApplicationFlow&) = delete;
     ApplicationFlow& operator=(const ApplicationFlow&) = delete;
 
-    // Shows the splash; its timer and the event loop take it from there.
+    // Shows the splash and, once it is painted, builds the other windows;
+    // the splash's timer and the event loop take it from there.
     void start();
 
     TForm4& splash() { return *m_splash; }
@@ -51,6 +53,12 @@ public:
     TForm3& modelChooser() { return *m_modelChooser; }
 
 private:
+    void createWindows();
+
+    Services& m_services;
+    std::function<void()> m_endApplication;
+    WindowObserver m_created;
+    StartHooks m_hooks;
     std::unique_ptr<TForm4> m_splash;
     std::unique_ptr<TForm1> m_main;
     std::unique_ptr<TPfadDialog1> m_finder;

@@ -509,9 +509,11 @@ private:
 
 }  // namespace
 
-QPixmap splashPicture() {
+QPixmap drawSplashPicture(qreal devicePixelRatio) {
     const QSize size(497, 211);
-    QPixmap pixmap = blankPixmap(size, kOlive);
+    const QRect area(QPoint(0, 0), size);
+    QPixmap pixmap = blankPixmap(size * devicePixelRatio, kOlive);
+    pixmap.setDevicePixelRatio(devicePixelRatio);
     QPainter painter(&pixmap);
     antialiased(painter);
 
@@ -519,11 +521,11 @@ QPixmap splashPicture() {
     sky.setColorAt(0, QColor(44, 48, 18));
     sky.setColorAt(0.55, QColor(128, 128, 0));
     sky.setColorAt(1, QColor(196, 170, 80));
-    painter.fillRect(pixmap.rect(), sky);
+    painter.fillRect(area, sky);
     QRadialGradient glow(QPointF(410, 150), 160);
     glow.setColorAt(0, QColor(255, 230, 140, 160));
     glow.setColorAt(1, QColor(255, 230, 140, 0));
-    painter.fillRect(pixmap.rect(), glow);
+    painter.fillRect(area, glow);
 
     std::minstd_rand random(1944);
     std::uniform_real_distribution<qreal> unit(0, 1);

@@ -16,7 +16,9 @@ namespace kornblitz {
 // is not needed at once can wait for its label to be shown (drawWhenShown),
 // which keeps the drawing out of the start-up time.
 
-QPixmap splashPicture();  // 497 x 211
+// The splash, 497 x 211, drawn at `devicePixelRatio`. The program shows it
+// pre-rendered (splash_picture.h); the build renders it with this function.
+QPixmap drawSplashPicture(qreal devicePixelRatio);
 QPixmap logoPicture();    // 297 x 81
 QPixmap finderBanner(QSize size);
 QPixmap editionEmblem(GameEdition edition, int size);

@@ -9,7 +9,6 @@
 #include <QTimer>
 #include <QWidget>
 
-
 namespace kornblitz {
 
 namespace {
@@ -27,8 +26,11 @@ protected:
             reportSplashShown();
         } else if (!m_mainSeen && qobject_cast<TForm1*>(watched)) {
             m_mainSeen = true;
-            reportMainWindowPeak();
-            QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+            // Counted once this painting is done, as in the baselines.
+            QTimer::singleShot(0, [] {
+                reportMainWindowPeak();
+                QCoreApplication::exit(0);
+            });
         }
         return false;
     }

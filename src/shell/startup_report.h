@@ -9,6 +9,8 @@
 #include <QList>
 #include <QString>
 
+#include <sys/resource.h>
+
 #include <chrono>
 #include <cstdio>
 
@@ -24,10 +26,20 @@ inline long long peakResidentKilobytes() {
     return -1;
 }
 
+// Processor time of all threads so far: on a busy machine it varies far less
+// than the time on the clock.
+inline long long processorMicroseconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto micro = [](const timeval& t) { return static_cast<long long>(t.tv_sec) * 1000000 + t.tv_usec; };
+    return micro(usage.ru_utime) + micro(usage.ru_stime);
+}
+
 inline void reportSplashShown() {
     const auto now = std::chrono::system_clock::now().time_since_epoch();
     std::printf("splash_shown_ns %lld\n",
                 static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
+    std::printf("splash_shown_cpu_us %lld\n", processorMicroseconds());
     std::fflush(stdout);
 }
 

@@ -117,7 +117,7 @@ void TForm1::createSaveControls() {
 
 void TForm1::connectSignals() {
     Dialogs& dialogs = m_services.dialogs;
-    m_document.setChangeListener([this] { refreshPreview(); });
+    m_document.setChangeListener([this] { schedulePreviewRefresh(); });
     connect(m_saveButtons[0], &QPushButton::clicked, this, guarded(this, &TForm1::BitBtn19Click, dialogs));
     connect(m_saveButtons[1], &QPushButton::clicked, this, guarded(this, &TForm1::BitBtn5Click, dialogs));
     connect(m_saveButtons[2], &QPushButton::clicked, this, guarded(this, &TForm1::BitBtn20Click, dialogs));
@@ -129,6 +129,10 @@ void TForm1::connectSignals() {
 void TForm1::FormCreate() { m_document.InitialiseDocument(); }
 
 bool TForm1::event(QEvent* event) {
+    // The preview shows the final text of everything done since the last
+    // painting, before the next one.
+    if (event->type() == QEvent::Show || event->type() == QEvent::UpdateRequest)
+        flushPreview();
     // Returning from one of the modal windows activates the window again, but
     // only the first activation counts.
     if (event->type() == QEvent::WindowActivate && !m_activated)
@@ -151,6 +155,22 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TForm1::Memo4Click() { m_services.cues.PlayCue(SoundCuePath("load1.wav")); }
+
+// A handler may write dozens of lines (a reset, a loaded backup); the preview
+// follows once per pass of the event loop rather than once per line.
+void TForm1::schedulePreviewRefresh() {
+    if (m_previewPending)
+        return;
+    m_previewPending = true;
+    QMetaObject::invokeMethod(this, [this] { flushPreview(); }, Qt::QueuedConnection);
+}
+
+void TForm1::flushPreview() {
+    if (!m_previewPending)
+        return;
+    m_previewPending = false;
+    refreshPreview();
+}
 
 // Only the changed stretch of the preview is replaced, so the view keeps its
 // scroll position and a long document is not laid out anew on every line.

@@ -178,6 +178,8 @@ private:
     void createFileControls();
     void connectSignals();
 
+    void schedulePreviewRefresh();
+    void flushPreview();
     void refreshPreview();
     void saveEdition(GameEdition edition);
     void setEditionAvailable(GameEdition edition);
@@ -191,6 +193,7 @@ private:
     QWidget* m_panel = nullptr;
     bool m_activated = false;
     QString m_previewText;
+    bool m_previewPending = false;
     std::array<QPushButton*, 3> m_saveButtons{};
     std::array<QLineEdit*, 3> m_pathDisplays{};
     std::array<SaveConfirmation*, 3> m_saveConfirmations{};

@@ -6,6 +6,7 @@
 #include "shell/artwork.h"
 #include "shell/desktop.h"
 #include "shell/error_box.h"
+#include "shell/splash_picture.h"
 #include "shell/tform1.h"
 
 #include <QLabel>
@@ -27,8 +28,8 @@ TForm4::TForm4(Services& services, QWidget* parent) : QDialog(parent), m_service
 
     m_picture = named(new QLabel(this), "Image2", QStringLiteral("Kornblitz Startbild"));
     m_picture->setGeometry(0, 0, 497, 211);
-    m_picture->setScaledContents(true);
-    m_picture->setPixmap(splashPicture());
+    // Pre-rendered at the screen's pixel ratio: shown as it is, unscaled.
+    m_picture->setPixmap(splashPicture(devicePixelRatioF()));
 
     // Counting starts now, so a slow creation of the other windows shortens
     // the time the splash is seen.
@@ -56,6 +57,10 @@ void TForm4::FormActivate() {
 void TForm4::Timer1Timer() {
     m_timer->stop();
     hide();
+    // Not shown again: its picture and its window's buffer are better spent
+    // on the main window.
+    m_picture->clear();
+    destroy();
     if (m_beforeMainWindow && !m_beforeMainWindow())
         return;
     if (m_main)

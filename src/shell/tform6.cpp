@@ -1,6 +1,7 @@
 #include "shell/tform6.h"
 
 #include "binds/action_catalogue.h"
+#include "shell/artwork.h"
 #include "shell/desktop.h"
 #include "shell/error_box.h"
 #include "shell/tform1.h"
@@ -40,7 +41,8 @@ void TForm6::createVoiceButtons() {
 void TForm6::createPicture() {
     auto* picture = named(new QLabel(this), "Image1", QStringLiteral("Bild Funkspruch"));
     picture->setGeometry(540, 12, 233, 374);
-    picture->setPixmap(voiceDialogPicture(picture->size()));
+    // Many runs never open this window.
+    drawWhenShown(picture, [size = picture->size()] { return voiceDialogPicture(size); });
 }
 
 }  // namespace kornblitz

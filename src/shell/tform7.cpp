@@ -1,6 +1,7 @@
 #include "shell/tform7.h"
 
 #include "host/blocking_wait.h"
+#include "shell/artwork.h"
 #include "shell/chooser_pictures.h"
 #include "shell/desktop.h"
 #include "shell/dialogs.h"
@@ -59,7 +60,7 @@ void TForm7::createTexts() {
 
     auto* warning = named(new QLabel(this), "Image1", QStringLiteral("Warnung: Totenkopf"));
     warning->setGeometry(561, 17, 105, 105);
-    warning->setPixmap(skullWarningPicture());
+    drawWhenShown(warning, skullWarningPicture);  // many runs never open this window
 }
 
 void TForm7::createButtons() {

@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 namespace kornblitz {
 namespace {
@@ -149,6 +150,52 @@ TEST_F(CfgDocumentTest, LoadedSectionCanBeWrittenAgainSlotBySlot) {
     document.ReplaceSectionText(CfgSection::BindSection, "a\nb");
     document.SetSlot(CfgSection::BindSection, 1, "c");
     EXPECT_EQ(document.SectionText(CfgSection::BindSection), "a\r\nc");
+}
+
+// The plain meaning of a slot, counted afresh on every write: line `slot` of
+// the text as cut at each CR LF.
+void referenceSetSlot(std::string& text, std::size_t slot, const std::string& line) {
+    std::size_t start = 0;
+    for (std::size_t n = 0; n < slot; ++n) {
+        const std::size_t lineEnd = text.find("\r\n", start);
+        if (lineEnd == std::string::npos)
+            return;
+        start = lineEnd + 2;
+    }
+    const std::size_t end = std::min(text.find("\r\n", start), text.size());
+    text.replace(start, end - start, line);
+}
+
+// Writes of every length, including lines with line breaks or stray CR/LF of
+// their own, to the first, inner, last and missing slots of texts with and
+// without a final line end: the document finds the same lines as a fresh count.
+TEST_F(CfgDocumentTest, WritesFindTheSameLinesAsAFreshCountAfterEveryKindOfEdit) {
+    struct Write {
+        std::size_t slot;
+        std::string line;
+    };
+    const std::vector<Write> writes = {
+        {0, "first"},   {3, ""},           {2, "longer than it was"}, {9, "x"},      {5, "a\r\nb"},
+        {6, "b"},       {1, "\r"},         {2, "\n"},                 {4, "c\r"},    {7, "tail"},
+        {40, "none"},   {0, ""},           {5, "\r\n\r\n"},           {8, "z"},      {3, "end\r"},
+    };
+    for (const char* start : {"", "a", "a\nb\nc\n", "1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8"}) {
+        SCOPED_TRACE(start);
+        document.ReplaceSectionText(CfgSection::AliasSection, start);
+        std::string expected = document.SectionText(CfgSection::AliasSection);
+        for (const Write& write : writes) {
+            document.SetSlot(CfgSection::AliasSection, write.slot, write.line);
+            referenceSetSlot(expected, write.slot, write.line);
+            ASSERT_EQ(document.SectionText(CfgSection::AliasSection), expected) << "slot " << write.slot;
+        }
+    }
+    std::string cvars = document.SectionText(CfgSection::CvarSection);
+    for (std::size_t slot = 0; slot < 48; ++slot) {
+        const std::string line = "seta slot " + std::string(slot % 7, '#') + std::to_string(slot);
+        document.SetSlot(CfgSection::CvarSection, slot, line);
+        referenceSetSlot(cvars, slot, line);
+    }
+    EXPECT_EQ(document.SectionText(CfgSection::CvarSection), cvars);
 }
 
 }  // namespace

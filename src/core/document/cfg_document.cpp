@@ -45,24 +45,30 @@ void CfgDocument::InitialiseDocument() {
     std::string alias = "//\r\n//   Aliase\r\n//\r\n" + blankLines(13);
 
     m_sections = {std::move(bind), std::move(cvar), std::move(alias)};
+    for (CfgSection section : {CfgSection::BindSection, CfgSection::CvarSection, CfgSection::AliasSection})
+        indexLines(section);
     changed();
 }
 
 void CfgDocument::SetSlot(CfgSection section, std::size_t slot, std::string_view line) {
+    std::vector<std::size_t>& starts = m_lineStarts[index(section)];
+    if (slot + 1 >= starts.size())
+        return;
     std::string& content = text(section);
-    std::size_t start = 0;
-    for (std::size_t n = 0; n < slot; ++n) {
-        const std::size_t lineEnd = content.find(kCrLf, start);
-        if (lineEnd == std::string::npos)
-            return;
-        start = lineEnd + kCrLf.size();
-    }
-    std::size_t end = content.find(kCrLf, start);
-    if (end == std::string::npos)
-        end = content.size();
+    const std::size_t start = starts[slot];
+    const std::size_t end = starts[slot + 1] - kCrLf.size();
     if (std::string_view(content).substr(start, end - start) == line)
         return;
     content.replace(start, end - start, line);
+    if (line.find(kCrLf) != std::string_view::npos) {
+        // The line brings line breaks of its own: the slots behind it move.
+        indexLines(section);
+    } else {
+        const std::size_t grown = line.size();
+        const std::size_t shrunk = end - start;
+        for (std::size_t n = slot + 1; n < starts.size(); ++n)
+            starts[n] = starts[n] + grown - shrunk;
+    }
     changed();
 }
 
@@ -79,6 +85,7 @@ void CfgDocument::ReplaceSectionText(CfgSection section, std::string_view text) 
     if (normalised == content)
         return;
     content = std::move(normalised);
+    indexLines(section);
     changed();
 }
 
@@ -121,6 +128,16 @@ std::string CfgDocument::ComposedCfg() const {
 void CfgDocument::setChangeListener(ChangeListener listener) { m_listener = std::move(listener); }
 
 std::string& CfgDocument::text(CfgSection section) { return m_sections[index(section)]; }
+
+void CfgDocument::indexLines(CfgSection section) {
+    const std::string& content = text(section);
+    std::vector<std::size_t>& starts = m_lineStarts[index(section)];
+    starts.clear();
+    starts.push_back(0);
+    for (std::size_t at = content.find(kCrLf); at != std::string::npos; at = content.find(kCrLf, at))
+        starts.push_back(at += kCrLf.size());
+    starts.push_back(content.size() + kCrLf.size());
+}
 
 void CfgDocument::changed() {
     if (m_listener)

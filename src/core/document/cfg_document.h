@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kornblitz {
 
@@ -44,9 +45,14 @@ public:
 
 private:
     std::string& text(CfgSection section);
+    void indexLines(CfgSection section);
     void changed();
 
     std::array<std::string, 3> m_sections;
+    // Where each slot of a section starts, so that a write finds its line
+    // without scanning the section. The last entry is where a line after the
+    // last one would start, as if the text ended in CR LF.
+    std::array<std::vector<std::size_t>, 3> m_lineStarts;
     ChangeListener m_listener;
 };
 

@@ -470,6 +470,7 @@ void TestTForm1Binds::writeBindWritesTheKeysLineAndClears() {
     QCOMPARE(bindLines(), expected);
     QCOMPARE(m_fakes->cues.played, std::vector<std::string>{kJa});
     QCOMPARE(preview(), QString());
+    QCoreApplication::processEvents();  // the preview follows once per pass of the event loop
     QVERIFY(m_window->findChild<QPlainTextEdit*>(QStringLiteral("Memo4"))
                 ->toPlainText()
                 .contains(QStringLiteral("\nbind w \"+forward\"\n")));
@@ -650,6 +651,7 @@ void TestTForm1Binds::aliasesAreWrittenAsTyped() {
     QCOMPARE(aliases[10], QString());
     QCOMPARE(aliases[11], QStringLiteral(" "));
     QCOMPARE(aliases.size(), 17);
+    QCoreApplication::processEvents();  // the preview follows once per pass of the event loop
     QVERIFY(m_window->findChild<QPlainTextEdit*>(QStringLiteral("Memo4"))
                 ->toPlainText()
                 .contains(QStringLiteral("\n  alias ä \"+use\"  \n")));

@@ -30,6 +30,7 @@ private slots:
     void windowFrame();
     void previewShowsTheStartupDocument();
     void previewFollowsEveryChangeAndKeepsItsScrollPosition();
+    void manyWritesInOneHandlerUpdateThePreviewOnce();
     void clickIntoThePreviewPlaysACue();
     void saveButtonsFollowTheirPathDisplays();
     void saveWritesTheEditionFiles_data();
@@ -58,7 +59,9 @@ void TestTForm1Frame::cleanup() {
     m_fakes.reset();
 }
 
+// The preview follows the document once per pass of the event loop.
 QString TestTForm1Frame::previewText() const {
+    QCoreApplication::processEvents();
     return m_window->findChild<QPlainTextEdit*>(QStringLiteral("Memo4"))->toPlainText();
 }
 
@@ -104,6 +107,31 @@ void TestTForm1Frame::previewFollowsEveryChangeAndKeepsItsScrollPosition() {
     QVERIFY(previewText().endsWith(QStringLiteral(" a\nb")));
     QCOMPARE(previewText(),
              fromCp1252(m_window->document().ComposedCfg()).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+}
+
+// The document changes at once; the preview follows once per pass of the
+// event loop, however many lines a handler wrote.
+void TestTForm1Frame::manyWritesInOneHandlerUpdateThePreviewOnce() {
+    auto* preview = m_window->findChild<QPlainTextEdit*>(QStringLiteral("Memo4"));
+    int updates = 0;
+    connect(preview, &QPlainTextEdit::textChanged, this, [&updates] { ++updates; });
+
+    m_window->document().SetSlot(CfgSection::CvarSection, 3, "seta com_maxfps 86");
+    QCOMPARE(updates, 0);
+    QCoreApplication::processEvents();
+    const int perUpdate = updates;
+    QVERIFY(perUpdate > 0);
+
+    updates = 0;
+    m_fakes->dialogs.answer = true;
+    QTest::mouseClick(m_window->findChild<QPushButton*>(QStringLiteral("BitBtn3")), Qt::LeftButton);
+    QVERIFY(m_window->document().SectionText(CfgSection::CvarSection).find("seta com_maxfps 86") ==
+            std::string::npos);  // the reset wrote its lines at once
+    QCOMPARE(updates, 0);
+    QCoreApplication::processEvents();
+    QCOMPARE(updates, perUpdate);
+    const QString composed = fromCp1252(m_window->document().ComposedCfg());
+    QCOMPARE(previewText(), QString(composed).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
 }
 
 void TestTForm1Frame::clickIntoThePreviewPlaysACue() {

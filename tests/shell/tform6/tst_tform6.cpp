@@ -72,7 +72,9 @@ void TestTForm6::windowFrame() {
     QVERIFY(firstRight->x() > firstLeft->geometry().right());
 
     auto* picture = m_dialogs->findChild<QLabel*>(QStringLiteral("Image1"));
-    QVERIFY(picture && !picture->pixmap().isNull());
+    QVERIFY(picture && picture->pixmap().isNull());  // drawn when first shown
+    m_dialogs->show();
+    QVERIFY(!picture->pixmap().isNull());
     QVERIFY(picture->x() > firstRight->geometry().right());
     for (QWidget* widget : m_dialogs->findChildren<QWidget*>()) {
         if (!widget->objectName().isEmpty() && !widget->objectName().startsWith(QLatin1String("qt_")))

@@ -1,0 +1,32 @@
+#include "shell/splash_picture.h"
+
+#include "shell/artwork.h"
+
+#include <QImageReader>
+
+#include <cmath>
+
+namespace kornblitz {
+
+QString prerenderedSplashFileName(qreal devicePixelRatio) {
+    return QStringLiteral("splash@%1.png").arg(devicePixelRatio);
+}
+
+QPixmap splashPicture(qreal devicePixelRatio) {
+    for (const qreal ratio : kPrerenderedSplashRatios) {
+        if (std::abs(ratio - devicePixelRatio) > 0.001)
+            continue;
+        // Read as PNG and nothing else: left to guess, the reader would load
+        // every image format plugin first.
+        QImageReader reader(QStringLiteral(":/splash/") + prerenderedSplashFileName(ratio), "png");
+        reader.setAutoDetectImageFormat(false);
+        QImage picture = reader.read();
+        if (!picture.isNull()) {
+            picture.setDevicePixelRatio(ratio);
+            return QPixmap::fromImage(std::move(picture));
+        }
+    }
+    return drawSplashPicture(devicePixelRatio);
+}
+
+}  // namespace kornblitz

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QPixmap>
+#include <QString>
+
+namespace kornblitz {
+
+// The splash picture is rendered when the program is built (by
+// tools/render_splash, with drawSplashPicture) at these device pixel ratios
+// and carried as PNG resources, so that showing the splash needs neither
+// fonts nor drawing.
+inline constexpr qreal kPrerenderedSplashRatios[] = {1.0, 1.25, 1.5, 2.0};
+
+// "splash@1.png", "splash@1.25.png", ...
+QString prerenderedSplashFileName(qreal devicePixelRatio);
+
+// The splash picture for a screen of `devicePixelRatio`: the pre-rendered one
+// where there is one, else drawn now.
+QPixmap splashPicture(qreal devicePixelRatio);
+
+}  // namespace kornblitz
