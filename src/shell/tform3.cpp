@@ -5,6 +5,7 @@
 #include "shell/desktop.h"
 #include "shell/error_box.h"
 #include "shell/tform1.h"
+#include "shell/window_fit.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -77,6 +78,7 @@ TForm3::TForm3(Services& services, TForm1& mainWindow, QWidget* parent)
     createGrids();
     createChoiceFields();
     createBottomStrip();
+    fitToScreen(this, WindowPlacement::AsPlaced);
 }
 
 void TForm3::createTitles() {

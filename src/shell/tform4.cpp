@@ -7,6 +7,7 @@
 #include "shell/desktop.h"
 #include "shell/error_box.h"
 #include "shell/tform1.h"
+#include "shell/window_fit.h"
 
 #include <QLabel>
 #include <QTimer>
@@ -37,6 +38,7 @@ TForm4::TForm4(Services& services, QWidget* parent) : QDialog(parent), m_service
     m_timer->setInterval(kSplashMilliseconds);
     connect(m_timer, &QTimer::timeout, this, guarded(this, &TForm4::Timer1Timer, services.dialogs));
     m_timer->start();
+    fitToScreen(this, WindowPlacement::Centred);
 }
 
 // A splash window takes no focus on most desktops, so its appearance counts

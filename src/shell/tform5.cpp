@@ -5,6 +5,7 @@
 #include "shell/desktop.h"
 #include "shell/error_box.h"
 #include "shell/tform1.h"
+#include "shell/window_fit.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>
@@ -27,6 +28,7 @@ TForm5::TForm5(Services& services, TForm1& mainWindow, QWidget* parent)
 
     createRadioGroup();
     createOkButton();
+    centreOnScreen(this);
 }
 
 void TForm5::createRadioGroup() {

@@ -5,6 +5,7 @@
 #include "shell/error_box.h"
 #include "shell/tform1.h"
 #include "shell/tform1_binds_pictures.h"
+#include "shell/window_fit.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -21,6 +22,7 @@ TForm6::TForm6(Services& services, TForm1& mainWindow, QWidget* parent)
 
     createVoiceButtons();
     createPicture();
+    fitToScreen(this, WindowPlacement::AsPlaced);
 }
 
 void TForm6::createVoiceButtons() {

@@ -6,6 +6,7 @@
 #include "shell/dialogs.h"
 #include "shell/error_box.h"
 #include "shell/tform1.h"
+#include "shell/window_fit.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -42,6 +43,7 @@ TForm7::TForm7(Services& services, TForm1& mainWindow, QWidget* parent)
 
     createTexts();
     createButtons();
+    centreOnScreen(this);
 }
 
 void TForm7::createTexts() {

@@ -7,6 +7,7 @@
 #include "shell/desktop.h"
 #include "shell/error_box.h"
 #include "shell/tform1.h"
+#include "shell/window_fit.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -49,6 +50,7 @@ TPfadDialog1::TPfadDialog1(Services& services, TForm1& mainWindow, QWidget* pare
     setBackground(this, Qt::black);
     createWidgets();
     connectSignals();
+    centreOnScreen(this);
 }
 
 void TPfadDialog1::createWidgets() {
