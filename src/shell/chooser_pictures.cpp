@@ -2,12 +2,14 @@
 
 #include "models/player_model.h"
 #include "shell/desktop.h"
+#include "shell/sharp_picture.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <iterator>
@@ -542,7 +544,7 @@ void drawFittedName(QPainter& painter, const QRectF& box, const QString& name) {
 
 }  // namespace
 
-QPixmap portraitPicture(const PlayerModel& model) {
+QPixmap portraitPicture(const PlayerModel& model, qreal devicePixelRatio) {
     const Look& look = lookOf(model);
     const QString displayName = QString::fromUtf8(model.displayName);
     const QString nation = displayName.left(2);
@@ -550,8 +552,7 @@ QPixmap portraitPicture(const PlayerModel& model) {
                                           : displayName.section(QStringLiteral(" - "), 1);
     const bool allied = model.side == ModelSide::Allied;
 
-    QPixmap picture(55, 103);
-    picture.fill(allied ? QColor(30, 48, 62) : QColor(60, 38, 34));
+    QPixmap picture = sharpPixmap(QSize(55, 103), devicePixelRatio, allied ? QColor(30, 48, 62) : QColor(60, 38, 34));
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
 
@@ -568,9 +569,8 @@ QPixmap portraitPicture(const PlayerModel& model) {
     return picture;
 }
 
-QPixmap emblemPicture() {
-    QPixmap picture(57, 105);
-    picture.fill(QColor(98, 98, 0));
+QPixmap emblemPicture(qreal devicePixelRatio) {
+    QPixmap picture = sharpPixmap(QSize(57, 105), devicePixelRatio, QColor(98, 98, 0));
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
     const QColor yellow(255, 220, 0);
@@ -587,9 +587,8 @@ QPixmap emblemPicture() {
     return picture;
 }
 
-QPixmap skullWarningPicture() {
-    QPixmap picture(105, 105);
-    picture.fill(Qt::black);
+QPixmap skullWarningPicture(qreal devicePixelRatio) {
+    QPixmap picture = sharpPixmap(QSize(105, 105), devicePixelRatio, Qt::black);
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
     const QColor bone(240, 235, 215);
@@ -621,20 +620,28 @@ QPixmap skullWarningPicture() {
     return picture;
 }
 
-QPixmap okGlyph() {
-    QPixmap glyph(16, 16);
-    glyph.fill(Qt::transparent);
+namespace {
+
+// The glyphs are designed at 16 x 16 and drawn square at the size asked for.
+int glyphSide(QSize size) { return std::max(1, std::min(size.width(), size.height())); }
+
+QPixmap drawOkGlyph(QSize size, qreal devicePixelRatio) {
+    const int side = glyphSide(size);
+    QPixmap glyph = sharpPixmap(QSize(side, side), devicePixelRatio);
     QPainter painter(&glyph);
+    painter.scale(side / 16.0, side / 16.0);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(QColor(30, 160, 40), 2.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.drawPolyline(QPolygonF({{2.5, 8.5}, {6.5, 12.5}, {13.5, 3.5}}));
+    painter.end();
     return glyph;
 }
 
-QPixmap saveGlyph() {
-    QPixmap glyph(16, 16);
-    glyph.fill(Qt::transparent);
+QPixmap drawSaveGlyph(QSize size, qreal devicePixelRatio) {
+    const int side = glyphSide(size);
+    QPixmap glyph = sharpPixmap(QSize(side, side), devicePixelRatio);
     QPainter painter(&glyph);
+    painter.scale(side / 16.0, side / 16.0);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(QColor(20, 40, 90), 1));
     painter.setBrush(QColor(50, 80, 160));
@@ -644,7 +651,14 @@ QPixmap saveGlyph() {
     painter.drawRect(QRectF(4, 2, 8, 5));
     painter.setBrush(QColor(30, 30, 40));
     painter.drawRect(QRectF(4.5, 10, 7, 4.5));
+    painter.end();
     return glyph;
 }
+
+}  // namespace
+
+QIcon okGlyph() { return drawnIcon(drawOkGlyph); }
+
+QIcon saveGlyph() { return drawnIcon(drawSaveGlyph); }
 
 }  // namespace kornblitz

@@ -107,7 +107,7 @@ void TForm1::createShellControls() {
         slide->setGeometry(648, 592, 273, 161);
         slide->setScaledContents(true);
         slide->setVisible(i == 0);
-        drawWhenShown(slide, [i] { return mapSlidePicture(i); });
+        drawWhenShown(slide, [i](qreal ratio) { return mapSlidePicture(i, ratio); });
         m_slides[static_cast<std::size_t>(i)] = slide;
     }
     m_slideCaption = named(new QLabel(QString::fromUtf8(kMapSlides[0].caption), this), "Label15",

@@ -29,7 +29,7 @@ TForm4::TForm4(Services& services, QWidget* parent) : QDialog(parent), m_service
     m_picture = named(new QLabel(this), "Image2", QStringLiteral("Kornblitz Startbild"));
     m_picture->setGeometry(0, 0, 497, 211);
     m_picture->setScaledContents(true);
-    m_picture->setPixmap(splashPicture());
+    m_picture->setPixmap(splashPicture(devicePixelRatioF()));
 
     // Counting starts now, so a slow creation of the other windows shortens
     // the time the splash is seen.

@@ -4,6 +4,7 @@
 #include "shell/desktop.h"
 #include "shell/error_box.h"
 #include "shell/tform1.h"
+#include "shell/sharp_picture.h"
 #include "shell/tform1_binds_pictures.h"
 #include "shell/window_fit.h"
 
@@ -42,7 +43,10 @@ void TForm6::createVoiceButtons() {
 void TForm6::createPicture() {
     auto* picture = named(new QLabel(this), "Image1", QStringLiteral("Bild Funkspruch"));
     picture->setGeometry(540, 12, 233, 374);
-    picture->setPixmap(voiceDialogPicture(picture->size()));
+    // Drawn at once (it is cheap) and again when shown on a screen of another ratio.
+    const auto draw = [size = picture->size()](qreal ratio) { return voiceDialogPicture(size, ratio); };
+    picture->setPixmap(draw(devicePixelRatioF()));
+    drawWhenShown(picture, draw);
 }
 
 }  // namespace kornblitz

@@ -5,6 +5,7 @@
 #include "shell/desktop.h"
 #include "shell/dialogs.h"
 #include "shell/error_box.h"
+#include "shell/sharp_picture.h"
 #include "shell/tform1.h"
 #include "shell/window_fit.h"
 
@@ -61,7 +62,7 @@ void TForm7::createTexts() {
 
     auto* warning = named(new QLabel(this), "Image1", QStringLiteral("Warnung: Totenkopf"));
     warning->setGeometry(561, 17, 105, 105);
-    warning->setPixmap(skullWarningPicture());
+    drawWhenShown(warning, skullWarningPicture);
 }
 
 void TForm7::createButtons() {
