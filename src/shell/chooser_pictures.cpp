@@ -597,12 +597,14 @@ QPixmap skullWarningPicture(qreal devicePixelRatio) {
     painter.setBrush(Qt::NoBrush);
     painter.drawRoundedRect(QRectF(2.5, 2.5, 100, 100), 10, 10);
 
+    // The bones and their knobs keep clear of the border's inner edge (at 4
+    // and 101): the lowest knobs reach down to 94.
     painter.setPen(QPen(bone, 8, Qt::SolidLine, Qt::RoundCap));
-    painter.drawLine(QPointF(20, 62), QPointF(85, 95));
-    painter.drawLine(QPointF(85, 62), QPointF(20, 95));
+    painter.drawLine(QPointF(22, 60), QPointF(83, 85));
+    painter.drawLine(QPointF(83, 60), QPointF(22, 85));
     painter.setPen(Qt::NoPen);
     painter.setBrush(bone);
-    for (const QPointF& end : {QPointF(20, 62), QPointF(85, 95), QPointF(85, 62), QPointF(20, 95)}) {
+    for (const QPointF& end : {QPointF(22, 60), QPointF(83, 85), QPointF(83, 60), QPointF(22, 85)}) {
         const double dx = end.x() < 50 ? -3 : 3;
         painter.drawEllipse(end + QPointF(dx, -4), 5, 5);
         painter.drawEllipse(end + QPointF(dx, 4), 5, 5);

@@ -102,9 +102,10 @@ QToolButton* floppyButton(QWidget* panel, std::string_view objectName, const QSt
     return button;
 }
 
+// A disabled key keeps the greyed caption of every disabled key.
 void setCaptionColour(QWidget* control, const QColor& colour) {
     QPalette palette = control->palette();
-    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
         palette.setColor(group, QPalette::ButtonText, colour);
     control->setPalette(palette);
 }

@@ -11,9 +11,12 @@
 #include "shell/tform3.h"
 #include "shell/tpfaddialog1.h"
 
+#include <QFontMetricsF>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
 #include <QPushButton>
 #include <QSystemTrayIcon>
 #include <QTimer>
@@ -78,6 +81,28 @@ constexpr ShellButton kShellButtons[] = {
 };
 static_assert(std::size(kShellButtons) == 6);
 
+// The slide caption: white type in a dark outline, readable on snow and pale
+// sky as on dark ground. Still a label, read by its text.
+class OutlinedCaption final : public QLabel {
+public:
+    OutlinedCaption(const QString& text, QWidget* parent) : QLabel(text, parent) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        constexpr qreal kOutline = 2.0;
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const QFontMetricsF metrics(font());
+        const QRectF box = contentsRect();
+        // The baseline sits so that descenders keep their outline inside the label.
+        const qreal baseline = box.bottom() + 1 - metrics.descent() - kOutline;
+        QPainterPath glyphs;
+        glyphs.addText(QPointF(box.left() + kOutline, baseline), font(), text());
+        painter.strokePath(glyphs, QPen(QColor(0, 0, 0), 2 * kOutline, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.fillPath(glyphs, palette().color(QPalette::WindowText));
+    }
+};
+
 }  // namespace
 
 void TForm1::createShellControls() {
@@ -110,7 +135,7 @@ void TForm1::createShellControls() {
         drawWhenShown(slide, [i](qreal ratio) { return mapSlidePicture(i, ratio); });
         m_slides[static_cast<std::size_t>(i)] = slide;
     }
-    m_slideCaption = named(new QLabel(QString::fromUtf8(kMapSlides[0].caption), this), "Label15",
+    m_slideCaption = named(new OutlinedCaption(QString::fromUtf8(kMapSlides[0].caption), this), "Label15",
                            QStringLiteral("Kartenname"));
     m_slideCaption->setGeometry(651, 735, 166, 14);
     m_slideCaption->setFont(windowsFont(QStringLiteral("Arial"), 11, true));

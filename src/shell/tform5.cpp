@@ -11,6 +11,7 @@
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QWindow>
 
 namespace kornblitz {
 
@@ -52,6 +53,15 @@ void TForm5::createOkButton() {
     m_ok->setGeometry(159, 164, 75, 33);
     m_ok->setDefault(true);
     connect(m_ok, &QPushButton::clicked, this, guarded(this, &TForm5::BitBtn1Click, m_services.dialogs));
+}
+
+// Given an empty title, the window system shows the application's name in
+// the title bar; a single blank shows nothing. The window keeps its empty
+// title for Qt and for screen readers.
+void TForm5::showEvent(QShowEvent* event) {
+    if (QWindow* handle = windowHandle(); handle && handle->title().isEmpty())
+        handle->setTitle(QStringLiteral(" "));
+    QDialog::showEvent(event);
 }
 
 int TForm5::itemIndex() const { return m_items->checkedId(); }
