@@ -11,7 +11,6 @@
 #include "shell/tform3.h"
 #include "shell/tpfaddialog1.h"
 
-#include <QFontMetricsF>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -89,15 +88,16 @@ public:
 
 protected:
     void paintEvent(QPaintEvent*) override {
-        constexpr qreal kOutline = 2.0;
+        constexpr qreal kOutline = 2.5;
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
-        const QFontMetricsF metrics(font());
         const QRectF box = contentsRect();
-        // The baseline sits so that descenders keep their outline inside the label.
-        const qreal baseline = box.bottom() + 1 - metrics.descent() - kOutline;
+        // The letters stand centred on their own height, so that the outline
+        // fits the label above and below them.
         QPainterPath glyphs;
-        glyphs.addText(QPointF(box.left() + kOutline, baseline), font(), text());
+        glyphs.addText(QPointF(0, 0), font(), text());
+        const QRectF inked = glyphs.boundingRect();
+        glyphs.translate(box.left() + kOutline - inked.left(), box.center().y() - inked.center().y());
         painter.strokePath(glyphs, QPen(QColor(0, 0, 0), 2 * kOutline, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         painter.fillPath(glyphs, palette().color(QPalette::WindowText));
     }
