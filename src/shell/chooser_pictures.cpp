@@ -552,7 +552,8 @@ QPixmap portraitPicture(const PlayerModel& model, qreal devicePixelRatio) {
                                           : displayName.section(QStringLiteral(" - "), 1);
     const bool allied = model.side == ModelSide::Allied;
 
-    QPixmap picture = sharpPixmap(QSize(55, 103), devicePixelRatio, allied ? QColor(30, 48, 62) : QColor(60, 38, 34));
+    QPixmap picture =
+        sharpPixmap(QSize(55, 103), devicePixelRatio, allied ? QColor(30, 48, 62) : QColor(60, 38, 34));
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
 

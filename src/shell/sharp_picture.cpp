@@ -20,7 +20,9 @@ public:
         painter->drawPixmap(rect, drawn(rect.size(), painter->device()->devicePixelRatioF(), mode));
     }
 
-    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State) override { return drawn(size, 1.0, mode); }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State) override {
+        return drawn(size, 1.0, mode);
+    }
 
     // Qt asks for the size in device pixels, with the ratio it is for.
     QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State, qreal scale) override {
@@ -54,7 +56,8 @@ private:
 
 class DrawWhenShown final : public QObject {
 public:
-    DrawWhenShown(QLabel* label, std::function<QPixmap(qreal)> draw) : QObject(label), m_draw(std::move(draw)) {
+    DrawWhenShown(QLabel* label, std::function<QPixmap(qreal)> draw)
+        : QObject(label), m_draw(std::move(draw)) {
         label->installEventFilter(this);
     }
 

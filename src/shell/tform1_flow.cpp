@@ -98,7 +98,8 @@ protected:
         glyphs.addText(QPointF(0, 0), font(), text());
         const QRectF inked = glyphs.boundingRect();
         glyphs.translate(box.left() + kOutline - inked.left(), box.center().y() - inked.center().y());
-        painter.strokePath(glyphs, QPen(QColor(0, 0, 0), 2 * kOutline, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.strokePath(glyphs,
+                           QPen(QColor(0, 0, 0), 2 * kOutline, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         painter.fillPath(glyphs, palette().color(QPalette::WindowText));
     }
 };

@@ -44,7 +44,8 @@ protected:
             watchHandle();
             m_frameUnsure = decorated();
             place();
-        } else if (watched == m_handle && event->type() == QEvent::Expose && m_frameUnsure && m_handle->isExposed()) {
+        } else if (watched == m_handle && event->type() == QEvent::Expose && m_frameUnsure &&
+                   m_handle->isExposed()) {
             m_frameUnsure = false;
             const QMargins frame = m_handle->frameMargins();
             if (!frame.isNull())
@@ -203,8 +204,10 @@ QPoint centredClientPosition(QSize client, QMargins frame, const QRect& availabl
 
 QPoint clientPositionInside(QPoint framePosition, QSize client, QMargins frame, const QRect& available) {
     const QSize outer = client.grownBy(frame);
-    const int x = std::max(available.left(), std::min(framePosition.x(), available.right() + 1 - outer.width()));
-    const int y = std::max(available.top(), std::min(framePosition.y(), available.bottom() + 1 - outer.height()));
+    const int x =
+        std::max(available.left(), std::min(framePosition.x(), available.right() + 1 - outer.width()));
+    const int y =
+        std::max(available.top(), std::min(framePosition.y(), available.bottom() + 1 - outer.height()));
     return QPoint(x + frame.left(), y + frame.top());
 }
 

@@ -72,7 +72,8 @@ bool isControl(const QWidget* widget) {
 
 // The preview's own scroll bars move with it.
 bool isPartOfTheScrollingPreview(const QWidget* control, const QWidget* content) {
-    for (const QWidget* parent = control->parentWidget(); parent && parent != content; parent = parent->parentWidget()) {
+    for (const QWidget* parent = control->parentWidget(); parent && parent != content;
+         parent = parent->parentWidget()) {
         if (qobject_cast<const QAbstractScrollArea*>(parent))
             return true;
     }
@@ -90,8 +91,8 @@ void TestScreenFit::geometryRules_data() {
 
     // A title bar of 24 and borders of 1: the frame, not the client, is centred.
     const QMargins framed(1, 24, 1, 1);
-    QTest::newRow("fits, frame centred") << QSize(400, 200) << framed << QRect(0, 0, 1000, 800) << QSize(400, 200)
-                                         << QPoint(299 + 1, 287 + 24);
+    QTest::newRow("fits, frame centred") << QSize(400, 200) << framed << QRect(0, 0, 1000, 800)
+                                         << QSize(400, 200) << QPoint(299 + 1, 287 + 24);
     QTest::newRow("main window on a laptop")
         << QSize(1503, 770) << framed << QRect(0, 0, 1366, 768) << QSize(1364, 743) << QPoint(1, 24);
     QTest::newRow("laptop with a panel at the top")
@@ -99,10 +100,10 @@ void TestScreenFit::geometryRules_data() {
     QTest::newRow("chooser just fits in width")
         << QSize(1362, 417) << QMargins(2, 2, 2, 2) << QRect(0, 0, 1366, 768) << QSize(1362, 417)
         << QPoint(2, 173 + 2);
-    QTest::newRow("frameless splash") << QSize(497, 211) << QMargins() << QRect(0, 0, 960, 540) << QSize(497, 211)
-                                      << QPoint(231, 164);
-    QTest::newRow("second screen") << QSize(300, 100) << framed << QRect(1920, 0, 1280, 1024) << QSize(300, 100)
-                                   << QPoint(1920 + 489 + 1, 449 + 24);
+    QTest::newRow("frameless splash")
+        << QSize(497, 211) << QMargins() << QRect(0, 0, 960, 540) << QSize(497, 211) << QPoint(231, 164);
+    QTest::newRow("second screen") << QSize(300, 100) << framed << QRect(1920, 0, 1280, 1024)
+                                   << QSize(300, 100) << QPoint(1920 + 489 + 1, 449 + 24);
 }
 
 void TestScreenFit::geometryRules() {
@@ -120,7 +121,8 @@ void TestScreenFit::geometryRules() {
     QCOMPARE(clientPositionInside(available.topLeft(), client, frame, available),
              available.topLeft() + QPoint(frame.left(), frame.top()));
     const QPoint far = available.bottomRight();
-    const QRect pushed = QRect(clientPositionInside(far, client, frame, available), client).marginsAdded(frame);
+    const QRect pushed =
+        QRect(clientPositionInside(far, client, frame, available), client).marginsAdded(frame);
     QVERIFY(available.contains(pushed));
     QCOMPARE(pushed.bottomRight(), available.bottomRight());
 }
@@ -131,10 +133,8 @@ void TestScreenFit::screenIsTheOneAskedFor() {
     const QString expected = qEnvironmentVariable("KORNBLITZ_EXPECTED_SCREEN");
     if (expected.isEmpty())
         QSKIP("run without a stated screen");
-    const QString actual = QStringLiteral("%1x%2@%3")
-                               .arg(available().width())
-                               .arg(available().height())
-                               .arg(screenRatio());
+    const QString actual =
+        QStringLiteral("%1x%2@%3").arg(available().width()).arg(available().height()).arg(screenRatio());
     QCOMPARE(actual, expected);
 }
 
@@ -221,7 +221,8 @@ void TestScreenFit::everyControlOfTheMainWindowCanBeReached() {
             shown.main.BitBtn1Click();
         int reached = 0;
         for (QWidget* control : content->findChildren<QWidget*>()) {
-            if (!isControl(control) || !control->isVisibleTo(content) || isPartOfTheScrollingPreview(control, content))
+            if (!isControl(control) || !control->isVisibleTo(content) ||
+                isPartOfTheScrollingPreview(control, content))
                 continue;
             const QRect inContent(control->mapTo(content, QPoint(0, 0)), control->size());
             // The panel's upper rows stay above the window, as they always did.
@@ -259,7 +260,8 @@ void TestScreenFit::focusAndWheelScrollTheMainWindow() {
 
     // "Beenden" stands at the bottom right: taking the focus brings it into view.
     quit->setFocus(Qt::TabFocusReason);
-    QTRY_VERIFY(area->viewport()->rect().contains(QRect(quit->mapTo(area->viewport(), QPoint(0, 0)), quit->size())));
+    QTRY_VERIFY(
+        area->viewport()->rect().contains(QRect(quit->mapTo(area->viewport(), QPoint(0, 0)), quit->size())));
 
     const bool scrolls = area->verticalScrollBar()->maximum() > 0;
     area->verticalScrollBar()->setValue(0);

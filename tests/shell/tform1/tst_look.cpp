@@ -77,7 +77,8 @@ void TestTForm1Look::slideCaptionStandsOutOnEverySlide() {
     for (int slide = 0; slide < 12; ++slide) {
         if (slide > 0)
             m_window->Timer1Timer();
-        const QImage shot = content->grab(caption->geometry()).toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage shot =
+            content->grab(caption->geometry()).toImage().convertToFormat(QImage::Format_RGB32);
         const int w = shot.width();
         const int h = shot.height();
         // Where the letters are: the caption over the window's grey, with the slide hidden.
@@ -87,7 +88,8 @@ void TestTForm1Look::slideCaptionStandsOutOnEverySlide() {
                 picture = label;
         QVERIFY(picture);
         picture->hide();
-        const QImage bare = content->grab(caption->geometry()).toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage bare =
+            content->grab(caption->geometry()).toImage().convertToFormat(QImage::Format_RGB32);
         picture->show();
         const auto isText = [&](int x, int y) { return luminance(bare.pixel(x, y)) >= 0.8; };
 
