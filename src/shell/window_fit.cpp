@@ -158,9 +158,10 @@ QScrollArea* fitToScreen(QWidget* window, WindowPlacement placement) {
     };
     new FollowWindowSize(window, area);
 
-    // Keyboard users see where the focus went.
-    QObject::connect(qApp, &QApplication::focusChanged, area, [area](QWidget*, QWidget* now) {
-        if (now && area->widget() && area->widget()->isAncestorOf(now))
+    // Keyboard users see where the focus went. The focus a window gets back on
+    // activation (from no focus) leaves the view where the user left it.
+    QObject::connect(qApp, &QApplication::focusChanged, area, [area](QWidget* before, QWidget* now) {
+        if (before && now && area->widget() && area->widget()->isAncestorOf(now))
             area->ensureWidgetVisible(now);
     });
 

@@ -258,7 +258,9 @@ void TestScreenFit::focusAndWheelScrollTheMainWindow() {
     area->horizontalScrollBar()->setValue(0);
     area->verticalScrollBar()->setValue(0);
 
-    // "Beenden" stands at the bottom right: taking the focus brings it into view.
+    // From the preview at the top left to "Beenden" at the bottom right: the
+    // focus move brings it into view.
+    area->widget()->findChild<QPlainTextEdit*>(QStringLiteral("Memo4"))->setFocus(Qt::TabFocusReason);
     quit->setFocus(Qt::TabFocusReason);
     QTRY_VERIFY(
         area->viewport()->rect().contains(QRect(quit->mapTo(area->viewport(), QPoint(0, 0)), quit->size())));
