@@ -3,10 +3,7 @@
 #include "shell/desktop.h"
 
 #include <QDir>
-#include <QEvent>
 #include <QFileInfo>
-#include <QIconEngine>
-#include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -15,7 +12,6 @@
 #include <array>
 #include <cmath>
 #include <iterator>
-#include <map>
 #include <random>
 
 namespace kornblitz {
@@ -27,10 +23,8 @@ constexpr double kPi = 3.14159265358979323846;
 const QColor kGold(226, 190, 64);
 const QColor kOlive(128, 128, 0);
 
-QPixmap blankPixmap(QSize size, const QColor& fill = Qt::transparent) {
-    QPixmap pixmap(size);
-    pixmap.fill(fill);
-    return pixmap;
+QPixmap blankPixmap(QSize size, qreal devicePixelRatio, const QColor& fill = Qt::transparent) {
+    return sharpPixmap(size, devicePixelRatio, fill);
 }
 
 void antialiased(QPainter& painter) {
@@ -395,8 +389,9 @@ void drawMotif(QPainter& painter, const SlideArt& art, QSizeF size, int variant)
     }
 }
 
-QPixmap glyphPixmap(Glyph glyph, int size) {
-    QPixmap pixmap = blankPixmap(QSize(size, size));
+QPixmap glyphPixmap(Glyph glyph, QSize box, qreal devicePixelRatio) {
+    const int size = std::max(1, std::min(box.width(), box.height()));
+    QPixmap pixmap = blankPixmap(QSize(size, size), devicePixelRatio);
     QPainter painter(&pixmap);
     antialiased(painter);
     painter.scale(size / 20.0, size / 20.0);
@@ -452,68 +447,11 @@ QPixmap glyphPixmap(Glyph glyph, int size) {
     return pixmap;
 }
 
-// Draws an icon at the size asked for, when it is first asked for.
-class DrawnIconEngine final : public QIconEngine {
-public:
-    explicit DrawnIconEngine(std::function<QPixmap(int size)> draw) : m_draw(std::move(draw)) {}
-
-    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
-        painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
-    }
-
-    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State) override {
-        const int side = std::max(1, std::min(size.width(), size.height()));
-        QPixmap& drawn = m_drawn[side];
-        if (drawn.isNull())
-            drawn = m_draw(side);
-        if (mode != QIcon::Disabled)
-            return drawn;
-        QPixmap faded = blankPixmap(drawn.size());
-        QPainter painter(&faded);
-        painter.setOpacity(0.4);
-        painter.drawPixmap(0, 0, drawn);
-        return faded;
-    }
-
-    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override { return size; }
-
-    QIconEngine* clone() const override { return new DrawnIconEngine(m_draw); }
-
-private:
-    std::function<QPixmap(int size)> m_draw;
-    std::map<int, QPixmap> m_drawn;
-};
-
-// Sets a label's picture the first time the label is shown.
-class DrawWhenShown final : public QObject {
-public:
-    DrawWhenShown(QLabel* label, std::function<QPixmap()> draw) : QObject(label), m_draw(std::move(draw)) {
-        label->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Show) {
-            auto* label = static_cast<QLabel*>(watched);
-            label->removeEventFilter(this);
-            if (label->pixmap().isNull())
-                label->setPixmap(m_draw());
-            deleteLater();
-        }
-        return false;
-    }
-
-private:
-    std::function<QPixmap()> m_draw;
-};
-
 }  // namespace
 
 QPixmap drawSplashPicture(qreal devicePixelRatio) {
     const QSize size(497, 211);
-    const QRect area(QPoint(0, 0), size);
-    QPixmap pixmap = blankPixmap(size * devicePixelRatio, kOlive);
-    pixmap.setDevicePixelRatio(devicePixelRatio);
+    QPixmap pixmap = blankPixmap(size, devicePixelRatio, kOlive);
     QPainter painter(&pixmap);
     antialiased(painter);
 
@@ -521,11 +459,11 @@ QPixmap drawSplashPicture(qreal devicePixelRatio) {
     sky.setColorAt(0, QColor(44, 48, 18));
     sky.setColorAt(0.55, QColor(128, 128, 0));
     sky.setColorAt(1, QColor(196, 170, 80));
-    painter.fillRect(area, sky);
+    painter.fillRect(QRect(QPoint(0, 0), size), sky);
     QRadialGradient glow(QPointF(410, 150), 160);
     glow.setColorAt(0, QColor(255, 230, 140, 160));
     glow.setColorAt(1, QColor(255, 230, 140, 0));
-    painter.fillRect(area, glow);
+    painter.fillRect(QRect(QPoint(0, 0), size), glow);
 
     std::minstd_rand random(1944);
     std::uniform_real_distribution<qreal> unit(0, 1);
@@ -549,9 +487,9 @@ QPixmap drawSplashPicture(qreal devicePixelRatio) {
     return pixmap;
 }
 
-QPixmap logoPicture() {
+QPixmap logoPicture(qreal devicePixelRatio) {
     const QSize size(297, 81);
-    QPixmap pixmap = blankPixmap(size);
+    QPixmap pixmap = blankPixmap(size, devicePixelRatio);
     QPainter painter(&pixmap);
     antialiased(painter);
     QLinearGradient background(0, 0, size.width(), size.height());
@@ -572,15 +510,15 @@ QPixmap logoPicture() {
     return pixmap;
 }
 
-QPixmap finderBanner(QSize size) {
-    QPixmap pixmap = blankPixmap(size, Qt::black);
+QPixmap finderBanner(QSize size, qreal devicePixelRatio) {
+    QPixmap pixmap = blankPixmap(size, devicePixelRatio, Qt::black);
     QPainter painter(&pixmap);
     antialiased(painter);
     QLinearGradient background(0, 0, size.width(), 0);
     background.setColorAt(0, QColor(60, 62, 20));
     background.setColorAt(0.6, QColor(20, 20, 10));
     background.setColorAt(1, Qt::black);
-    painter.fillRect(pixmap.rect(), background);
+    painter.fillRect(QRect(QPoint(0, 0), size), background);
 
     // A compass rose: the finder goes looking for the game.
     const QPointF centre(size.height() / 2.0 + 6, size.height() / 2.0);
@@ -608,10 +546,10 @@ QPixmap finderBanner(QSize size) {
     return pixmap;
 }
 
-QPixmap editionEmblem(GameEdition edition, int size) {
+QPixmap editionEmblem(GameEdition edition, int size, qreal devicePixelRatio) {
     static const std::array<QColor, 3> kColours = {QColor(85, 107, 47), QColor(62, 86, 120),
                                                    QColor(136, 60, 38)};
-    QPixmap pixmap = blankPixmap(QSize(size, size));
+    QPixmap pixmap = blankPixmap(QSize(size, size), devicePixelRatio);
     QPainter painter(&pixmap);
     antialiased(painter);
     const QColor colour = kColours[static_cast<std::size_t>(edition)];
@@ -640,16 +578,16 @@ QPixmap editionEmblem(GameEdition edition, int size) {
     return pixmap;
 }
 
-QPixmap mapSlidePicture(int slide) {
+QPixmap mapSlidePicture(int slide, qreal devicePixelRatio) {
     const QSize size(273, 161);
     const SlideArt& art = kSlideArt[static_cast<std::size_t>(slide) % std::size(kSlideArt)];
-    QPixmap pixmap = blankPixmap(size, Qt::black);
+    QPixmap pixmap = blankPixmap(size, devicePixelRatio, Qt::black);
     QPainter painter(&pixmap);
     antialiased(painter);
     QLinearGradient sky(0, 0, 0, size.height());
     sky.setColorAt(0, QColor(art.skyTop));
     sky.setColorAt(0.7, QColor(art.skyBottom));
-    painter.fillRect(pixmap.rect(), sky);
+    painter.fillRect(QRect(QPoint(0, 0), size), sky);
     drawMotif(painter, art, QSizeF(size), slide);
     painter.setPen(QPen(QColor(0, 0, 0, 120), 2));
     painter.setBrush(Qt::NoBrush);
@@ -658,7 +596,7 @@ QPixmap mapSlidePicture(int slide) {
 }
 
 QIcon glyphIcon(Glyph glyph) {
-    return QIcon(new DrawnIconEngine([glyph](int size) { return glyphPixmap(glyph, size); }));
+    return drawnIcon([glyph](QSize size, qreal ratio) { return glyphPixmap(glyph, size, ratio); });
 }
 
 // Rendered from the same SVG as the desktop's icon when the program is built.
@@ -670,10 +608,6 @@ QIcon applicationIcon() {
         icon.addFile(sizes.filePath(file), QSize(side, side));
     }
     return icon;
-}
-
-void drawWhenShown(QLabel* label, std::function<QPixmap()> draw) {
-    new DrawWhenShown(label, std::move(draw));
 }
 
 }  // namespace kornblitz

@@ -2,12 +2,14 @@
 
 #include "models/player_model.h"
 #include "shell/desktop.h"
+#include "shell/sharp_picture.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <iterator>
@@ -542,7 +544,7 @@ void drawFittedName(QPainter& painter, const QRectF& box, const QString& name) {
 
 }  // namespace
 
-QPixmap portraitPicture(const PlayerModel& model) {
+QPixmap portraitPicture(const PlayerModel& model, qreal devicePixelRatio) {
     const Look& look = lookOf(model);
     const QString displayName = QString::fromUtf8(model.displayName);
     const QString nation = displayName.left(2);
@@ -550,8 +552,8 @@ QPixmap portraitPicture(const PlayerModel& model) {
                                           : displayName.section(QStringLiteral(" - "), 1);
     const bool allied = model.side == ModelSide::Allied;
 
-    QPixmap picture(55, 103);
-    picture.fill(allied ? QColor(30, 48, 62) : QColor(60, 38, 34));
+    QPixmap picture =
+        sharpPixmap(QSize(55, 103), devicePixelRatio, allied ? QColor(30, 48, 62) : QColor(60, 38, 34));
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
 
@@ -568,9 +570,8 @@ QPixmap portraitPicture(const PlayerModel& model) {
     return picture;
 }
 
-QPixmap emblemPicture() {
-    QPixmap picture(57, 105);
-    picture.fill(QColor(98, 98, 0));
+QPixmap emblemPicture(qreal devicePixelRatio) {
+    QPixmap picture = sharpPixmap(QSize(57, 105), devicePixelRatio, QColor(98, 98, 0));
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
     const QColor yellow(255, 220, 0);
@@ -587,9 +588,8 @@ QPixmap emblemPicture() {
     return picture;
 }
 
-QPixmap skullWarningPicture() {
-    QPixmap picture(105, 105);
-    picture.fill(Qt::black);
+QPixmap skullWarningPicture(qreal devicePixelRatio) {
+    QPixmap picture = sharpPixmap(QSize(105, 105), devicePixelRatio, Qt::black);
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
     const QColor bone(240, 235, 215);
@@ -598,12 +598,14 @@ QPixmap skullWarningPicture() {
     painter.setBrush(Qt::NoBrush);
     painter.drawRoundedRect(QRectF(2.5, 2.5, 100, 100), 10, 10);
 
+    // The bones and their knobs keep clear of the border's inner edge (at 4
+    // and 101): the lowest knobs reach down to 94.
     painter.setPen(QPen(bone, 8, Qt::SolidLine, Qt::RoundCap));
-    painter.drawLine(QPointF(20, 62), QPointF(85, 95));
-    painter.drawLine(QPointF(85, 62), QPointF(20, 95));
+    painter.drawLine(QPointF(22, 60), QPointF(83, 85));
+    painter.drawLine(QPointF(83, 60), QPointF(22, 85));
     painter.setPen(Qt::NoPen);
     painter.setBrush(bone);
-    for (const QPointF& end : {QPointF(20, 62), QPointF(85, 95), QPointF(85, 62), QPointF(20, 95)}) {
+    for (const QPointF& end : {QPointF(22, 60), QPointF(83, 85), QPointF(83, 60), QPointF(22, 85)}) {
         const double dx = end.x() < 50 ? -3 : 3;
         painter.drawEllipse(end + QPointF(dx, -4), 5, 5);
         painter.drawEllipse(end + QPointF(dx, 4), 5, 5);
@@ -621,20 +623,28 @@ QPixmap skullWarningPicture() {
     return picture;
 }
 
-QPixmap okGlyph() {
-    QPixmap glyph(16, 16);
-    glyph.fill(Qt::transparent);
+namespace {
+
+// The glyphs are designed at 16 x 16 and drawn square at the size asked for.
+int glyphSide(QSize size) { return std::max(1, std::min(size.width(), size.height())); }
+
+QPixmap drawOkGlyph(QSize size, qreal devicePixelRatio) {
+    const int side = glyphSide(size);
+    QPixmap glyph = sharpPixmap(QSize(side, side), devicePixelRatio);
     QPainter painter(&glyph);
+    painter.scale(side / 16.0, side / 16.0);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(QColor(30, 160, 40), 2.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.drawPolyline(QPolygonF({{2.5, 8.5}, {6.5, 12.5}, {13.5, 3.5}}));
+    painter.end();
     return glyph;
 }
 
-QPixmap saveGlyph() {
-    QPixmap glyph(16, 16);
-    glyph.fill(Qt::transparent);
+QPixmap drawSaveGlyph(QSize size, qreal devicePixelRatio) {
+    const int side = glyphSide(size);
+    QPixmap glyph = sharpPixmap(QSize(side, side), devicePixelRatio);
     QPainter painter(&glyph);
+    painter.scale(side / 16.0, side / 16.0);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(QColor(20, 40, 90), 1));
     painter.setBrush(QColor(50, 80, 160));
@@ -644,7 +654,14 @@ QPixmap saveGlyph() {
     painter.drawRect(QRectF(4, 2, 8, 5));
     painter.setBrush(QColor(30, 30, 40));
     painter.drawRect(QRectF(4.5, 10, 7, 4.5));
+    painter.end();
     return glyph;
 }
+
+}  // namespace
+
+QIcon okGlyph() { return drawnIcon(drawOkGlyph); }
+
+QIcon saveGlyph() { return drawnIcon(drawSaveGlyph); }
 
 }  // namespace kornblitz

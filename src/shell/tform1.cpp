@@ -7,6 +7,7 @@
 #include "shell/desktop.h"
 #include "shell/error_box.h"
 #include "shell/save_confirmation.h"
+#include "shell/window_fit.h"
 
 #include <QEvent>
 #include <QLineEdit>
@@ -68,6 +69,7 @@ TForm1::TForm1(Services& services, QWidget* parent) : QDialog(parent), m_service
     m_panel->raise();
     connectSignals();
     FormCreate();
+    fitToScreen(this, WindowPlacement::Centred);
 }
 
 TForm1::~TForm1() { m_document.setChangeListener(nullptr); }

@@ -11,6 +11,7 @@
 #include "shell/desktop.h"
 #include "shell/dialogs.h"
 #include "shell/error_box.h"
+#include "shell/sharp_picture.h"
 #include "shell/tform1_binds_pictures.h"
 #include "shell/tform6.h"
 
@@ -101,9 +102,10 @@ QToolButton* floppyButton(QWidget* panel, std::string_view objectName, const QSt
     return button;
 }
 
+// A disabled key keeps the greyed caption of every disabled key.
 void setCaptionColour(QWidget* control, const QColor& colour) {
     QPalette palette = control->palette();
-    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
         palette.setColor(group, QPalette::ButtonText, colour);
     control->setPalette(palette);
 }
@@ -255,7 +257,7 @@ void TForm1::createKeyboard() {
     }
     auto* mouse = named(new QLabel(m_panel), "Image33", QStringLiteral("Maus"));
     mouse->setGeometry(mouseArea.adjusted(-10, -12, 10, 70));
-    mouse->setPixmap(mousePicture(mouse->size()));
+    drawWhenShown(mouse, [size = mouse->size()](qreal ratio) { return mousePicture(size, ratio); });
 
     QFont movementFont = windowsFont(QStringLiteral("Arial Black"), 12, true);
     movementFont.setUnderline(true);

@@ -2,6 +2,8 @@
 // code so that they scale with the keys and need no image files.
 #include "shell/tform1_binds_pictures.h"
 
+#include "shell/sharp_picture.h"
+
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -16,10 +18,8 @@ namespace {
 
 const QColor kInk(20, 20, 20);
 
-QPixmap transparentPixmap(const QSize& size) {
-    QPixmap pixmap(size);
-    pixmap.fill(Qt::transparent);
-    return pixmap;
+QPixmap transparentPixmap(const QSize& size, qreal devicePixelRatio) {
+    return sharpPixmap(size, devicePixelRatio);
 }
 
 // A line from `from` to `to` with a filled head at `to`.
@@ -136,21 +136,8 @@ void drawKeySymbol(QPainter& p, KeyPicture picture, const QRectF& r) {
     }
 }
 
-}  // namespace
-
-QIcon keyPicture(KeyPicture picture, const QSize& size) {
-    QPixmap pixmap = transparentPixmap(size);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(kInk, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    const qreal margin = 3;
-    drawKeySymbol(p, picture, QRectF(margin, margin, size.width() - 2 * margin, size.height() - 2 * margin));
-    return QIcon(pixmap);
-}
-
-QIcon floppyDiskIcon() {
-    QPixmap pixmap = transparentPixmap(QSize(16, 16));
-    QPainter p(&pixmap);
+// The floppy disk, designed at 16 x 16.
+void drawFloppyDisk(QPainter& p) {
     p.setRenderHint(QPainter::Antialiasing);
     const QColor body(38, 62, 120);
     p.setPen(QPen(body.darker(150), 1));
@@ -173,11 +160,36 @@ QIcon floppyDiskIcon() {
     p.setPen(QPen(QColor(150, 150, 150), 0.8));
     p.drawLine(QPointF(4.5, 10.5), QPointF(11.5, 10.5));
     p.drawLine(QPointF(4.5, 12.5), QPointF(11.5, 12.5));
-    return QIcon(pixmap);
 }
 
-QPixmap mousePicture(const QSize& size) {
-    QPixmap pixmap = transparentPixmap(size);
+}  // namespace
+
+QIcon keyPicture(KeyPicture picture, const QSize& size) {
+    return drawnIcon([picture, design = size](QSize shown, qreal ratio) {
+        QPixmap pixmap = transparentPixmap(shown, ratio);
+        QPainter p(&pixmap);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.scale(shown.width() / qreal(design.width()), shown.height() / qreal(design.height()));
+        p.setPen(QPen(kInk, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        const qreal margin = 3;
+        drawKeySymbol(p, picture,
+                      QRectF(margin, margin, design.width() - 2 * margin, design.height() - 2 * margin));
+        return pixmap;
+    });
+}
+
+QIcon floppyDiskIcon() {
+    return drawnIcon([](QSize shown, qreal ratio) {
+        QPixmap pixmap = transparentPixmap(shown, ratio);
+        QPainter p(&pixmap);
+        p.scale(shown.width() / 16.0, shown.height() / 16.0);
+        drawFloppyDisk(p);
+        return pixmap;
+    });
+}
+
+QPixmap mousePicture(const QSize& size, qreal devicePixelRatio) {
+    QPixmap pixmap = transparentPixmap(size, devicePixelRatio);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF body(1.5, 1.5, size.width() - 3, size.height() - 3);
@@ -194,8 +206,8 @@ QPixmap mousePicture(const QSize& size) {
     return pixmap;
 }
 
-QPixmap voiceDialogPicture(const QSize& size) {
-    QPixmap pixmap(size);
+QPixmap voiceDialogPicture(const QSize& size, qreal devicePixelRatio) {
+    QPixmap pixmap = sharpPixmap(size, devicePixelRatio, Qt::black);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
     const qreal w = size.width();
@@ -204,7 +216,7 @@ QPixmap voiceDialogPicture(const QSize& size) {
     QLinearGradient sky(0, 0, 0, h);
     sky.setColorAt(0, QColor(70, 78, 60));
     sky.setColorAt(1, QColor(28, 30, 24));
-    p.fillRect(pixmap.rect(), sky);
+    p.fillRect(QRectF(0, 0, w, h), sky);
 
     // A soldier's helmet seen from the side.
     const QRectF dome(w * 0.15, h * 0.62, w * 0.7, h * 0.2);

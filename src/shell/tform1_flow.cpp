@@ -14,6 +14,8 @@
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
 #include <QPushButton>
 #include <QSystemTrayIcon>
 #include <QTimer>
@@ -78,6 +80,30 @@ constexpr ShellButton kShellButtons[] = {
 };
 static_assert(std::size(kShellButtons) == 6);
 
+// The slide caption: white type in a dark outline, readable on snow and pale
+// sky as on dark ground. Still a label, read by its text.
+class OutlinedCaption final : public QLabel {
+public:
+    OutlinedCaption(const QString& text, QWidget* parent) : QLabel(text, parent) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        constexpr qreal kOutline = 2.5;
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const QRectF box = contentsRect();
+        // The letters stand centred on their own height, so that the outline
+        // fits the label above and below them.
+        QPainterPath glyphs;
+        glyphs.addText(QPointF(0, 0), font(), text());
+        const QRectF inked = glyphs.boundingRect();
+        glyphs.translate(box.left() + kOutline - inked.left(), box.center().y() - inked.center().y());
+        painter.strokePath(glyphs,
+                           QPen(QColor(0, 0, 0), 2 * kOutline, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.fillPath(glyphs, palette().color(QPalette::WindowText));
+    }
+};
+
 }  // namespace
 
 void TForm1::createShellControls() {
@@ -106,10 +132,10 @@ void TForm1::createShellControls() {
         slide->setGeometry(648, 592, 273, 161);
         slide->setScaledContents(true);
         slide->setVisible(i == 0);
-        drawWhenShown(slide, [i] { return mapSlidePicture(i); });
+        drawWhenShown(slide, [i](qreal ratio) { return mapSlidePicture(i, ratio); });
         m_slides[static_cast<std::size_t>(i)] = slide;
     }
-    m_slideCaption = describedText(new QLabel(QString::fromUtf8(kMapSlides[0].caption), this), "Label15",
+    m_slideCaption = describedText(new OutlinedCaption(QString::fromUtf8(kMapSlides[0].caption), this), "Label15",
                                    QStringLiteral("Kartenname"));
     m_slideCaption->setGeometry(651, 735, 166, 14);
     m_slideCaption->setFont(windowsFont(QStringLiteral("Arial"), 11, true));

@@ -10,6 +10,7 @@
 #include "shell/desktop.h"
 #include "shell/dialogs.h"
 #include "shell/error_box.h"
+#include "shell/sharp_picture.h"
 #include "shell/tform1_settings_stepper.h"
 
 #include <QGroupBox>
@@ -80,12 +81,12 @@ Handler handlerOf(std::string_view control) {
 QString text(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
 
 // The "Standard" picture: a circular arrow turning back.
-QIcon standardGlyph() {
-    constexpr int size = 64;
-    QPixmap pixmap(size, size);
-    pixmap.fill(Qt::transparent);
+QPixmap drawStandardGlyph(QSize size, qreal devicePixelRatio) {
+    constexpr qreal design = 64;
+    QPixmap pixmap = sharpPixmap(size, devicePixelRatio);
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(size.width() / design, size.height() / design);
     const QColor green(24, 128, 40);
     const QRectF ring(14, 14, 36, 36);
     painter.setPen(QPen(green, 7, Qt::SolidLine, Qt::RoundCap));
@@ -98,8 +99,10 @@ QIcon standardGlyph() {
     painter.setPen(Qt::NoPen);
     painter.setBrush(green);
     painter.drawPath(head);
-    return QIcon(pixmap);
+    return pixmap;
 }
+
+QIcon standardGlyph() { return drawnIcon(drawStandardGlyph); }
 
 QGroupBox* groupBox(QWidget* window, const char* objectName, std::string_view caption, const Box& box) {
     auto* group = named(new QGroupBox(text(caption), window), objectName, text(caption));

@@ -4,7 +4,9 @@
 #include "shell/chooser_pictures.h"
 #include "shell/desktop.h"
 #include "shell/error_box.h"
+#include "shell/sharp_picture.h"
 #include "shell/tform1.h"
+#include "shell/window_fit.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -77,6 +79,7 @@ TForm3::TForm3(Services& services, TForm1& mainWindow, QWidget* parent)
     createGrids();
     createChoiceFields();
     createBottomStrip();
+    fitToScreen(this, WindowPlacement::AsPlaced);
 }
 
 void TForm3::createTitles() {
@@ -108,28 +111,16 @@ void TForm3::createGrids() {
         portrait->setGeometry(QRect(gridPlace(model.side, model.row, model.column), QSize(55, 103)));
         portrait->setScaledContents(true);
         portrait->setToolTip(name);
+        drawWhenShown(portrait, [&model](qreal ratio) { return portraitPicture(model, ratio); });
     }
     // Not a choice: a picture that fills the one free place and reacts to nothing.
     auto* emblem = named(new QLabel(this), "Image37", QStringLiteral("Kornblitz Emblem"));
     emblem->setGeometry(QRect(
         gridPlace(kFixedPictureSide, kFixedPictureRow, kFixedPictureColumn) - QPoint(1, 1), QSize(57, 105)));
     emblem->setAlignment(Qt::AlignCenter);
-}
-
-// Drawing 39 portraits costs more than the rest of the window; it waits until
-// the user first opens the chooser, so that it does not slow the start.
-void TForm3::showEvent(QShowEvent* event) {
-    drawPictures();
-    QDialog::showEvent(event);
-}
-
-void TForm3::drawPictures() {
-    if (m_picturesDrawn)
-        return;
-    m_picturesDrawn = true;
-    for (const PlayerModel& model : kPlayerModels)
-        findChild<QLabel*>(QString::fromLatin1(model.image))->setPixmap(portraitPicture(model));
-    findChild<QLabel*>(QStringLiteral("Image37"))->setPixmap(emblemPicture());
+    // Drawing 39 portraits costs more than the rest of the window; it waits
+    // until the user first opens the chooser, so that it does not slow the start.
+    drawWhenShown(emblem, emblemPicture);
 }
 
 void TForm3::createChoiceFields() {

@@ -27,11 +27,7 @@ public:
     // "Auswahl speichern und beenden"
     void BitBtn1Click();
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
-    void drawPictures();
     void createTitles();
     void createGrids();
     void createChoiceFields();
@@ -44,7 +40,6 @@ private:
     QLabel* m_alliedName = nullptr;
     QLabel* m_axisName = nullptr;
     QPushButton* m_save = nullptr;
-    bool m_picturesDrawn = false;
 };
 
 }  // namespace kornblitz

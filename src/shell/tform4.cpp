@@ -8,6 +8,7 @@
 #include "shell/error_box.h"
 #include "shell/splash_picture.h"
 #include "shell/tform1.h"
+#include "shell/window_fit.h"
 
 #include <QLabel>
 #include <QTimer>
@@ -38,6 +39,7 @@ TForm4::TForm4(Services& services, QWidget* parent) : QDialog(parent), m_service
     m_timer->setInterval(kSplashMilliseconds);
     connect(m_timer, &QTimer::timeout, this, guarded(this, &TForm4::Timer1Timer, services.dialogs));
     m_timer->start();
+    fitToScreen(this, WindowPlacement::Centred);
 }
 
 // A splash window takes no focus on most desktops, so its appearance counts

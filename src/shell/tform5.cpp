@@ -5,11 +5,13 @@
 #include "shell/desktop.h"
 #include "shell/error_box.h"
 #include "shell/tform1.h"
+#include "shell/window_fit.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QWindow>
 
 namespace kornblitz {
 
@@ -27,6 +29,7 @@ TForm5::TForm5(Services& services, TForm1& mainWindow, QWidget* parent)
 
     createRadioGroup();
     createOkButton();
+    centreOnScreen(this);
 }
 
 void TForm5::createRadioGroup() {
@@ -49,6 +52,15 @@ void TForm5::createOkButton() {
         named(new QPushButton(QIcon(okGlyph()), QStringLiteral("OK"), this), "BitBtn1", QStringLiteral("OK"));
     m_ok->setGeometry(159, 164, 75, 33);
     connect(m_ok, &QPushButton::clicked, this, guarded(this, &TForm5::BitBtn1Click, m_services.dialogs));
+}
+
+// Given an empty title, the window system shows the application's name in
+// the title bar; a single blank shows nothing. The window keeps its empty
+// title for Qt and for screen readers.
+void TForm5::showEvent(QShowEvent* event) {
+    if (QWindow* handle = windowHandle(); handle && handle->title().isEmpty())
+        handle->setTitle(QStringLiteral(" "));
+    QDialog::showEvent(event);
 }
 
 int TForm5::itemIndex() const { return m_items->checkedId(); }

@@ -26,6 +26,9 @@ public:
     // cannot be loaded leaves the chooser open for another choice.
     void BitBtn1Click();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void createRadioGroup();
     void createOkButton();

@@ -5,7 +5,9 @@
 #include "shell/desktop.h"
 #include "shell/error_box.h"
 #include "shell/tform1.h"
+#include "shell/sharp_picture.h"
 #include "shell/tform1_binds_pictures.h"
+#include "shell/window_fit.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -22,6 +24,7 @@ TForm6::TForm6(Services& services, TForm1& mainWindow, QWidget* parent)
 
     createVoiceButtons();
     createPicture();
+    fitToScreen(this, WindowPlacement::AsPlaced);
 }
 
 void TForm6::createVoiceButtons() {
@@ -42,7 +45,7 @@ void TForm6::createPicture() {
     auto* picture = named(new QLabel(this), "Image1", QStringLiteral("Bild Funkspruch"));
     picture->setGeometry(540, 12, 233, 374);
     // Many runs never open this window.
-    drawWhenShown(picture, [size = picture->size()] { return voiceDialogPicture(size); });
+    drawWhenShown(picture, [size = picture->size()](qreal ratio) { return voiceDialogPicture(size, ratio); });
 }
 
 }  // namespace kornblitz

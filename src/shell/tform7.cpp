@@ -6,7 +6,9 @@
 #include "shell/desktop.h"
 #include "shell/dialogs.h"
 #include "shell/error_box.h"
+#include "shell/sharp_picture.h"
 #include "shell/tform1.h"
+#include "shell/window_fit.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -43,6 +45,7 @@ TForm7::TForm7(Services& services, TForm1& mainWindow, QWidget* parent)
 
     createTexts();
     createButtons();
+    centreOnScreen(this);
 }
 
 void TForm7::createTexts() {

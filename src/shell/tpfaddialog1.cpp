@@ -7,6 +7,7 @@
 #include "shell/desktop.h"
 #include "shell/error_box.h"
 #include "shell/tform1.h"
+#include "shell/window_fit.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -49,12 +50,13 @@ TPfadDialog1::TPfadDialog1(Services& services, TForm1& mainWindow, QWidget* pare
     setBackground(this, Qt::black);
     createWidgets();
     connectSignals();
+    centreOnScreen(this);
 }
 
 void TPfadDialog1::createWidgets() {
     auto* banner = named(new QLabel(this), "Image1", QStringLiteral("Pfadsuche"));
     banner->setGeometry(8, 6, 482, 52);
-    drawWhenShown(banner, [size = banner->size()] { return finderBanner(size); });
+    drawWhenShown(banner, [size = banner->size()](qreal ratio) { return finderBanner(size, ratio); });
 
     m_status = describedText(new QLabel(this), "Label1", QStringLiteral("Status der Suche"));
     m_status->setGeometry(8, 62, 482, 20);
@@ -84,7 +86,8 @@ void TPfadDialog1::createWidgets() {
         const IndicatorControl& row = kIndicators[at(edition)];
         QLabel* indicator = named(new QLabel(this), row.name, QString::fromUtf8(row.accessibleName));
         indicator->setGeometry(row.left, 118, kIndicatorSize, kIndicatorSize);
-        drawWhenShown(indicator, [edition] { return editionEmblem(edition, kIndicatorSize); });
+        drawWhenShown(indicator,
+                      [edition](qreal ratio) { return editionEmblem(edition, kIndicatorSize, ratio); });
         indicator->hide();
         m_indicators[at(edition)] = indicator;
     }

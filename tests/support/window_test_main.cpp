@@ -3,6 +3,7 @@
 #include "shell/desktop.h"
 
 #include <QApplication>
+#include <QByteArray>
 #include <QtTest>
 
 namespace kornblitz::testing {
@@ -12,9 +13,27 @@ std::vector<WindowTestFactory>& windowTests() {
     return tests;
 }
 
+namespace {
+
+// The windows are laid out for a desktop screen, larger than the offscreen
+// platform's own 800 x 800: a plain "offscreen" runs on such a screen. Runs
+// that name their own screens (the small-screen runs) keep them.
+void chooseDesktopScreen(int argc, char** argv) {
+    static QByteArray desktop = "offscreen:configfile=" KORNBLITZ_TEST_SCREENS "/desktop-1920x1200.json";
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (qstrcmp(argv[i], "-platform") == 0 && qstrcmp(argv[i + 1], "offscreen") == 0)
+            argv[i + 1] = desktop.data();
+    }
+    if (qgetenv("QT_QPA_PLATFORM") == "offscreen")
+        qputenv("QT_QPA_PLATFORM", desktop);
+}
+
+}  // namespace
+
 }  // namespace kornblitz::testing
 
 int main(int argc, char** argv) {
+    kornblitz::testing::chooseDesktopScreen(argc, argv);
     QApplication app(argc, argv);
     kornblitz::applyDesktopConventions(app);
     int failures = 0;

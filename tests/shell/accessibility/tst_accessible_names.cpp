@@ -8,6 +8,7 @@
 #include <QAbstractSlider>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollArea>
 #include <QtTest>
 
 #include <memory>
@@ -27,9 +28,12 @@ private slots:
 namespace {
 
 // Scroll bars and viewports that Qt builds inside a scroll area belong to it;
-// the area itself carries the name.
+// the area itself carries the name. The controls of a window's content, which
+// a scroll area holds on small screens, are controls of their own.
 bool isPartOfAScrollArea(const QWidget* widget) {
     for (const QWidget* parent = widget->parentWidget(); parent; parent = parent->parentWidget()) {
+        if (auto* area = qobject_cast<const QScrollArea*>(parent); area && area->widget()->isAncestorOf(widget))
+            return false;
         if (qobject_cast<const QAbstractScrollArea*>(parent))
             return true;
     }

@@ -291,9 +291,7 @@ void TestTForm1Binds::keyCaptionsAndPictures() {
     }
     for (const char* control : {"SpeedButton1", "SpeedButton2", "SpeedButton37", "SpeedButton39"}) {
         QAbstractButton* key = button(QString::fromLatin1(control));
-        QCOMPARE(key->palette().color(key->isEnabled() ? QPalette::Active : QPalette::Disabled,
-                                      QPalette::ButtonText),
-                 QColor(Qt::red));
+        QCOMPARE(key->palette().color(QPalette::Active, QPalette::ButtonText), QColor(Qt::red));
     }
     QAbstractButton* plain = button(QStringLiteral("SpeedButton49"));
     QCOMPARE(plain->text(), QStringLiteral("E"));

@@ -1,5 +1,6 @@
 #include "files/addon_pack.h"
 #include "shell/tform1.h"
+#include "shell/window_fit.h"
 #include "shell/tform5.h"
 #include "shell/tform7.h"
 #include "support/fake_services.h"
@@ -113,7 +114,8 @@ void TestTForm1Files::addonButtonsStandInTwoColumnsOfFive() {
     }
     QVERIFY(buttons[5]->x() >= buttons[0]->geometry().right());
     // The key-binding panel, when shown, covers the box.
-    QVERIFY(m_window->children().indexOf(box) < m_window->children().indexOf(m_window->bindPanel()));
+    const QObjectList stacking = windowContent(m_window.get())->children();
+    QVERIFY(stacking.indexOf(box) < stacking.indexOf(m_window->bindPanel()));
 }
 
 void TestTForm1Files::addonButtonPlaysItsCueAndOpensThePrompt_data() {

@@ -1,4 +1,5 @@
 #include "shell/tform1.h"
+#include "shell/window_fit.h"
 #include "shell/tform3.h"
 #include "shell/tpfaddialog1.h"
 #include "support/fake_services.h"
@@ -115,7 +116,7 @@ void TestTForm1Flow::shellControls() {
     QCOMPARE(control->text(), caption);
     QCOMPARE(control->geometry(), geometry);
     QCOMPARE(control->parentWidget(),
-             onPanel ? m_window->bindPanel() : static_cast<QWidget*>(m_window.get()));
+             onPanel ? m_window->bindPanel() : windowContent(m_window.get()));
     QVERIFY(!control->icon().isNull());
 
     auto* logo = m_window->findChild<QLabel*>(QStringLiteral("Image1"));

@@ -1,5 +1,6 @@
 #include "shell/cp1252_text.h"
 #include "shell/tform1.h"
+#include "shell/window_fit.h"
 #include "support/fake_services.h"
 #include "support/window_test_main.h"
 
@@ -275,7 +276,7 @@ void TestTForm1Settings::groupsStandWhereTheyBelong() {
     QFETCH(QString, hint);
     QFETCH(int, buttons);
     QGroupBox* box = groupBox(caption);
-    QCOMPARE(box->parentWidget(), m_window.get());
+    QCOMPARE(box->parentWidget(), windowContent(m_window.get()));
     QCOMPARE(box->geometry(), geometry);
     QCOMPARE(box->toolTip(), hint);
     QCOMPARE(box->findChildren<QPushButton*>().size(), buttons);

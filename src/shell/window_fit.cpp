@@ -1,0 +1,215 @@
+#include "shell/window_fit.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QPointer>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QWidget>
+#include <QWindow>
+
+#include <algorithm>
+
+namespace kornblitz {
+
+namespace {
+
+const QString kScrollAreaName = QStringLiteral("WindowScrollArea");
+const QString kContentName = QStringLiteral("WindowContent");
+
+// The frame a window manager drew around the last of our decorated windows it
+// showed: the best guess for the next one, before the manager has framed it.
+QMargins& lastKnownDecoration() {
+    static QMargins decoration;
+    return decoration;
+}
+
+// Places its window each time it is shown, and again once the window manager
+// has framed it, when the frame turns out other than expected.
+class WindowPlacer final : public QObject {
+public:
+    WindowPlacer(QWidget* window, WindowPlacement placement, QWidget* content)
+        : QObject(window), m_window(window), m_content(content), m_placement(placement) {
+        setObjectName(QStringLiteral("WindowPlacer"));
+        window->installEventFilter(this);
+    }
+
+    void place() { placeWith(expectedFrame(), true); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == m_window && event->type() == QEvent::Show) {
+            m_wantedFrame = m_window->pos();
+            watchHandle();
+            m_frameUnsure = decorated();
+            place();
+        } else if (watched == m_handle && event->type() == QEvent::Expose && m_frameUnsure &&
+                   m_handle->isExposed()) {
+            m_frameUnsure = false;
+            const QMargins frame = m_handle->frameMargins();
+            if (!frame.isNull())
+                lastKnownDecoration() = frame;
+            if (frame != m_assumedFrame)
+                placeWith(frame, true);
+        }
+        return false;
+    }
+
+private:
+    bool decorated() const { return !(m_window->windowFlags() & Qt::FramelessWindowHint); }
+
+    QMargins expectedFrame() const {
+        if (!decorated())
+            return {};
+        if (m_handle) {
+            const QMargins known = m_handle->frameMargins();
+            if (!known.isNull())
+                return known;
+        }
+        return lastKnownDecoration();
+    }
+
+    void watchHandle() {
+        QWindow* handle = m_window->windowHandle();
+        if (!handle || handle == m_handle)
+            return;
+        m_handle = handle;
+        handle->installEventFilter(this);
+        // On another screen the window keeps its place and takes the size that fits there.
+        connect(handle, &QWindow::screenChanged, this, [this] { placeWith(expectedFrame(), false); });
+    }
+
+    void placeWith(QMargins frame, bool reposition) {
+        m_assumedFrame = frame;
+        const QScreen* screen = m_window->screen();
+        if (!screen)
+            return;
+        const QRect available = screen->availableGeometry();
+        const QSize client =
+            m_content ? fittedClientSize(m_content->size(), frame, available) : m_window->size();
+        if (m_content && m_window->size() != client)
+            m_window->setFixedSize(client);
+        if (!reposition)
+            return;
+        const QPoint topLeft = m_placement == WindowPlacement::Centred
+                                   ? centredClientPosition(client, frame, available)
+                                   : clientPositionInside(m_wantedFrame, client, frame, available);
+        m_window->setGeometry(QRect(topLeft, client));
+    }
+
+    QWidget* m_window;
+    QWidget* m_content;
+    WindowPlacement m_placement;
+    QPointer<QWindow> m_handle;
+    QPoint m_wantedFrame;
+    QMargins m_assumedFrame;
+    bool m_frameUnsure = false;
+};
+
+}  // namespace
+
+QScrollArea* fitToScreen(QWidget* window, WindowPlacement placement) {
+    auto* content = new QWidget(window);
+    content->setObjectName(kContentName);
+    content->setAccessibleName(QStringLiteral("Fensterinhalt"));
+    content->setFixedSize(window->size());
+    // Moved in their order, so that they keep their stacking.
+    const QObjectList children = window->children();
+    for (QObject* child : children) {
+        auto* widget = qobject_cast<QWidget*>(child);
+        if (!widget || widget == content || widget->isWindow())
+            continue;
+        const bool hidden = widget->isHidden();
+        const QRect geometry = widget->geometry();
+        widget->setParent(content);
+        widget->setGeometry(geometry);
+        widget->setVisible(!hidden);
+    }
+
+    auto* area = new QScrollArea(window);
+    area->setObjectName(kScrollAreaName);
+    area->setAccessibleName(QStringLiteral("Bildlauf des Fensters"));
+    area->horizontalScrollBar()->setAccessibleName(QStringLiteral("Fensterinhalt waagrecht verschieben"));
+    area->verticalScrollBar()->setAccessibleName(QStringLiteral("Fensterinhalt senkrecht verschieben"));
+    area->setFrameShape(QFrame::NoFrame);
+    // The controls take the focus, not the area: Tab goes on as before.
+    area->setFocusPolicy(Qt::NoFocus);
+    area->setWidget(content);
+    area->setGeometry(window->rect());
+    area->lower();
+
+    // The area always covers the whole client area of the window.
+    class FollowWindowSize final : public QObject {
+    public:
+        FollowWindowSize(QWidget* window, QScrollArea* area) : QObject(area), m_area(area) {
+            window->installEventFilter(this);
+        }
+
+    protected:
+        bool eventFilter(QObject* watched, QEvent* event) override {
+            if (event->type() == QEvent::Resize)
+                m_area->setGeometry(static_cast<QWidget*>(watched)->rect());
+            return false;
+        }
+
+    private:
+        QScrollArea* m_area;
+    };
+    new FollowWindowSize(window, area);
+
+    // Keyboard users see where the focus went. The focus a window gets back on
+    // activation (from no focus) leaves the view where the user left it.
+    QObject::connect(qApp, &QApplication::focusChanged, area, [area](QWidget* before, QWidget* now) {
+        if (before && now && area->widget() && area->widget()->isAncestorOf(now))
+            area->ensureWidgetVisible(now);
+    });
+
+    new WindowPlacer(window, placement, content);
+    return area;
+}
+
+void centreOnScreen(QWidget* window) {
+    if (!window->findChild<WindowPlacer*>(QStringLiteral("WindowPlacer"), Qt::FindDirectChildrenOnly))
+        new WindowPlacer(window, WindowPlacement::Centred, nullptr);
+}
+
+void placeShownWindow(QWidget* window) {
+    if (auto* placer =
+            window->findChild<WindowPlacer*>(QStringLiteral("WindowPlacer"), Qt::FindDirectChildrenOnly))
+        placer->place();
+}
+
+QScrollArea* windowScrollArea(const QWidget* window) {
+    return window->findChild<QScrollArea*>(kScrollAreaName, Qt::FindDirectChildrenOnly);
+}
+
+QWidget* windowContent(QWidget* window) {
+    if (QScrollArea* area = windowScrollArea(window))
+        return area->widget();
+    return window;
+}
+
+QSize fittedClientSize(QSize content, QMargins frame, const QRect& available) {
+    const QSize room(available.width() - frame.left() - frame.right(),
+                     available.height() - frame.top() - frame.bottom());
+    return content.boundedTo(room).expandedTo(QSize(1, 1));
+}
+
+QPoint centredClientPosition(QSize client, QMargins frame, const QRect& available) {
+    const QSize outer = client.grownBy(frame);
+    const QPoint frameTopLeft(available.x() + std::max(0, (available.width() - outer.width()) / 2),
+                              available.y() + std::max(0, (available.height() - outer.height()) / 2));
+    return frameTopLeft + QPoint(frame.left(), frame.top());
+}
+
+QPoint clientPositionInside(QPoint framePosition, QSize client, QMargins frame, const QRect& available) {
+    const QSize outer = client.grownBy(frame);
+    const int x =
+        std::max(available.left(), std::min(framePosition.x(), available.right() + 1 - outer.width()));
+    const int y =
+        std::max(available.top(), std::min(framePosition.y(), available.bottom() + 1 - outer.height()));
+    return QPoint(x + frame.left(), y + frame.top());
+}
+
+}  // namespace kornblitz

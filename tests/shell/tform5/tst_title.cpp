@@ -1,0 +1,37 @@
+#include "shell/tform1.h"
+#include "shell/tform5.h"
+#include "support/fake_services.h"
+#include "support/window_test_main.h"
+
+#include <QWindow>
+#include <QtTest>
+
+using namespace kornblitz;
+
+// The backup chooser has an empty title. The window system would show the
+// application's name for an empty one, so the title bar gets a blank.
+class TestBackupChooserTitle : public QObject {
+    Q_OBJECT
+
+private slots:
+    void titleBarShowsNoName();
+};
+
+void TestBackupChooserTitle::titleBarShowsNoName() {
+    testing::FakeServices fakes;
+    TForm1 main(fakes.services);
+    TForm5 chooser(fakes.services, main);
+    chooser.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&chooser));
+    QVERIFY(chooser.windowTitle().isEmpty());
+    const QString shown = chooser.windowHandle()->title();
+    QVERIFY(!shown.isEmpty());
+    QVERIFY(shown.trimmed().isEmpty());
+    chooser.hide();
+    chooser.show();
+    QCOMPARE(chooser.windowHandle()->title(), shown);
+}
+
+KORNBLITZ_WINDOW_TEST(TestBackupChooserTitle);
+
+#include "tst_title.moc"
