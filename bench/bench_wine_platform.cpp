@@ -18,11 +18,15 @@ using kornblitz::WineRegistry;
 using kornblitz::testing::TempPrefix;
 
 // The longest path Windows allows, in the shapes that used to cost most:
-// many short components, ".." runs, and case variants of existing folders.
+// many short components, ".." runs, case variants of existing folders, and
+// 300 existing folders deep, each named in another case than on disk.
 std::string longestPath(int shape) {
     constexpr std::size_t kLongest = 32767;
     std::string path = "C:";
-    const char* const pieces[] = {"\\a", "\\Windows\\..", "\\WINDOWS\\sounds\\..\\.."};
+    if (shape == 3)
+        for (int depth = 0; depth < 300; ++depth)
+            path += "\\ORDNER";
+    const char* const pieces[] = {"\\a", "\\Windows\\..", "\\WINDOWS\\sounds\\..\\..", "\\a"};
     while (path.size() + std::char_traits<char>::length(pieces[shape]) <= kLongest)
         path += pieces[shape];
     path.append(kLongest - path.size(), 'x');
@@ -31,13 +35,17 @@ std::string longestPath(int shape) {
 
 void MapLongestPath(benchmark::State& state) {
     TempPrefix prefix;
+    QString deep = QStringLiteral("Ordner");
+    for (int depth = 1; depth < 300; ++depth)
+        deep += QStringLiteral("/Ordner");
+    prefix.makeDirs(deep);
     const WinePathMapper mapper(prefix.path());
     const std::string path = longestPath(static_cast<int>(state.range(0)));
     for (auto _ : state)
         benchmark::DoNotOptimize(mapper.toHostPath(path));
     state.SetLabel(std::to_string(path.size()) + " characters");
 }
-BENCHMARK(MapLongestPath)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+BENCHMARK(MapLongestPath)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 
 // About 2 MB of keys and values as a prefix with a few programs holds them,
 // the game's key near the end.

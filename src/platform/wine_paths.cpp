@@ -1,10 +1,16 @@
 #include "platform/wine_paths.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QDirIterator>
 
+#include <string_view>
 #include <vector>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace kornblitz {
 
@@ -16,20 +22,35 @@ QString withoutTrailingSlashes(QString path) {
     return path;
 }
 
-// The existing entry of `dir` named `name` in any letter case; no value when
-// there is none.
-std::optional<QString> existingEntry(const QString& dir, const QString& name) {
-    if (QFileInfo::exists(dir + QLatin1Char('/') + name))
-        return name;
-    const QString folded = name.toCaseFolded();
-    QDirIterator entries(dir, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    while (entries.hasNext()) {
-        entries.next();
-        const QString entry = entries.fileName();
-        if (entry.toCaseFolded() == folded)
-            return entry;
+// The entry of the folder `dir` (an open descriptor) named `name` in any
+// letter case, as encoded on the host; no value when there is none. The
+// folder is read without looking at each entry.
+std::optional<QByteArray> existingEntry(int dir, const QString& name) {
+    const QByteArray encoded = QFile::encodeName(name);
+    struct stat status {};
+    if (::fstatat(dir, encoded.constData(), &status, 0) == 0)
+        return encoded;
+    const int listed = ::dup(dir);
+    if (listed < 0)
+        return std::nullopt;
+    DIR* const entries = ::fdopendir(listed);
+    if (!entries) {
+        ::close(listed);
+        return std::nullopt;
     }
-    return std::nullopt;
+    ::rewinddir(entries);
+    const QString folded = name.toCaseFolded();
+    std::optional<QByteArray> found;
+    while (const dirent* entry = ::readdir(entries)) {
+        const std::string_view entryName(entry->d_name);
+        if (entryName != "." && entryName != ".." &&
+            QFile::decodeName(entry->d_name).toCaseFolded() == folded) {
+            found = QByteArray(entry->d_name);
+            break;
+        }
+    }
+    ::closedir(entries);
+    return found;
 }
 
 bool isSeparator(QChar c) { return c == QLatin1Char('\\') || c == QLatin1Char('/'); }
@@ -87,21 +108,31 @@ std::optional<QString> WinePathMapper::toHostPath(const std::string& windowsPath
         components.push_back(part);
     }
 
-    // Once a component does not exist, nothing below it can: the rest is
-    // taken as given without looking, which keeps long paths linear.
+    // Each folder on the way is opened from the one before, so that a
+    // lookup costs the same at any depth. Once a component does not exist
+    // (or is no folder), nothing below it can: the rest is taken as given.
     QString host = drive;
     host.reserve(drive.size() + rest.size() + 1);
-    bool lookUp = true;
+    int dir = ::open(QFile::encodeName(drive).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     for (const QStringView component : components) {
         host += QLatin1Char('/');
-        if (lookUp) {
-            const std::optional<QString> entry = existingEntry(host.chopped(1), component.toString());
-            lookUp = entry.has_value();
-            host += entry ? *entry : component;
-        } else {
+        std::optional<QByteArray> entry;
+        if (dir >= 0)
+            entry = existingEntry(dir, component.toString());
+        if (!entry) {
             host += component;
+            if (dir >= 0)
+                ::close(dir);
+            dir = -1;
+            continue;
         }
+        host += QFile::decodeName(*entry);
+        const int next = ::openat(dir, entry->constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        ::close(dir);
+        dir = next;
     }
+    if (dir >= 0)
+        ::close(dir);
     return host;
 }
 

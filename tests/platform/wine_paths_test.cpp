@@ -1,4 +1,5 @@
 #include "platform/wine_paths.h"
+#include "support/path_mapping_check.h"
 #include "support/temp_prefix.h"
 
 #include <QTemporaryDir>
@@ -103,6 +104,32 @@ TEST_F(WinePathsTest, LinksInsideThePrefixAreFollowed) {
     QDir(outside.path()).mkpath(QStringLiteral("Data"));
     ASSERT_TRUE(QFile::link(outside.path(), prefix.driveC() + QStringLiteral("/extern")));
     EXPECT_EQ(mapper.toHostPath("C:\\EXTERN\\data\\x.pk3"), host("extern/Data/x.pk3"));
+}
+
+// Inputs the path mapper's fuzz target found interesting, replayed on every
+// test run against the same prefix and the same check.
+TEST(WinePathsFuzzCorpus, ReplaysCleanly) {
+    const testing::PathMappingPlayground playground;
+    const WinePathMapper mapper(playground.prefix());
+    const QDir corpus(QStringLiteral(KORNBLITZ_PLATFORM_FIXTURES "/wine-paths-corpus"));
+    const QStringList names = corpus.entryList(QDir::Files);
+    ASSERT_FALSE(names.isEmpty());
+    for (const QString& name : names) {
+        SCOPED_TRACE(name.toStdString());
+        QFile file(corpus.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const std::string input = file.readAll().toStdString();
+        std::string repeated;
+        if (input.size() > 1 && input[0] == '*') {  // as the fuzz target repeats it
+            repeated = "C:\\";
+            while (repeated.size() < 33000)
+                repeated.append(input, 1);
+        }
+        for (const std::string& path : {input, "C:\\" + input, repeated}) {
+            const std::optional<std::string> fault = testing::pathMappingFault(mapper, path);
+            EXPECT_FALSE(fault) << *fault;
+        }
+    }
 }
 
 TEST(WinePrefixLocation, TrailingSlashOfTheVariableIsIgnored) {
