@@ -1,9 +1,12 @@
 #include "platform/wine_paths.h"
 
+#include "platform/file_descriptor.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -30,27 +33,23 @@ std::optional<QByteArray> existingEntry(int dir, const QString& name) {
     struct stat status {};
     if (::fstatat(dir, encoded.constData(), &status, 0) == 0)
         return encoded;
-    const int listed = ::dup(dir);
-    if (listed < 0)
+    // A descriptor of its own: the listing takes it over and closes it.
+    FileDescriptor listed(::dup(dir));
+    if (listed.get() < 0)
         return std::nullopt;
-    DIR* const entries = ::fdopendir(listed);
-    if (!entries) {
-        ::close(listed);
+    const std::unique_ptr<DIR, int (*)(DIR*)> entries(::fdopendir(listed.get()), &::closedir);
+    if (!entries)
         return std::nullopt;
-    }
-    ::rewinddir(entries);
+    listed.release();
+    ::rewinddir(entries.get());
     const QString folded = name.toCaseFolded();
-    std::optional<QByteArray> found;
-    while (const dirent* entry = ::readdir(entries)) {
+    while (const dirent* entry = ::readdir(entries.get())) {
         const std::string_view entryName(entry->d_name);
         if (entryName != "." && entryName != ".." &&
-            QFile::decodeName(entry->d_name).toCaseFolded() == folded) {
-            found = QByteArray(entry->d_name);
-            break;
-        }
+            QFile::decodeName(entry->d_name).toCaseFolded() == folded)
+            return QByteArray(entry->d_name);
     }
-    ::closedir(entries);
-    return found;
+    return std::nullopt;
 }
 
 bool isSeparator(QChar c) { return c == QLatin1Char('\\') || c == QLatin1Char('/'); }
@@ -67,9 +66,6 @@ QString WinePathMapper::prefixFromEnvironment() {
 }
 
 std::optional<QString> WinePathMapper::toHostPath(const std::string& windowsPath) const {
-    // Longer than any path Windows accepts: no need to decode it first.
-    if (windowsPath.size() > 3 * static_cast<std::size_t>(kLongestWindowsPath))
-        return std::nullopt;
     const QString path = QString::fromStdString(windowsPath);
     // A NUL ends a path on Windows and cannot stand in a host name.
     if (path.size() > kLongestWindowsPath || path.contains(QChar(0)))
@@ -113,26 +109,20 @@ std::optional<QString> WinePathMapper::toHostPath(const std::string& windowsPath
     // (or is no folder), nothing below it can: the rest is taken as given.
     QString host = drive;
     host.reserve(drive.size() + rest.size() + 1);
-    int dir = ::open(QFile::encodeName(drive).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    FileDescriptor dir(::open(QFile::encodeName(drive).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     for (const QStringView component : components) {
         host += QLatin1Char('/');
         std::optional<QByteArray> entry;
-        if (dir >= 0)
-            entry = existingEntry(dir, component.toString());
+        if (dir.get() >= 0)
+            entry = existingEntry(dir.get(), component.toString());
         if (!entry) {
             host += component;
-            if (dir >= 0)
-                ::close(dir);
-            dir = -1;
+            dir.reset(-1);
             continue;
         }
         host += QFile::decodeName(*entry);
-        const int next = ::openat(dir, entry->constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        ::close(dir);
-        dir = next;
+        dir.reset(::openat(dir.get(), entry->constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     }
-    if (dir >= 0)
-        ::close(dir);
     return host;
 }
 
