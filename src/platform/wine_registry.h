@@ -18,7 +18,8 @@ namespace kornblitz {
 // Each file is read whole into memory of its own size and kept; later
 // lookups use the kept bytes as long as the file on disk is still the same
 // one (device, inode, size and modification time), so the finder's lookups
-// read each file once.
+// read each file once. One object serves one thread at a time; objects for
+// different prefixes are independent.
 class WineRegistry final : public Registry {
 public:
     explicit WineRegistry(QString prefixDir);
