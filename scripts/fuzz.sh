@@ -1,19 +1,43 @@
 #!/usr/bin/env bash
-# Fuzzes the registry file reader with libFuzzer (Debian's clang) for the
-# given number of seconds (default 60); further arguments go to libFuzzer
-# (e.g. -max_len=65536). Builds in build-fuzz/; new inputs collect in
-# build-fuzz/corpus, crashes land in build-fuzz/crashes.
+# Fuzzes with libFuzzer (Debian's clang): scripts/fuzz.sh [TARGET] [SECONDS] [libFuzzer arguments...]
+#   TARGET  registry (default): the registry file reader
+#           paths: the mapping of Windows paths onto a prefix
+#   SECONDS how long to run (default 60)
+# e.g. scripts/fuzz.sh paths 600 -max_len=4096. An input counts as a hang
+# after 20 s, which a busy shared machine never reaches by itself. Builds in
+# build-fuzz/; new inputs collect in build-fuzz/corpus (registry) or
+# build-fuzz/corpus-paths, crashes land in build-fuzz/crashes. Inputs worth keeping go into
+# tests/platform/fixtures/wine-registry-corpus or wine-paths-corpus, which
+# the platform tests replay.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+target=registry
+case "${1:-}" in
+    registry | paths)
+        target="$1"
+        shift
+        ;;
+esac
 seconds="${1:-60}"
 shift || true
 
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
     -DKORNBLITZ_BUILD_FUZZERS=ON -DKORNBLITZ_BUILD_TESTS=OFF -DKORNBLITZ_BUILD_BENCHMARKS=OFF >/dev/null
-cmake --build build-fuzz --target kornblitz_fuzz_wine_registry
+mkdir -p build-fuzz/crashes
 
-mkdir -p build-fuzz/corpus build-fuzz/seeds build-fuzz/crashes
+if [ "$target" = paths ]; then
+    cmake --build build-fuzz --target kornblitz_fuzz_wine_paths
+    mkdir -p build-fuzz/corpus-paths
+    ASAN_OPTIONS=detect_leaks=1 build-fuzz/fuzz/kornblitz_fuzz_wine_paths \
+        -dict=fuzz/wine_paths.dict -max_total_time="$seconds" -timeout=20 -rss_limit_mb=2048 \
+        -artifact_prefix=build-fuzz/crashes/paths- -print_final_stats=1 "$@" \
+        build-fuzz/corpus-paths tests/platform/fixtures/wine-paths-corpus
+    exit
+fi
+
+cmake --build build-fuzz --target kornblitz_fuzz_wine_registry
+mkdir -p build-fuzz/corpus build-fuzz/seeds
 cp tests/platform/fixtures/wine-registry/*.reg tests/platform/fixtures/wine-registry-corpus/* build-fuzz/seeds/
 # The fixtures again, each behind a first line that names one of its values.
 printf '?\\Software\\EA GAMES\\Medal of Honor Allied Assault Breakthrough\\2.0\\|Path\n' |
@@ -22,6 +46,6 @@ printf '?\\Software\\EA GAMES\\Medal of Honor Allied Assault Breakthrough\\1.0|b
     cat - tests/platform/fixtures/wine-registry/user.reg >build-fuzz/seeds/query-user
 
 ASAN_OPTIONS=detect_leaks=1 build-fuzz/fuzz/kornblitz_fuzz_wine_registry \
-    -dict=fuzz/wine_registry.dict -max_total_time="$seconds" -timeout=5 -rss_limit_mb=2048 \
+    -dict=fuzz/wine_registry.dict -max_total_time="$seconds" -timeout=20 -rss_limit_mb=2048 \
     -artifact_prefix=build-fuzz/crashes/ -print_final_stats=1 "$@" \
     build-fuzz/corpus build-fuzz/seeds

@@ -1,13 +1,53 @@
 #include "platform/wine_file_system.h"
 
+#include "platform/file_descriptor.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace kornblitz {
+
+namespace {
+
+bool writeAll(int fd, const char* data, std::size_t size) {
+    while (size > 0) {
+        const ssize_t written = ::write(fd, data, size);
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return false;
+        data += written;
+        size -= static_cast<std::size_t>(written);
+    }
+    return true;
+}
+
+// Everything from `in` to its end into `out`, then onto the disk.
+bool copyContent(int in, int out) {
+    char buffer[64 * 1024];
+    for (;;) {
+        const ssize_t got = ::read(in, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return false;
+        if (got == 0)
+            break;
+        if (!writeAll(out, buffer, static_cast<std::size_t>(got)))
+            return false;
+    }
+    return ::fsync(out) == 0 || errno == EINVAL;
+}
+
+}  // namespace
 
 WineFileSystem::WineFileSystem(const WinePathMapper& paths) : m_paths(paths) {}
 
@@ -60,9 +100,31 @@ void WineFileSystem::setReadOnly(const std::string& path, bool readOnly) {
 void WineFileSystem::copyFileNoOverwrite(const std::string& from, const std::string& to) {
     const std::optional<QString> source = m_paths.toHostPath(from);
     const std::optional<QString> target = m_paths.toHostPath(to);
-    if (!source || !target || QFileInfo::exists(*target))
+    if (!source || !target)
         return;
-    QFile::copy(*source, *target);
+    const QByteArray sourcePath = QFile::encodeName(*source);
+    const QByteArray targetPath = QFile::encodeName(*target);
+
+    // Only a regular file (links followed) is copied: opening a pipe would
+    // wait for a writer, and a device such as /dev/zero never ends. The
+    // check comes before the open, so that no device is opened at all, and
+    // again on the open file, which is opened without waiting in case a
+    // pipe took the file's place in between.
+    struct stat status {};
+    if (::stat(sourcePath.constData(), &status) != 0 || !S_ISREG(status.st_mode))
+        return;
+    const FileDescriptor in(::open(sourcePath.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    if (in.get() < 0 || ::fstat(in.get(), &status) != 0 || !S_ISREG(status.st_mode))
+        return;
+
+    // O_EXCL: an existing target, even a dangling link, is never replaced.
+    // The mode is that of any newly written file (0666 less the umask), not
+    // the source's, so no copy is ever writable by everyone.
+    const FileDescriptor out(::open(targetPath.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+    if (out.get() < 0)
+        return;
+    if (!copyContent(in.get(), out.get()))
+        ::unlink(targetPath.constData());  // no half copy stays behind to block a later one
 }
 
 CopyOutcome WineFileSystem::copyFileUnlessPresent(const std::string& from, const std::string& to) {

@@ -1,8 +1,19 @@
 #include "platform/wine_paths.h"
 
+#include "platform/file_descriptor.h"
+
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QStringList>
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace kornblitz {
 
@@ -14,20 +25,34 @@ QString withoutTrailingSlashes(QString path) {
     return path;
 }
 
-// The existing entry of `dir` named `name` in any letter case, else `name`
-// itself so that a new file or folder can be created under it.
-QString matchEntry(const QString& dir, const QString& name) {
-    if (QFileInfo::exists(dir + QLatin1Char('/') + name))
-        return name;
+// The entry of the folder `dir` (an open descriptor) named `name` in any
+// letter case, as encoded on the host; no value when there is none. The
+// folder is read without looking at each entry.
+std::optional<QByteArray> existingEntry(int dir, const QString& name) {
+    const QByteArray encoded = QFile::encodeName(name);
+    struct stat status {};
+    if (::fstatat(dir, encoded.constData(), &status, 0) == 0)
+        return encoded;
+    // A descriptor of its own: the listing takes it over and closes it.
+    FileDescriptor listed(::dup(dir));
+    if (listed.get() < 0)
+        return std::nullopt;
+    const std::unique_ptr<DIR, int (*)(DIR*)> entries(::fdopendir(listed.get()), &::closedir);
+    if (!entries)
+        return std::nullopt;
+    listed.release();
+    ::rewinddir(entries.get());
     const QString folded = name.toCaseFolded();
-    const QStringList entries =
-        QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    for (const QString& entry : entries) {
-        if (entry.toCaseFolded() == folded)
-            return entry;
+    while (const dirent* entry = ::readdir(entries.get())) {
+        const std::string_view entryName(entry->d_name);
+        if (entryName != "." && entryName != ".." &&
+            QFile::decodeName(entry->d_name).toCaseFolded() == folded)
+            return QByteArray(entry->d_name);
     }
-    return name;
+    return std::nullopt;
 }
+
+bool isSeparator(QChar c) { return c == QLatin1Char('\\') || c == QLatin1Char('/'); }
 
 }  // namespace
 
@@ -42,34 +67,62 @@ QString WinePathMapper::prefixFromEnvironment() {
 
 std::optional<QString> WinePathMapper::toHostPath(const std::string& windowsPath) const {
     const QString path = QString::fromStdString(windowsPath);
+    // A NUL ends a path on Windows and cannot stand in a host name.
+    if (path.size() > kLongestWindowsPath || path.contains(QChar(0)))
+        return std::nullopt;
     if (path.size() < 2 || path[1] != QLatin1Char(':'))
         return std::nullopt;
-    const QChar letter = path[0].toLower();
-    if (letter < QLatin1Char('a') || letter > QLatin1Char('z'))
+    // Only the 26 letters name drives; lowering first would let "K" (Kelvin
+    // sign) or dotted "İ" stand for one.
+    const char16_t letter = path[0].unicode();
+    if (!((letter >= u'a' && letter <= u'z') || (letter >= u'A' && letter <= u'Z')))
         return std::nullopt;
-    const QString drive = m_prefix + QStringLiteral("/dosdevices/") + letter + QLatin1Char(':');
+    const QString drive = m_prefix + QStringLiteral("/dosdevices/") +
+                          QChar(letter >= u'a' ? letter : static_cast<char16_t>(letter - u'A' + u'a')) +
+                          QLatin1Char(':');
     if (!QFileInfo(drive).isDir())
         return std::nullopt;
 
     // Windows accepts "/" as a separator too; splitting on it as well keeps a
     // "/" inside a name from reaching the host path as a separator of its own.
-    QStringList components;
-    const QStringList parts =
-        path.mid(2).replace(QLatin1Char('/'), QLatin1Char('\\')).split(QLatin1Char('\\'), Qt::SkipEmptyParts);
-    for (const QString& part : parts) {
-        if (part == QLatin1String("."))
+    std::vector<QStringView> components;
+    const QStringView rest = QStringView(path).mid(2);
+    qsizetype begin = 0;
+    while (begin < rest.size()) {
+        qsizetype end = begin;
+        while (end < rest.size() && !isSeparator(rest[end]))
+            ++end;
+        const QStringView part = rest.mid(begin, end - begin);
+        begin = end + 1;
+        if (part.isEmpty() || part == QLatin1String("."))
             continue;
         if (part == QLatin1String("..")) {
-            if (!components.isEmpty())
-                components.removeLast();
+            if (!components.empty())
+                components.pop_back();
             continue;
         }
-        components.append(part);
+        components.push_back(part);
     }
 
+    // Each folder on the way is opened from the one before, so that a
+    // lookup costs the same at any depth. Once a component does not exist
+    // (or is no folder), nothing below it can: the rest is taken as given.
     QString host = drive;
-    for (const QString& component : components)
-        host += QLatin1Char('/') + matchEntry(host, component);
+    host.reserve(drive.size() + rest.size() + 1);
+    FileDescriptor dir(::open(QFile::encodeName(drive).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    for (const QStringView component : components) {
+        host += QLatin1Char('/');
+        std::optional<QByteArray> entry;
+        if (dir.get() >= 0)
+            entry = existingEntry(dir.get(), component.toString());
+        if (!entry) {
+            host += component;
+            dir.reset(-1);
+            continue;
+        }
+        host += QFile::decodeName(*entry);
+        dir.reset(::openat(dir.get(), entry->constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    }
     return host;
 }
 

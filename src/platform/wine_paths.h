@@ -19,8 +19,12 @@ public:
 
     const QString& prefixDir() const { return m_prefix; }
 
-    // No value for a path without a drive letter or on a drive the prefix
-    // does not have.
+    // Windows' own limit for a path, in UTF-16 code units.
+    static constexpr qsizetype kLongestWindowsPath = 32767;
+
+    // No value for a path without a drive letter, on a drive the prefix does
+    // not have, longer than kLongestWindowsPath or holding a NUL. Time is
+    // linear in the path's length.
     std::optional<QString> toHostPath(const std::string& windowsPath) const;
 
 private:

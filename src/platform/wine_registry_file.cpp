@@ -330,6 +330,45 @@ QString folded(const std::u16string& units) {
     return FullCaseFolded(QStringView(units.data(), static_cast<qsizetype>(units.size())));
 }
 
+enum class SectionMatch { Undecided, Other, Below, Same };
+
+char16_t asciiLower(char c) { return static_cast<char16_t>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c); }
+
+// Compares a section name (the line behind its "[") with a target without
+// decoding it, as long as it holds plain ASCII and doubled backslashes only:
+// ASCII folds to lower case and nothing else folds into ASCII from there.
+// Nearly every section of a large file differs from the target in its first
+// few characters, so this spares decoding and folding most of them.
+// Undecided when an escape or a byte above 127 comes first.
+SectionMatch quickSectionMatch(std::string_view line, const Target& target) {
+    const QString& parent = target.keyAsParent;
+    const qsizetype keyLength = parent.size() - 1;
+    std::size_t pos = 1;
+    qsizetype at = 0;
+    for (;;) {
+        if (pos >= line.size() || line[pos] == ']')
+            return at == keyLength ? SectionMatch::Same : at == parent.size() ? SectionMatch::Below : SectionMatch::Other;
+        const char c = line[pos];
+        char16_t unit = 0;
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return SectionMatch::Undecided;
+        if (c == '\\') {
+            if (pos + 1 >= line.size() || line[pos + 1] != '\\')
+                return SectionMatch::Undecided;
+            unit = u'\\';
+            pos += 2;
+        } else {
+            unit = asciiLower(c);
+            ++pos;
+        }
+        if (at == parent.size())
+            return SectionMatch::Below;
+        if (parent[at].unicode() != unit)
+            return SectionMatch::Other;
+        ++at;
+    }
+}
+
 // One pass over the file for all targets; a value defined twice keeps its
 // last well-formed definition, as Wine loads it.
 template <std::size_t N>
@@ -343,15 +382,26 @@ void scan(std::string_view file, std::array<Target, N>& targets, std::size_t cou
         if (line.empty())
             continue;
         if (line[0] == '[') {
-            units.clear();
-            std::size_t pos = 1;
-            decodeEscaped(line, pos, ']', units);  // a missing ']' ends the name at the line's end
-            const QString section = folded(units);
             inAnyKey = false;
+            bool decoded = false;
+            QString section;
             for (std::size_t i = 0; i < count; ++i) {
                 Target& target = targets[i];
-                target.inKey = section == target.key;
-                if (target.inKey || section.startsWith(target.keyAsParent))
+                SectionMatch match = quickSectionMatch(line, target);
+                if (match == SectionMatch::Undecided) {
+                    if (!decoded) {
+                        units.clear();
+                        std::size_t pos = 1;
+                        decodeEscaped(line, pos, ']', units);  // a missing ']' ends the name at the line's end
+                        section = folded(units);
+                        decoded = true;
+                    }
+                    match = section == target.key                 ? SectionMatch::Same
+                            : section.startsWith(target.keyAsParent) ? SectionMatch::Below
+                                                                     : SectionMatch::Other;
+                }
+                target.inKey = match == SectionMatch::Same;
+                if (match != SectionMatch::Other)
                     target.keyExists = true;
                 inAnyKey = inAnyKey || target.inKey;
             }

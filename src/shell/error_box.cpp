@@ -6,10 +6,47 @@
 
 namespace kornblitz {
 
+namespace {
+
+// A long path keeps this many characters on each side of the "…".
+constexpr qsizetype kKeptOnEachSide = 100;
+
+// The file layer's messages, each followed by the path it names.
+constexpr QLatin1String kPathMessages[] = {QLatin1String("Cannot create file "),
+                                           QLatin1String("Cannot open file ")};
+
+// The text's first and last characters around "…", when that is shorter;
+// a character made of two UTF-16 units is never cut in half.
+QString shortenedInTheMiddle(QStringView text) {
+    if (text.size() <= 2 * kKeptOnEachSide + 1)
+        return text.toString();
+    qsizetype headEnd = kKeptOnEachSide;
+    if (text[headEnd - 1].isHighSurrogate())
+        --headEnd;
+    qsizetype tailBegin = text.size() - kKeptOnEachSide;
+    if (text[tailBegin].isLowSurrogate())
+        ++tailBegin;
+    QString shortened;
+    shortened.reserve(headEnd + 1 + text.size() - tailBegin);
+    shortened.append(text.left(headEnd)).append(QChar(0x2026)).append(text.mid(tailBegin));
+    return shortened;
+}
+
+}  // namespace
+
 QString errorBoxText(const QString& message) {
-    if (!message.isEmpty() && message.back().unicode() > u'.')
-        return message + QLatin1Char('.');
-    return message;
+    QString shown;
+    for (const QLatin1String& start : kPathMessages) {
+        if (message.startsWith(start)) {
+            shown = start + shortenedInTheMiddle(QStringView(message).mid(start.size()));
+            break;
+        }
+    }
+    if (shown.isNull())
+        shown = shortenedInTheMiddle(message);
+    if (!shown.isEmpty() && shown.back().unicode() > u'.')
+        shown += QLatin1Char('.');
+    return shown;
 }
 
 void runGuarded(Dialogs& dialogs, QWidget* parent, const std::function<void()>& handler) {

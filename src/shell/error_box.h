@@ -12,7 +12,10 @@ class Dialogs;
 
 // The error box text for an exception's message: a full stop is added when
 // the message is not empty and its last character comes after "." in the code
-// table (a letter, a digit, "?"), not after ".", "!" or a quote.
+// table (a letter, a digit, "?"), not after ".", "!" or a quote. A path of
+// more than 201 characters in "Cannot create file …"/"Cannot open file …"
+// (any other message of that length as a whole) is shortened to its first
+// and last 100 characters around "…", so that the box stays readable.
 QString errorBoxText(const QString& message);
 
 // Runs a handler; an exception that escapes it is shown in the error box and

@@ -4,6 +4,7 @@
 #include "files/config_writer.h"
 #include "files/file_error.h"
 #include "platform/wine_file_system.h"
+#include "support/bounded_run.h"
 #include "support/fake_host.h"
 #include "support/restore_outcome.h"
 #include "support/temp_prefix.h"
@@ -194,6 +195,19 @@ TEST_F(AddonPrefixTest, MissingSourceOrModFolderIsSkippedQuietly) {
     EXPECT_EQ(installed("M16"), (std::array<bool, 3>{}));
     EXPECT_FALSE(prefix.exists(QStringLiteral("Spiele/MOHAA/mainta")));
     uninstall("KAR98", {true, true, true});
+    EXPECT_EQ(installed("KAR98"), (std::array<bool, 3>{}));
+}
+
+TEST_F(AddonPrefixTest, SourceThatIsNoRegularFileIsSkippedQuietlyWithoutBlocking) {
+    const QString source = prefix.driveC() + QStringLiteral("/windows/Sounds/zzzzzzzzzz_KAR98.pk3");
+    QFile::remove(source);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(source).constData(), 0666), 0);
+    EXPECT_TRUE(testing::finishesWithoutBlocking([&] { install("KAR98", {true, true, true}); }, source));
+    EXPECT_EQ(installed("KAR98"), (std::array<bool, 3>{}));
+
+    QFile::remove(source);
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), source));
+    install("KAR98", {true, true, true});
     EXPECT_EQ(installed("KAR98"), (std::array<bool, 3>{}));
 }
 

@@ -2,15 +2,27 @@
 #include "files/config_writer.h"
 #include "files/file_error.h"
 #include "platform/wine_file_system.h"
+#include "support/bounded_run.h"
 #include "support/fake_host.h"
 #include "support/temp_prefix.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
 
+#include <functional>
+
 namespace kornblitz {
 namespace {
+
+void writeHostFile(const QString& path, const QByteArray& content) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(content);
+}
 
 class WineFileSystemTest : public ::testing::Test {
 protected:
@@ -106,6 +118,79 @@ TEST_F(WineFileSystemTest, FailedCopyUnlessPresentLeavesNoFile) {
     for (const char* name : {"a.cfg", "b.cfg", "e.cfg"})
         EXPECT_FALSE(prefix.exists(QStringLiteral("windows/") + QString::fromLatin1(name))) << name;
     EXPECT_FALSE(prefix.exists(QStringLiteral("missing")));
+// What may stand at a copy's source. Only a regular file, reached through
+// links or not, is copied; nothing else may block, fill the disk or leave a
+// file behind.
+struct CopySourceCase {
+    const char* what;
+    std::function<void(const QString& hostPath)> make;
+    bool copied;
+};
+
+const CopySourceCase kCopySources[] = {
+    {"regular file", [](const QString& at) { writeHostFile(at, "PK source"); }, true},
+    {"link to a regular file",
+     [](const QString& at) {
+         writeHostFile(at + QStringLiteral(".real"), "PK source");
+         QFile::link(at + QStringLiteral(".real"), at);
+     },
+     true},
+    {"fifo", [](const QString& at) { ::mkfifo(QFile::encodeName(at).constData(), 0666); }, false},
+    {"link to /dev/zero", [](const QString& at) { QFile::link(QStringLiteral("/dev/zero"), at); }, false},
+    {"folder", [](const QString& at) { QDir().mkpath(at); }, false},
+    {"dangling link", [](const QString& at) { QFile::link(at + QStringLiteral(".gone"), at); }, false},
+    {"missing", [](const QString&) {}, false},
+};
+
+TEST_F(WineFileSystemTest, CopyTakesOnlyARegularFileAndNeverBlocks) {
+    const mode_t previousMask = ::umask(022);
+    for (const CopySourceCase& row : kCopySources) {
+        SCOPED_TRACE(row.what);
+        testing::TempPrefix fresh;
+        WinePathMapper freshMapper(fresh.path());
+        WineFileSystem freshFiles(freshMapper);
+        fresh.makeDirs(QStringLiteral("MOHAA/main"));
+        const QString source = fresh.driveC() + QStringLiteral("/windows/Sounds/pak8.pk3");
+        row.make(source);
+        // A source open to everyone: the copy must not take its mode over.
+        if (QFileInfo(source).isFile())
+            QFile::setPermissions(source, QFileDevice::Permissions(0x7777));
+
+        EXPECT_TRUE(testing::finishesWithoutBlocking(
+            [&] {
+                freshFiles.copyFileNoOverwrite("C:\\Windows\\SOUNDS\\pak8.pk3",
+                                               "C:\\MOHAA\\main\\pak8.pk3");
+            },
+            source));
+
+        const QString target = fresh.driveC() + QStringLiteral("/MOHAA/main/pak8.pk3");
+        const QFileInfo copied(target);
+        EXPECT_EQ(copied.exists() || copied.isSymLink(), row.copied);
+        if (row.copied) {
+            EXPECT_TRUE(copied.isFile() && !copied.isSymLink());
+            EXPECT_EQ(fresh.fileContent(QStringLiteral("MOHAA/main/pak8.pk3")), "PK source");
+            struct stat status {};
+            ASSERT_EQ(::stat(QFile::encodeName(target).constData(), &status), 0);
+            EXPECT_EQ(status.st_mode & 07777, 0644u);  // 0666 less the umask, as any new file
+        }
+    }
+    ::umask(previousMask);
+}
+
+TEST_F(WineFileSystemTest, CopyLeavesAnExistingTargetOfAnyKindAlone) {
+    prefix.putFile(QStringLiteral("windows/Sounds/pak8.pk3"), "PK source");
+    const QString main = prefix.driveC() + QStringLiteral("/main");
+    QDir().mkpath(main);
+    QFile::link(main + QStringLiteral("/elsewhere.pk3"), main + QStringLiteral("/dangling.pk3"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(main + QStringLiteral("/fifo.pk3")).constData(), 0600), 0);
+    for (const char* target : {"C:\\main\\dangling.pk3", "C:\\main\\fifo.pk3"}) {
+        SCOPED_TRACE(target);
+        files.copyFileNoOverwrite("C:\\Windows\\Sounds\\pak8.pk3", target);
+    }
+    EXPECT_FALSE(QFileInfo::exists(main + QStringLiteral("/elsewhere.pk3")));  // not written through the link
+    struct stat status {};
+    ASSERT_EQ(::stat(QFile::encodeName(main + QStringLiteral("/fifo.pk3")).constData(), &status), 0);
+    EXPECT_TRUE(S_ISFIFO(status.st_mode));
 }
 
 // The whole save against real files in a prefix.
@@ -196,6 +281,37 @@ TEST_F(SaveIntoPrefixTest, ACopyThatCannotBeMadeStopsTheSaveBeforeTheTarget) {
     }
     EXPECT_EQ(prefix.fileContent(target), "theirs");
     EXPECT_FALSE(prefix.exists(QStringLiteral("Spiele/MOHAA/main/pak8Kornblitz.pk3")));
+// A pack that is no file to copy is skipped as quietly as a missing one:
+// the save finishes and says nothing.
+TEST_F(SaveIntoPrefixTest, PackThatIsNoRegularFileIsSkippedWithoutBlocking) {
+    const QString pack = prefix.driveC() + QStringLiteral("/windows/Sounds/pak8.pk3");
+    for (const bool fifo : {true, false}) {
+        SCOPED_TRACE(fifo ? "fifo" : "link to /dev/zero");
+        QFile::remove(pack);
+        if (fifo)
+            ASSERT_EQ(::mkfifo(QFile::encodeName(pack).constData(), 0666), 0);
+        else
+            ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), pack));
+        EXPECT_TRUE(testing::finishesWithoutBlocking([&] { save(); }, pack));
+        EXPECT_TRUE(prefix.isReadOnly(QStringLiteral("Spiele/MOHAA/main/configs/unnamedsoldier.cfg")));
+        EXPECT_FALSE(prefix.exists(QStringLiteral("Spiele/MOHAA/main/pak8Kornblitz.pk3")));
+    }
+}
+
+// A root beyond Windows' path limit (as a broken registry value may hold)
+// fails at once with the usual error, after the backups in C:\Windows.
+TEST_F(SaveIntoPrefixTest, RootBeyondThePathLimitCannotBeCreated) {
+    std::string root = "C:";
+    while (root.size() < 256 * 1024)
+        root += "\\a";
+    try {
+        writer.SaveEditionCfg(GameEdition::AlliedAssault, document, root);
+        FAIL() << "save succeeded";
+    } catch (const FileError& error) {
+        EXPECT_EQ(error.what(), "Cannot create file " + root + "\\main\\configs\\unnamedsoldier.cfg");
+    }
+    EXPECT_TRUE(prefix.isReadOnly(QStringLiteral("windows/unnamedsoldierAA3.cfg")));
+    EXPECT_FALSE(prefix.exists(QStringLiteral("a")));
 }
 
 TEST_F(SaveIntoPrefixTest, RootEndingInBackslashStillReachesTheFolder) {

@@ -1,11 +1,15 @@
 #include "platform/wine_registry.h"
 #include "platform/wine_registry_file.h"
+#include "support/bounded_run.h"
 #include "support/temp_prefix.h"
 
 #include <QDir>
 #include <QFile>
 
 #include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 
 #include <string>
 
@@ -129,6 +133,44 @@ TEST(WineRegistryTest, MissingPrefixOrFilesReadAsEmpty) {
     EXPECT_EQ(registry.ReadRegistryText(kUser, "\\Software\\2015\\MOHAA\\", "basepath"), "");
 }
 
+// The finder's lookups read each file once: a file that is still the same
+// one on disk is not read again, a file Wine saved anew is.
+TEST(WineRegistryTest, EachFileIsReadOnceWhileItStaysTheSame) {
+    testing::TempPrefix prefix;
+    const QString path = prefix.path() + QStringLiteral("/user.reg");
+    const auto write = [&](const QString& at, const char* data) {
+        QFile file(at);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray("WINE REGISTRY Version 2\n\n[A] 1\n\"p\"=\"") + data + "\"\n");
+    };
+    const auto read = [](WineRegistry& registry) { return registry.ReadRegistryText(kUser, "A", "p"); };
+    WineRegistry registry(prefix.path());
+    write(path, "one");
+    EXPECT_EQ(read(registry), "one");
+
+    // Changed in place behind the reader's back, size and times kept: the
+    // kept bytes are used, so the file was not read again.
+    struct stat before {};
+    ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &before), 0);
+    write(path, "two");
+    const struct timespec times[2] = {before.st_atim, before.st_mtim};
+    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
+    EXPECT_EQ(read(registry), "one");
+    EXPECT_EQ(WineRegistry(prefix.path()).ReadRegistryText(kUser, "A", "p"), "two");
+
+    // Saved as Wine saves: a new file renamed over the old one.
+    write(path + QStringLiteral(".new"), "three");
+    ASSERT_EQ(::rename(QFile::encodeName(path + QStringLiteral(".new")).constData(),
+                       QFile::encodeName(path).constData()),
+              0);
+    EXPECT_EQ(read(registry), "three");
+
+    QFile::remove(path);
+    EXPECT_EQ(read(registry), "");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    EXPECT_TRUE(testing::finishesWithoutBlocking([&] { EXPECT_EQ(read(registry), ""); }, path));
+}
+
 // Small files written the way Wine writes them, for what the fixtures lack.
 struct FileCase {
     const char* what;
@@ -196,6 +238,17 @@ const FileCase kFileCases[] = {
     {"the user file is never redirected",
      HEADER "[Software\\\\Wow6432Node\\\\G] 1\n\"p\"=\"wow\"\n[Software\\\\G] 1\n\"p\"=\"plain\"\n", false,
      "\\Software\\G\\", "p", kText, "plain"},
+    {"a wow key named with a trailing backslash exists",
+     HEADER "[Software\\\\Wow6432Node\\\\G\\\\] 1\n[Software\\\\G] 1\n\"p\"=\"plain\"\n", true,
+     "\\Software\\G\\", "p", kMissing, ""},
+    {"a longer name is another key", HEADER "[AB] 1\n\"p\"=\"x\"\n[A\\\\B] 1\n\"p\"=\"y\"\n", false, "A", "p",
+     kMissing, ""},
+    {"escaped letters in a key name", HEADER "[\\x41\\\\\\142] 1\n\"p\"=\"x\"\n", false, "a\\B", "p", kText,
+     "x"},
+    {"a character that folds into ASCII", HEADER "[\xe2\x84\xaa\\\\S] 1\n\"p\"=\"x\"\n", false, "k\\s", "p",
+     kText, "x"},
+    {"a target that folds to ASCII meets plain ASCII", HEADER "[SS] 1\n\"p\"=\"x\"\n", false, "\u00df", "p",
+     kText, "x"},
 };
 
 TEST(WineRegistryFileTest, ReadsWhatWineWritesAndToleratesTheRest) {

@@ -76,6 +76,29 @@ void TestShellText::errorBoxText_data() {
     QTest::newRow("quote") << "Invalid data type for 'Path'" << "Invalid data type for 'Path'";
     QTest::newRow("umlaut") << "Datei für" << "Datei für.";
     QTest::newRow("empty") << "" << "";
+
+    // Long paths keep their first and last 100 characters around "…".
+    const QString head = QStringLiteral("C:\\") + QString(97, QLatin1Char('h'));
+    const QString tail = QString(99, QLatin1Char('t')) + QStringLiteral("g");
+    const QString ellipsis(QChar(0x2026));
+    QTest::newRow("path of 201 characters stays whole")
+        << "Cannot create file " + head + "m" + tail << "Cannot create file " + head + "m" + tail + ".";
+    QTest::newRow("longer path is shortened")
+        << "Cannot create file " + head + QString(100000, QLatin1Char('m')) + tail
+        << "Cannot create file " + head + ellipsis + tail + ".";
+    QTest::newRow("open error too")
+        << "Cannot open file " + head + QString(300, QLatin1Char('m')) + tail
+        << "Cannot open file " + head + ellipsis + tail + ".";
+    QTest::newRow("path ending in a full stop")
+        << "Cannot open file " + head + QString(300, QLatin1Char('m')) + tail + "."
+        << "Cannot open file " + head + ellipsis + tail.mid(1) + ".";
+    const QString pair = QString::fromUtf8("\xF0\x9F\x98\x80");  // two UTF-16 units
+    QTest::newRow("characters of two units stay whole")
+        << "Cannot open file " + head.left(99) + pair + QString(300, QLatin1Char('m')) + pair + tail.left(99)
+        << "Cannot open file " + head.left(99) + ellipsis + tail.left(99) + ".";
+    QTest::newRow("another long message as a whole")
+        << QString(150, QLatin1Char('a')) + QString(150, QLatin1Char('b'))
+        << QString(100, QLatin1Char('a')) + ellipsis + QString(100, QLatin1Char('b')) + ".";
 }
 
 void TestShellText::errorBoxText() {

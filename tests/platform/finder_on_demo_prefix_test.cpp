@@ -1,0 +1,49 @@
+// The finder's lookups through the real registry reader on the demo prefix.
+// ctest runs this once more under a 1 GB address space limit
+// (finder_under_memory_limit in tests/CMakeLists.txt): reading the registry
+// must cost memory of the files' size, not a fixed reserve.
+#include "files/installation_finder.h"
+#include "platform/wine_registry.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+namespace kornblitz {
+namespace {
+
+class FieldsOnly final : public FinderWindow {
+public:
+    std::string FieldText(FinderField field) const override {
+        const auto it = fields.find(field);
+        return it == fields.end() ? std::string() : it->second;
+    }
+    void SetFieldText(FinderField field, const std::string& text) override { fields[field] = text; }
+    void ShowIndicator(GameEdition) override {}
+    void SetPathDisplay(GameEdition, const std::string&) override {}
+    void SetGameRoot(const std::string&) override {}
+
+    std::map<FinderField, std::string> fields;
+};
+
+TEST(FinderOnDemoPrefix, EveryLookupFindsTheDemoGame) {
+    QTemporaryDir dir;
+    const QString prefix = dir.path() + QStringLiteral("/prefix");
+    ASSERT_EQ(QProcess::execute(QStringLiteral(KORNBLITZ_DEMO_PREFIX_TOOL), {prefix}), 0);
+
+    WineRegistry registry(prefix);
+    FieldsOnly window;
+    for (GameEdition edition : kAllEditions)
+        LookUpEdition(edition, registry, window);
+    for (const FinderLookup& lookup : kFinderLookups) {
+        SCOPED_TRACE(lookup.keyPath);
+        EXPECT_EQ(window.FieldText(lookup.field), "C:\\Program Files (x86)\\EA GAMES\\MOHAA");
+    }
+}
+
+}  // namespace
+}  // namespace kornblitz
