@@ -118,6 +118,8 @@ TEST_F(WineFileSystemTest, FailedCopyUnlessPresentLeavesNoFile) {
     for (const char* name : {"a.cfg", "b.cfg", "e.cfg"})
         EXPECT_FALSE(prefix.exists(QStringLiteral("windows/") + QString::fromLatin1(name))) << name;
     EXPECT_FALSE(prefix.exists(QStringLiteral("missing")));
+}
+
 // What may stand at a copy's source. Only a regular file, reached through
 // links or not, is copied; nothing else may block, fill the disk or leave a
 // file behind.
@@ -281,6 +283,8 @@ TEST_F(SaveIntoPrefixTest, ACopyThatCannotBeMadeStopsTheSaveBeforeTheTarget) {
     }
     EXPECT_EQ(prefix.fileContent(target), "theirs");
     EXPECT_FALSE(prefix.exists(QStringLiteral("Spiele/MOHAA/main/pak8Kornblitz.pk3")));
+}
+
 // A pack that is no file to copy is skipped as quietly as a missing one:
 // the save finishes and says nothing.
 TEST_F(SaveIntoPrefixTest, PackThatIsNoRegularFileIsSkippedWithoutBlocking) {
