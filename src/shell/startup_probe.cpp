@@ -3,6 +3,7 @@
 #include "shell/startup_report.h"
 #include "shell/tform1.h"
 #include "shell/tform4.h"
+#include "shell/window_fit.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -21,6 +22,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() != QEvent::Paint)
             return false;
+        // A window that scrolls its content is painted through that content.
+        if (auto* widget = qobject_cast<QWidget*>(watched); widget && !widget->isWindow())
+            watched = widget->window();
         if (!m_splashSeen && qobject_cast<TForm4*>(watched)) {
             m_splashSeen = true;
             reportSplashShown();
@@ -47,8 +51,11 @@ WindowObserver startupProbeFromEnvironment() {
         return {};
     auto* probe = new StartupProbe(QCoreApplication::instance());
     return [probe](QWidget& window) {
-        if (qobject_cast<TForm4*>(&window) || qobject_cast<TForm1*>(&window))
-            window.installEventFilter(probe);
+        if (!qobject_cast<TForm4*>(&window) && !qobject_cast<TForm1*>(&window))
+            return;
+        window.installEventFilter(probe);
+        if (QWidget* content = windowContent(&window))
+            content->installEventFilter(probe);
     };
 }
 
