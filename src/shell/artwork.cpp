@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QIconEngine>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -12,6 +13,7 @@
 #include <array>
 #include <cmath>
 #include <iterator>
+#include <map>
 #include <random>
 
 namespace kornblitz {
@@ -599,15 +601,57 @@ QIcon glyphIcon(Glyph glyph) {
     return drawnIcon([glyph](QSize size, qreal ratio) { return glyphPixmap(glyph, size, ratio); });
 }
 
+namespace {
+
+// The icon's PNGs, each read only when a size is asked for and not kept: the
+// window system takes a copy of every size for every window, and holding all
+// eight decoded for the whole run would cost more than reading them again.
+class ResourceIconEngine final : public QIconEngine {
+public:
+    explicit ResourceIconEngine(std::map<int, QString> files) : m_files(std::move(files)) {}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+        painter->drawPixmap(rect, pixmap(rect.size() * painter->device()->devicePixelRatioF(), mode, state));
+    }
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override {
+        const int side = std::max(1, std::min(size.width(), size.height()));
+        // The smallest that is large enough, else the largest there is.
+        auto file = m_files.lower_bound(side);
+        if (file == m_files.end())
+            file = std::prev(m_files.end());
+        QPixmap picture(file->second);
+        if (picture.width() != side)
+            picture = picture.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        return picture;
+    }
+
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override { return size; }
+
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+        QList<QSize> sizes;
+        for (const auto& [side, file] : m_files)
+            sizes.append(QSize(side, side));
+        return sizes;
+    }
+
+    QIconEngine* clone() const override { return new ResourceIconEngine(m_files); }
+
+private:
+    std::map<int, QString> m_files;
+};
+
+}  // namespace
+
 // Rendered from the same SVG as the desktop's icon when the program is built.
 QIcon applicationIcon() {
-    QIcon icon;
+    std::map<int, QString> files;
     const QDir sizes(QStringLiteral(":/icon"), QStringLiteral("*.png"));
-    for (const QString& file : sizes.entryList()) {
-        const int side = QFileInfo(file).baseName().toInt();  // "<side>.png"
-        icon.addFile(sizes.filePath(file), QSize(side, side));
-    }
-    return icon;
+    for (const QString& file : sizes.entryList())
+        files[QFileInfo(file).baseName().toInt()] = sizes.filePath(file);  // "<side>.png"
+    if (files.empty())
+        return {};
+    return QIcon(new ResourceIconEngine(std::move(files)));
 }
 
 }  // namespace kornblitz
