@@ -645,10 +645,14 @@ private:
 
 // Rendered from the same SVG as the desktop's icon when the program is built.
 QIcon applicationIcon() {
+    // No name filter: a wildcard would load the regular expression library
+    // for the rest of the run.
     std::map<int, QString> files;
-    const QDir sizes(QStringLiteral(":/icon"), QStringLiteral("*.png"));
-    for (const QString& file : sizes.entryList())
-        files[QFileInfo(file).baseName().toInt()] = sizes.filePath(file);  // "<side>.png"
+    const QDir sizes(QStringLiteral(":/icon"));
+    for (const QString& file : sizes.entryList(QDir::Files)) {
+        if (file.endsWith(QLatin1String(".png")))
+            files[QFileInfo(file).baseName().toInt()] = sizes.filePath(file);  // "<side>.png"
+    }
     if (files.empty())
         return {};
     return QIcon(new ResourceIconEngine(std::move(files)));
