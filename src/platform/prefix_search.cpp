@@ -30,7 +30,7 @@ constexpr qint64 kLargestSearchedRegistry = 64LL * 1024 * 1024;
 
 QString envOr(const char* name, const QString& fallback) {
     const QString value = qEnvironmentVariable(name);
-    // The base directory specification ignores relative values.
+    // XDG base folders must be absolute; a relative value counts as unset.
     return value.isEmpty() || QDir::isRelativePath(value) ? fallback : value;
 }
 

@@ -152,8 +152,8 @@ public:
             why = "libpulse-simple.so.0 nicht gefunden";
             return false;
         }
-        const pa_sample_spec spec{PA_SAMPLE_S16NE, static_cast<std::uint32_t>(rate),
-                                  static_cast<std::uint8_t>(channels)};
+        const pa_sample_spec format{PA_SAMPLE_S16NE, static_cast<std::uint32_t>(rate),
+                                    static_cast<std::uint8_t>(channels)};
         const auto frameBytes = static_cast<std::uint32_t>(channels * 2);
         pa_buffer_attr buffer{};
         buffer.maxlength = static_cast<std::uint32_t>(-1);
@@ -162,7 +162,7 @@ public:
         buffer.minreq = static_cast<std::uint32_t>(-1);
         buffer.fragsize = static_cast<std::uint32_t>(-1);
         int error = 0;
-        m_stream = libraries.create(nullptr, "Kornblitz", PA_STREAM_PLAYBACK, nullptr, "Hinweiston", &spec,
+        m_stream = libraries.create(nullptr, "Kornblitz", PA_STREAM_PLAYBACK, nullptr, "Hinweiston", &format,
                                    nullptr, &buffer, &error);
         if (!m_stream) {
             why = libraries.error(error);
