@@ -98,10 +98,20 @@ void WineFileSystem::setReadOnly(const std::string& path, bool readOnly) {
 }
 
 void WineFileSystem::copyFileNoOverwrite(const std::string& from, const std::string& to) {
-    const std::optional<QString> source = m_paths.toHostPath(from);
+    copyFileUnlessPresent(from, to);
+}
+
+CopyOutcome WineFileSystem::copyFileUnlessPresent(const std::string& from, const std::string& to) {
     const std::optional<QString> target = m_paths.toHostPath(to);
-    if (!source || !target)
-        return;
+    // A folder in the target's place is no kept file; a link, even a dangling
+    // one, is never written through.
+    if (!target || QFileInfo(*target).isDir())
+        return CopyOutcome::Failed;
+    if (QFileInfo(*target).exists() || QFileInfo(*target).isSymLink())
+        return CopyOutcome::TargetExisted;
+    const std::optional<QString> source = m_paths.toHostPath(from);
+    if (!source)
+        return CopyOutcome::Failed;
     const QByteArray sourcePath = QFile::encodeName(*source);
     const QByteArray targetPath = QFile::encodeName(*target);
 
@@ -112,52 +122,21 @@ void WineFileSystem::copyFileNoOverwrite(const std::string& from, const std::str
     // pipe took the file's place in between.
     struct stat status {};
     if (::stat(sourcePath.constData(), &status) != 0 || !S_ISREG(status.st_mode))
-        return;
+        return CopyOutcome::Failed;
     const FileDescriptor in(::open(sourcePath.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     if (in.get() < 0 || ::fstat(in.get(), &status) != 0 || !S_ISREG(status.st_mode))
-        return;
+        return CopyOutcome::Failed;
 
-    // O_EXCL: an existing target, even a dangling link, is never replaced.
-    // The mode is that of any newly written file (0666 less the umask), not
-    // the source's, so no copy is ever writable by everyone.
+    // O_EXCL: a file that appeared meanwhile is still never replaced. The
+    // mode is that of any newly written file (0666 less the umask), not the
+    // source's: no copy is ever writable by everyone, none carries a
+    // read-only attribute over.
     const FileDescriptor out(::open(targetPath.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
     if (out.get() < 0)
-        return;
-    if (!copyContent(in.get(), out.get()))
-        ::unlink(targetPath.constData());  // no half copy stays behind to block a later one
-}
-
-CopyOutcome WineFileSystem::copyFileUnlessPresent(const std::string& from, const std::string& to) {
-    const std::optional<QString> source = m_paths.toHostPath(from);
-    const std::optional<QString> target = m_paths.toHostPath(to);
-    // A folder in the target's place is no kept file; a link, even a dangling
-    // one, is never written through.
-    if (!target || QFileInfo(*target).isDir())
-        return CopyOutcome::Failed;
-    if (QFileInfo(*target).exists() || QFileInfo(*target).isSymLink())
-        return CopyOutcome::TargetExisted;
-    // Only a regular file, and the bytes written by us: QFile::copy would carry
-    // a read-only attribute over to the copy.
-    if (!source || !QFileInfo(*source).isFile())
-        return CopyOutcome::Failed;
-    QFile in(*source);
-    QFile out(*target);
-    if (!in.open(QIODevice::ReadOnly))
-        return CopyOutcome::Failed;
-    // NewOnly: a file that appeared meanwhile is still never replaced.
-    if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-        return out.exists() ? CopyOutcome::TargetExisted : CopyOutcome::Failed;
-    bool copied = true;
-    while (copied && !in.atEnd()) {
-        const QByteArray chunk = in.read(64 * 1024);
-        copied = in.error() == QFileDevice::NoError && out.write(chunk) == chunk.size();
-    }
-    copied = copied && in.error() == QFileDevice::NoError && out.flush();
-    out.close();
-    copied = copied && out.error() == QFileDevice::NoError;
-    if (!copied) {
-        // A half copy would pass for the kept file and never be replaced.
-        out.remove();
+        return errno == EEXIST ? CopyOutcome::TargetExisted : CopyOutcome::Failed;
+    if (!copyContent(in.get(), out.get())) {
+        // A half copy would pass for the finished one and never be replaced.
+        ::unlink(targetPath.constData());
         return CopyOutcome::Failed;
     }
     return CopyOutcome::Copied;
