@@ -21,9 +21,14 @@ dpkg-deb -x "$deb" "$root"
 fail() { echo "check-package: $*" >&2; exit 1; }
 entry="$root/usr/share/applications/$id.desktop"
 for file in usr/bin/kornblitz "usr/share/applications/$id.desktop" "usr/share/metainfo/$id.metainfo.xml" \
-    "usr/share/icons/hicolor/scalable/apps/$id.svg"; do
+    "usr/share/icons/hicolor/scalable/apps/$id.svg" \
+    usr/share/kornblitz/splash@1.png usr/share/kornblitz/splash@1.25.png usr/share/kornblitz/splash@1.5.png \
+    usr/share/kornblitz/splash@2.png; do
     [ -f "$root/$file" ] || fail "$file missing from the package"
 done
+# Below usr/lib/, with or without the multiarch folder (as configured).
+[ -n "$(find "$root/usr/lib" -path '*/kornblitz/kornblitz_lutris_yaml.so' 2>/dev/null)" ] ||
+    fail "the Lutris module is missing from the package"
 for size in 16 22 24 32 48 64 128 256; do
     png="$root/usr/share/icons/hicolor/${size}x${size}/apps/$id.png"
     [ -f "$png" ] || fail "${size}x${size} icon missing from the package"
@@ -45,4 +50,14 @@ apt-get install --simulate --no-install-recommends "$PWD/$deb" 2>/dev/null | gre
 run() { env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$root/usr/bin/kornblitz" "$@"; }
 [ "$(run --version)" = "kornblitz $version" ] || fail "kornblitz --version said: $(run --version 2>&1)"
 run --help | grep -q -- '--version' || fail "kornblitz --help does not list --version"
+# The installed program finds its module where it was installed: a Lutris
+# game file in a fake home leads it to a prefix holding the game.
+home="$root/home"
+"$build/tools/demo_prefix/kornblitz_demo_prefix" "$home/prefixes/mohaa" >/dev/null
+mkdir -p "$home/.config/lutris/games"
+printf 'game:\n  prefix: %s\n' "$home/prefixes/mohaa" >"$home/.config/lutris/games/mohaa.yml"
+listed=$(HOME="$home" env -u WINEPREFIX -u XDG_CONFIG_HOME -u XDG_DATA_HOME \
+    "$root/usr/bin/kornblitz" --list-prefixes 2>"$root/list.err") || true
+[[ "$listed" == *$'\tLutris\t'* ]] && [ ! -s "$root/list.err" ] ||
+    fail "the installed program did not read the Lutris game file: ${listed:-nothing listed} $(cat "$root/list.err")"
 echo "check-package: $deb installs and starts"

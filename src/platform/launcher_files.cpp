@@ -1,10 +1,15 @@
 #include "platform/launcher_files.h"
 
+#include "platform/lutris_yaml_module.h"
+
+#include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 
-#include <yaml-cpp/yaml.h>
+#include <dlfcn.h>
 
+#include <cstdio>
 #include <string>
 
 namespace kornblitz {
@@ -28,6 +33,26 @@ bool nestsTooDeep(const QByteArray& text) {
     return false;
 }
 
+// The Lutris module lies where it is installed relative to the program; the
+// build tree keeps the same layout around its programs.
+KornblitzLutrisGamePrefix lutrisModule() {
+    static const KornblitzLutrisGamePrefix entry = []() -> KornblitzLutrisGamePrefix {
+        const QString program = QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget();
+        const QString path = QFileInfo(program).absolutePath() +
+                             QStringLiteral("/" KORNBLITZ_MODULE_DIR "/" KORNBLITZ_LUTRIS_MODULE);
+        if (void* module = dlopen(QFile::encodeName(path).constData(), RTLD_NOW | RTLD_LOCAL))
+            if (void* found = dlsym(module, KORNBLITZ_LUTRIS_ENTRY))
+                return reinterpret_cast<KornblitzLutrisGamePrefix>(found);
+        // Once, and the search goes on without Lutris's game files.
+        const char* why = dlerror();
+        std::fprintf(stderr, "Kornblitz: Lutris-Spieldateien werden übergangen (%s).\n",
+                     why ? why : KORNBLITZ_LUTRIS_MODULE);
+        std::fflush(stderr);
+        return nullptr;
+    }();
+    return entry;
+}
+
 // Nesting of libraryfolders.vdf is two levels; anything far deeper is refused.
 constexpr int kDeepestVdfNesting = 16;
 
@@ -36,20 +61,17 @@ constexpr int kDeepestVdfNesting = 16;
 QString lutrisGamePrefix(const QByteArray& yaml) {
     if (nestsTooDeep(yaml))
         return {};
-    try {
-        const YAML::Node root = YAML::Load(yaml.toStdString());
-        if (!root.IsMap())
-            return {};
-        const YAML::Node game = root["game"];
-        if (!game.IsMap())
-            return {};
-        const YAML::Node prefix = game["prefix"];
-        if (!prefix.IsScalar())
-            return {};
-        return QString::fromStdString(prefix.Scalar());
-    } catch (const std::exception&) {
+    const KornblitzLutrisGamePrefix read = lutrisModule();
+    if (!read)
         return {};
-    }
+    QString prefix;
+    read(
+        yaml.constData(), static_cast<std::size_t>(yaml.size()),
+        [](void* context, const char* text, std::size_t size) {
+            *static_cast<QString*>(context) = QString::fromUtf8(text, static_cast<qsizetype>(size));
+        },
+        &prefix);
+    return prefix;
 }
 
 QStringList heroicWinePrefixes(const QByteArray& json) {

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QIconEngine>
+#include <QImageReader>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -620,7 +621,11 @@ public:
         auto file = m_files.lower_bound(side);
         if (file == m_files.end())
             file = std::prev(m_files.end());
-        QPixmap picture(file->second);
+        // Read as PNG and nothing else: left to guess, the reader would load
+        // every image format plugin first.
+        QImageReader reader(file->second, "png");
+        reader.setAutoDetectImageFormat(false);
+        QPixmap picture = QPixmap::fromImage(reader.read());
         if (picture.width() != side)
             picture = picture.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation);
         return picture;

@@ -2,6 +2,7 @@
 
 #include "shell/artwork.h"
 
+#include <QCoreApplication>
 #include <QImageReader>
 
 #include <cmath>
@@ -12,13 +13,18 @@ QString prerenderedSplashFileName(qreal devicePixelRatio) {
     return QStringLiteral("splash@%1.png").arg(devicePixelRatio);
 }
 
+QString prerenderedSplashPath(qreal devicePixelRatio) {
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/" KORNBLITZ_DATA_DIR "/") +
+           prerenderedSplashFileName(devicePixelRatio);
+}
+
 QPixmap splashPicture(qreal devicePixelRatio) {
     for (const qreal ratio : kPrerenderedSplashRatios) {
         if (std::abs(ratio - devicePixelRatio) > 0.001)
             continue;
         // Read as PNG and nothing else: left to guess, the reader would load
         // every image format plugin first.
-        QImageReader reader(QStringLiteral(":/splash/") + prerenderedSplashFileName(ratio), "png");
+        QImageReader reader(prerenderedSplashPath(ratio), "png");
         reader.setAutoDetectImageFormat(false);
         QImage picture = reader.read();
         if (!picture.isNull()) {

@@ -28,10 +28,10 @@ void TestSplash::prerenderedPictureIsTheDrawnOne_data() {
 }
 
 // The build renders with the same code and fonts as this test: the picture
-// carried in the resources is the one the program would draw.
+// installed with the program is the one the program would draw.
 void TestSplash::prerenderedPictureIsTheDrawnOne() {
     QFETCH(qreal, ratio);
-    QVERIFY(QFile::exists(QStringLiteral(":/splash/") + prerenderedSplashFileName(ratio)));
+    QVERIFY(QFile::exists(prerenderedSplashPath(ratio)));
     const QPixmap carried = splashPicture(ratio);
     QCOMPARE(carried.devicePixelRatio(), ratio);
     QCOMPARE(carried.size(), (QSizeF(497, 211) * ratio).toSize());
