@@ -86,13 +86,13 @@ void ApplicationFlow::start() {
 void ApplicationFlow::createWindows() {
     m_main = create<TForm1>(m_created, m_services);
     m_finder = create<TPfadDialog1>(m_created, m_services, *m_main);
-    m_modelChooser = create<TForm3>(m_created, m_services, *m_main);
-    m_backupChooser = create<TForm5>(m_created, m_services, *m_main);
-    m_voiceDialogs = create<TForm6>(m_created, m_services, *m_main);
-    m_addonPrompt = create<TForm7>(m_created, m_services, *m_main);
     m_splash->setMainWindow(m_main.get());
-    m_main->setCompanions(m_modelChooser.get(), m_backupChooser.get(), m_voiceDialogs.get(),
-                          m_addonPrompt.get());
+    // Built when first opened: many runs never open most of them, and the
+    // start-up is lighter without them.
+    m_main->setCompanions(TForm1::Companions{[this] { return &modelChooser(); },
+                                             [this] { return &backupChooser(); },
+                                             [this] { return &voiceDialogs(); },
+                                             [this] { return &addonPrompt(); }});
     m_main->setFinder(m_finder.get());
     if (m_hooks.beforeMainWindow)
         m_splash->setBeforeMainWindow([gate = m_hooks.beforeMainWindow, end = m_endApplication] {
@@ -108,6 +108,18 @@ void ApplicationFlow::createWindows() {
     QObject::connect(m_finder.get(), &TPfadDialog1::applicationEndRequested, m_finder.get(),
                      m_endApplication);
 }
+
+template <class Window>
+Window& ApplicationFlow::companion(std::unique_ptr<Window>& window) {
+    if (!window)
+        window = create<Window>(m_created, m_services, *m_main);
+    return *window;
+}
+
+TForm3& ApplicationFlow::modelChooser() { return companion(m_modelChooser); }
+TForm5& ApplicationFlow::backupChooser() { return companion(m_backupChooser); }
+TForm6& ApplicationFlow::voiceDialogs() { return companion(m_voiceDialogs); }
+TForm7& ApplicationFlow::addonPrompt() { return companion(m_addonPrompt); }
 
 int RunKornblitz(Services& services, const std::function<int()>& eventLoop,
                  const std::function<void()>& endApplication, const WindowObserver& created,

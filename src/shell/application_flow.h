@@ -29,9 +29,10 @@ struct StartHooks {
     std::function<void()> afterNothingFound;
 };
 
-// The seven windows of one run, created once in the order of start-up and
-// destroyed together at its end. The splash comes first and is on screen
-// before the others are built.
+// The seven windows of one run, each created once and destroyed together at
+// the run's end. The splash comes first and is on screen before the main
+// window and the finder are built; the companion windows the main window
+// opens are built when first opened.
 class ApplicationFlow final {
 public:
     // `endApplication` ends the event loop for good; the closing main window
@@ -50,10 +51,16 @@ public:
     TForm4& splash() { return *m_splash; }
     TForm1& mainWindow() { return *m_main; }
     TPfadDialog1& finder() { return *m_finder; }
-    TForm3& modelChooser() { return *m_modelChooser; }
+    // The companion windows, built when first asked for.
+    TForm3& modelChooser();
+    TForm5& backupChooser();
+    TForm6& voiceDialogs();
+    TForm7& addonPrompt();
 
 private:
     void createWindows();
+    template <class Window>
+    Window& companion(std::unique_ptr<Window>& window);
 
     Services& m_services;
     std::function<void()> m_endApplication;

@@ -210,10 +210,8 @@ QLineEdit* TForm1::pathDisplay(GameEdition edition) const { return m_pathDisplay
 
 void TForm1::setCompanions(TForm3* modelChooser, TForm5* backupChooser, TForm6* voiceDialogs,
                            TForm7* addonPrompt) {
-    m_modelChooser = modelChooser;
-    m_backupChooser = backupChooser;
-    m_voiceDialogs = voiceDialogs;
-    m_addonPrompt = addonPrompt;
+    m_companions = {[modelChooser] { return modelChooser; }, [backupChooser] { return backupChooser; },
+                    [voiceDialogs] { return voiceDialogs; }, [addonPrompt] { return addonPrompt; }};
 }
 
 void TForm1::BitBtn19Click() { saveEdition(GameEdition::AlliedAssault); }

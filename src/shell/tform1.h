@@ -8,6 +8,7 @@
 #include <QDialog>
 
 #include <array>
+#include <functional>
 #include <string>
 
 class QKeyEvent;
@@ -50,7 +51,17 @@ public:
     bool editionAvailable(GameEdition edition) const;
     QLineEdit* pathDisplay(GameEdition edition) const;
 
-    // The windows this one opens; all are created once at start.
+    // The windows this one opens. Each provider builds its window when it is
+    // first asked (most runs open few of them) and gives the same one after;
+    // a missing provider, or null, means that window is not there.
+    struct Companions {
+        std::function<TForm3*()> modelChooser;
+        std::function<TForm5*()> backupChooser;
+        std::function<TForm6*()> voiceDialogs;
+        std::function<TForm7*()> addonPrompt;
+    };
+    void setCompanions(Companions companions) { m_companions = std::move(companions); }
+    // Windows built already.
     void setCompanions(TForm3* modelChooser, TForm5* backupChooser, TForm6* voiceDialogs, TForm7* addonPrompt);
 
     // --- Document and preview ---
@@ -198,10 +209,7 @@ private:
     std::array<QLineEdit*, 3> m_pathDisplays{};
     std::array<SaveConfirmation*, 3> m_saveConfirmations{};
 
-    TForm3* m_modelChooser = nullptr;
-    TForm5* m_backupChooser = nullptr;
-    TForm6* m_voiceDialogs = nullptr;
-    TForm7* m_addonPrompt = nullptr;
+    Companions m_companions;
 
     // --- settings state ---
     // The controls of the settings, defined in tform1_settings.cpp (shared_ptr:

@@ -350,10 +350,11 @@ void TForm1::BitBtn10Click() {
 }
 
 void TForm1::Button2Click() {
-    if (!m_voiceDialogs)
+    TForm6* voiceDialogs = m_companions.voiceDialogs ? m_companions.voiceDialogs() : nullptr;
+    if (!voiceDialogs)
         return;
-    m_voiceDialogs->move(710, 260);
-    m_voiceDialogs->exec();
+    voiceDialogs->move(710, 260);
+    voiceDialogs->exec();
 }
 
 }  // namespace kornblitz

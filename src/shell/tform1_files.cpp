@@ -51,8 +51,8 @@ void TForm1::createFileControls() {
 }
 
 void TForm1::BitBtn7Click() {
-    if (m_backupChooser)
-        m_backupChooser->exec();
+    if (TForm5* backupChooser = m_companions.backupChooser ? m_companions.backupChooser() : nullptr)
+        backupChooser->exec();
 }
 
 void TForm1::BitBtn4Click() { openAddonPrompt("KAR98"); }
@@ -71,10 +71,11 @@ void TForm1::openAddonPrompt(const char* key) {
     if (!pack)
         return;
     m_services.cues.PlayCue(SoundCuePath(pack->cue));
-    if (!m_addonPrompt)
+    TForm7* addonPrompt = m_companions.addonPrompt ? m_companions.addonPrompt() : nullptr;
+    if (!addonPrompt)
         return;
-    m_addonPrompt->setAddon(QString::fromUtf8(pack->prompt), QString::fromLatin1(pack->key));
-    m_addonPrompt->exec();
+    addonPrompt->setAddon(QString::fromUtf8(pack->prompt), QString::fromLatin1(pack->key));
+    addonPrompt->exec();
 }
 
 }  // namespace kornblitz

@@ -196,10 +196,11 @@ void TForm1::BitBtn16Click() {
 
 void TForm1::BitBtn2Click() {
     m_services.cues.PlayCue(SoundCuePath("hit2.wav"));
-    if (!m_modelChooser)
+    TForm3* modelChooser = m_companions.modelChooser ? m_companions.modelChooser() : nullptr;
+    if (!modelChooser)
         return;
-    m_modelChooser->move(kModelChooserPosition);
-    m_modelChooser->exec();
+    modelChooser->move(kModelChooserPosition);
+    modelChooser->exec();
 }
 
 void TForm1::BitBtn6Click() { close(); }

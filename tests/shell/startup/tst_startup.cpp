@@ -2,6 +2,7 @@
 #include "shell/tform1.h"
 #include "shell/tform3.h"
 #include "shell/tform4.h"
+#include "shell/tform6.h"
 #include "shell/tpfaddialog1.h"
 #include "support/fake_services.h"
 #include "support/show_script.h"
@@ -14,6 +15,7 @@
 #include <QtTest>
 
 #include <functional>
+#include <memory>
 #include <stdexcept>
 
 using namespace kornblitz;
@@ -40,6 +42,7 @@ class TestStartup : public QObject {
 
 private slots:
     void windowsAreCreatedOnceInOrder();
+    void companionWindowIsBuiltOnceWhenFirstOpened();
     void errorWhileStartingShowsTheBoxAndEndsWithZero_data();
     void errorWhileStartingShowsTheBoxAndEndsWithZero();
     void wholeRunFromSplashToClosing();
@@ -85,10 +88,30 @@ void TestStartup::windowsAreCreatedOnceInOrder() {
         [] {}, [&](QWidget& window) { created << QString::fromLatin1(window.metaObject()->className()); });
     QVERIFY(loopRan);
     QCOMPARE(code, 7);
-    QCOMPARE(created, (QStringList{"kornblitz::TForm4", "kornblitz::TForm1", "kornblitz::TPfadDialog1",
-                                   "kornblitz::TForm3", "kornblitz::TForm5", "kornblitz::TForm6",
-                                   "kornblitz::TForm7"}));
+    // The companion windows wait until they are first opened.
+    QCOMPARE(created, (QStringList{"kornblitz::TForm4", "kornblitz::TForm1", "kornblitz::TPfadDialog1"}));
     QVERIFY(fakes.dialogs.errors.isEmpty());
+}
+
+void TestStartup::companionWindowIsBuiltOnceWhenFirstOpened() {
+    testing::FakeServices fakes;
+    QStringList created;
+    std::unique_ptr<testing::ShowScript> closeVoices;
+    ApplicationFlow flow(fakes.services, [] {}, [&](QWidget& window) {
+        created << QString::fromLatin1(window.metaObject()->className());
+        if (auto* voices = qobject_cast<TForm6*>(&window))
+            closeVoices = std::make_unique<testing::ShowScript>(voices, [voices] { voices->reject(); });
+    });
+    flow.start();
+    QCOMPARE(created.size(), 3);
+    // The main window's "Sounddialoge" builds it and opens it.
+    QTest::mouseClick(flow.mainWindow().findChild<QPushButton*>(QStringLiteral("Button2")), Qt::LeftButton);
+    QCOMPARE(created.last(), QStringLiteral("kornblitz::TForm6"));
+    QCOMPARE(closeVoices->shown, 1);
+    QTest::mouseClick(flow.mainWindow().findChild<QPushButton*>(QStringLiteral("Button2")), Qt::LeftButton);
+    QCOMPARE(closeVoices->shown, 2);
+    QCOMPARE(created.count(QStringLiteral("kornblitz::TForm6")), 1);
+    flow.splash().hide();
 }
 
 void TestStartup::errorWhileStartingShowsTheBoxAndEndsWithZero_data() {
