@@ -9,14 +9,16 @@ set -euo pipefail
 packages=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-translations-l10n libgl-dev
-    libpulse-dev libsndfile1-dev
     libyaml-cpp-dev
     fonts-liberation librsvg2-bin
 )
-# Tests, benchmarks, the fuzzer and the checks of the desktop files.
+# Tests, benchmarks, the fuzzer and the checks of the desktop files. The
+# sound libraries' headers check the cue player's own declarations (the
+# program opens the libraries at run time and builds without them).
 if [ "${1:-}" != "--run" ]; then
     packages+=(
         libgtest-dev libgmock-dev libbenchmark-dev
+        libpulse-dev libsndfile1-dev
         clang libclang-rt-14-dev
         desktop-file-utils appstream
     )

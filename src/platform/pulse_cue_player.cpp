@@ -5,9 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <pulse/error.h>
-#include <pulse/simple.h>
-#include <sndfile.h>
+#include "platform/sound_library_abi.h"
 
 #include <dlfcn.h>
 
@@ -38,9 +36,9 @@ void resolve(void* library, const char* name, Function& function) {
 }
 
 struct SndfileLibrary {
-    decltype(&sf_open) open = nullptr;
-    decltype(&sf_readf_short) readShort = nullptr;
-    decltype(&sf_close) close = nullptr;
+    sound_abi::SfOpen open = nullptr;
+    sound_abi::SfReadfShort readShort = nullptr;
+    sound_abi::SfClose close = nullptr;
 
     bool loaded() const { return open && readShort && close; }
 };
@@ -58,12 +56,12 @@ const SndfileLibrary& sndfileLibrary() {
 }
 
 struct PulseLibrary {
-    decltype(&pa_simple_new) create = nullptr;
-    decltype(&pa_simple_write) write = nullptr;
-    decltype(&pa_simple_flush) flush = nullptr;
-    decltype(&pa_simple_drain) drain = nullptr;
-    decltype(&pa_simple_free) free = nullptr;
-    decltype(&pa_strerror) error = nullptr;
+    sound_abi::PaSimpleNew create = nullptr;
+    sound_abi::PaSimpleWrite write = nullptr;
+    sound_abi::PaSimpleFlush flush = nullptr;
+    sound_abi::PaSimpleDrain drain = nullptr;
+    sound_abi::PaSimpleFree free = nullptr;
+    sound_abi::PaStrerror error = nullptr;
 
     bool loaded() const { return create && write && flush && drain && free && error; }
 };
@@ -152,17 +150,17 @@ public:
             why = "libpulse-simple.so.0 nicht gefunden";
             return false;
         }
-        const pa_sample_spec format{PA_SAMPLE_S16NE, static_cast<std::uint32_t>(rate),
-                                    static_cast<std::uint8_t>(channels)};
+        const sound_abi::PaSampleSpec format{sound_abi::kPaSampleS16NE, static_cast<std::uint32_t>(rate),
+                                             static_cast<std::uint8_t>(channels)};
         const auto frameBytes = static_cast<std::uint32_t>(channels * 2);
-        pa_buffer_attr buffer{};
+        sound_abi::PaBufferAttr buffer{};
         buffer.maxlength = static_cast<std::uint32_t>(-1);
         buffer.tlength = static_cast<std::uint32_t>(rate) * kBufferMilliseconds / 1000 * frameBytes;
         buffer.prebuf = static_cast<std::uint32_t>(-1);
         buffer.minreq = static_cast<std::uint32_t>(-1);
         buffer.fragsize = static_cast<std::uint32_t>(-1);
         int error = 0;
-        m_stream = libraries.create(nullptr, "Kornblitz", PA_STREAM_PLAYBACK, nullptr, "Hinweiston", &format,
+        m_stream = libraries.create(nullptr, "Kornblitz", sound_abi::kPaStreamPlayback, nullptr, "Hinweiston", &format,
                                    nullptr, &buffer, &error);
         if (!m_stream) {
             why = libraries.error(error);
@@ -201,7 +199,7 @@ private:
         m_stream = nullptr;
     }
 
-    pa_simple* m_stream = nullptr;
+    sound_abi::PaSimple* m_stream = nullptr;
     int m_rate = 0;
     int m_channels = 0;
 };
@@ -210,8 +208,8 @@ private:
 class CueFile {
 public:
     explicit CueFile(const std::string& path) {
-        SF_INFO info{};
-        m_file = sndfileLibrary().open(path.c_str(), SFM_READ, &info);
+        sound_abi::SfInfo info{};
+        m_file = sndfileLibrary().open(path.c_str(), sound_abi::kSfmRead, &info);
         if (m_file && info.channels >= 1 && info.channels <= kMaxChannels && info.samplerate >= 1 &&
             info.samplerate <= kMaxRate) {
             m_rate = info.samplerate;
@@ -232,13 +230,13 @@ public:
     // Reads up to `frames` frames; returns how many were read.
     std::size_t read(std::vector<std::int16_t>& samples, std::size_t frames) {
         samples.resize(frames * static_cast<std::size_t>(m_channels));
-        const sf_count_t read =
-            sndfileLibrary().readShort(m_file, samples.data(), static_cast<sf_count_t>(frames));
+        const sound_abi::SfCount read =
+            sndfileLibrary().readShort(m_file, samples.data(), static_cast<sound_abi::SfCount>(frames));
         return read > 0 ? static_cast<std::size_t>(read) : 0;
     }
 
 private:
-    SNDFILE* m_file = nullptr;
+    sound_abi::SndFile* m_file = nullptr;
     int m_rate = 0;
     int m_channels = 0;
 };
