@@ -38,7 +38,7 @@ struct PaBufferAttr {
 };
 
 using PaSimpleNew = PaSimple* (*)(const char* server, const char* name, PaStreamDirection direction,
-                                  const char* device, const char* streamName, const PaSampleSpec* spec,
+                                  const char* device, const char* streamName, const PaSampleSpec* format,
                                   const PaChannelMap* map, const PaBufferAttr* attributes, int* error);
 using PaSimpleWrite = int (*)(PaSimple* stream, const void* data, std::size_t bytes, int* error);
 using PaSimpleFlush = int (*)(PaSimple* stream, int* error);
