@@ -210,6 +210,11 @@ private:
     std::array<SaveConfirmation*, 3> m_saveConfirmations{};
 
     Companions m_companions;
+    // The window `provider` gives, or null without a provider.
+    template <class Window>
+    static Window* companion(const std::function<Window*()>& provider) {
+        return provider ? provider() : nullptr;
+    }
 
     // --- settings state ---
     // The controls of the settings, defined in tform1_settings.cpp (shared_ptr:

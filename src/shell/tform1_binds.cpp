@@ -350,7 +350,7 @@ void TForm1::BitBtn10Click() {
 }
 
 void TForm1::Button2Click() {
-    TForm6* voiceDialogs = m_companions.voiceDialogs ? m_companions.voiceDialogs() : nullptr;
+    TForm6* voiceDialogs = companion(m_companions.voiceDialogs);
     if (!voiceDialogs)
         return;
     voiceDialogs->move(710, 260);

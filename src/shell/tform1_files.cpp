@@ -51,7 +51,7 @@ void TForm1::createFileControls() {
 }
 
 void TForm1::BitBtn7Click() {
-    if (TForm5* backupChooser = m_companions.backupChooser ? m_companions.backupChooser() : nullptr)
+    if (TForm5* backupChooser = companion(m_companions.backupChooser))
         backupChooser->exec();
 }
 
@@ -71,7 +71,7 @@ void TForm1::openAddonPrompt(const char* key) {
     if (!pack)
         return;
     m_services.cues.PlayCue(SoundCuePath(pack->cue));
-    TForm7* addonPrompt = m_companions.addonPrompt ? m_companions.addonPrompt() : nullptr;
+    TForm7* addonPrompt = companion(m_companions.addonPrompt);
     if (!addonPrompt)
         return;
     addonPrompt->setAddon(QString::fromUtf8(pack->prompt), QString::fromLatin1(pack->key));

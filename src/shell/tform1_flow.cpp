@@ -196,7 +196,7 @@ void TForm1::BitBtn16Click() {
 
 void TForm1::BitBtn2Click() {
     m_services.cues.PlayCue(SoundCuePath("hit2.wav"));
-    TForm3* modelChooser = m_companions.modelChooser ? m_companions.modelChooser() : nullptr;
+    TForm3* modelChooser = companion(m_companions.modelChooser);
     if (!modelChooser)
         return;
     modelChooser->move(kModelChooserPosition);
