@@ -5,9 +5,10 @@
 set -euo pipefail
 
 # Building and running the program (build-essential brings dpkg-dev, whose
-# dpkg-shlibdeps the Debian package needs).
+# dpkg-shlibdeps the Debian package needs; cpack looks for the binaries it
+# packs with `file`, which a minimal Debian lacks).
 packages=(
-    build-essential cmake ninja-build pkg-config
+    build-essential cmake ninja-build pkg-config file
     qt6-base-dev qt6-translations-l10n libgl-dev
     libyaml-cpp-dev
     fonts-liberation librsvg2-bin
