@@ -43,6 +43,10 @@ std::optional<std::string> PrefixServices::Files::readWholeFile(const std::strin
     return m_owner.current().files.readWholeFile(path, limit);
 }
 
+bool PrefixServices::Files::isPlainFile(const std::string& path) {
+    return m_owner.current().files.isPlainFile(path);
+}
+
 void PrefixServices::Files::setReadOnly(const std::string& path, bool readOnly) {
     m_owner.current().files.setReadOnly(path, readOnly);
 }

@@ -5,13 +5,15 @@
 
 namespace kornblitz {
 
-// The files of the Wine prefix. Read-only is the absence of write bits.
+// The files of the Wine prefix, through the host operations of host_files.h
+// once a path is mapped. Read-only is the absence of write bits.
 class WineFileSystem final : public FileSystem {
 public:
     explicit WineFileSystem(const WinePathMapper& paths);
 
     bool writeWholeFile(const std::string& path, std::string_view bytes) override;
     std::optional<std::string> readWholeFile(const std::string& path, std::size_t limit) override;
+    bool isPlainFile(const std::string& path) override;
     void setReadOnly(const std::string& path, bool readOnly) override;
     void copyFileNoOverwrite(const std::string& from, const std::string& to) override;
     CopyOutcome copyFileUnlessPresent(const std::string& from, const std::string& to) override;

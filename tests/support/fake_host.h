@@ -33,6 +33,7 @@ public:
             return std::nullopt;
         return it->second.substr(0, limit);
     }
+    bool isPlainFile(const std::string& path) override { return files.count(path) > 0; }
     void setReadOnly(const std::string& path, bool readOnly) override {
         if (!files.count(path))
             return;
@@ -50,7 +51,7 @@ public:
     CopyOutcome copyFileUnlessPresent(const std::string& from, const std::string& to) override {
         log.push_back("keep " + from + " -> " + to);
         if (files.count(to))
-            return CopyOutcome::TargetExisted;
+            return files[to].empty() ? CopyOutcome::Failed : CopyOutcome::TargetExisted;
         if (!files.count(from) || unreadable.count(from) || unwritable.count(to))
             return CopyOutcome::Failed;
         files[to] = files[from];

@@ -52,7 +52,15 @@ void ConfigWriter::SaveEditionCfg(GameEdition edition, const CfgDocument& docume
 void ConfigWriter::keepForeignConfig(const std::string& target) {
     // One byte past the line is enough to see where it ends.
     const std::optional<std::string> head = m_files.readWholeFile(target, kOwnFirstLine.size() + 1);
-    if (!head || startsWithOwnFirstLine(*head))
+    // A link in the target's place is replaced, and the file it points to
+    // stays where it is: only a regular file's content would be lost.
+    if (!m_files.isPlainFile(target))
+        return;
+    if (!head)
+        throw FileError::cannotOpen(target);
+    // An empty file holds nothing to keep; a copy of it would only block the
+    // place of the first config that does.
+    if (head->empty() || startsWithOwnFirstLine(*head))
         return;
     const std::string kept = KeptConfigPath(target);
     if (m_files.copyFileUnlessPresent(target, kept) == CopyOutcome::Failed)

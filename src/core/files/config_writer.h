@@ -25,8 +25,10 @@ public:
     // A target this program did not write (another first line) is first
     // copied, once, to KeptConfigPath: the player's own config survives.
     // Throws FileError naming the first file that cannot be written (the kept
-    // copy included); the files before it stay written, the later ones and
-    // the pack are not touched.
+    // copy included, and anything but a complete earlier copy in its place);
+    // the files before it stay written, the later ones and the pack are not
+    // touched. A target that cannot be read is not replaced either: "Cannot
+    // open file" names it.
     void SaveEditionCfg(GameEdition edition, const CfgDocument& document,
                         const std::string& gameRoot);
 

@@ -16,14 +16,20 @@ class FileSystem {
 public:
     virtual ~FileSystem() = default;
 
-    // Creates or replaces the file with exactly `bytes`. A failed write leaves
-    // a previous file as it was. False when the file cannot be written.
+    // Creates or replaces the file with exactly `bytes`. A failed write (a
+    // full disk included) leaves a previous file as it was. A link in the
+    // file's place is replaced, never written through. False when the file
+    // cannot be written.
     virtual bool writeWholeFile(const std::string& path, std::string_view bytes) = 0;
 
     // The whole content, or no value when the file cannot be opened or read.
     // Reading stops after `limit` bytes, so a huge file never fills the
     // memory: a result of `limit` bytes may be the start of a longer file.
     virtual std::optional<std::string> readWholeFile(const std::string& path, std::size_t limit) = 0;
+
+    // Whether a regular file itself (not a link to one) is at `path`: the
+    // one kind of entry whose content a replacing write would lose.
+    virtual bool isPlainFile(const std::string& path) = 0;
 
     // Read-only attribute; a missing file is left alone without complaint.
     virtual void setReadOnly(const std::string& path, bool readOnly) = 0;
@@ -32,8 +38,10 @@ public:
     virtual void copyFileNoOverwrite(const std::string& from, const std::string& to) = 0;
 
     // Copies a regular file byte for byte into a new, writable file, unless
-    // `to` exists already: that one is never replaced. A failed copy leaves
-    // no file at `to`.
+    // `to` exists already: that one is never replaced. TargetExisted only
+    // for a regular non-empty file there; anything else in its place (a link,
+    // a folder, a pipe, an empty file) is Failed. A failed or interrupted
+    // copy leaves no file at `to`.
     virtual CopyOutcome copyFileUnlessPresent(const std::string& from, const std::string& to) = 0;
 
     // Deleting a missing file does nothing.
