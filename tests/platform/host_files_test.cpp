@@ -1,0 +1,307 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "document/cfg_document.h"
+#include "files/config_writer.h"
+#include "files/file_error.h"
+#include "platform/host_files.h"
+#include "platform/wine_file_system.h"
+#include "support/fake_host.h"
+#include "support/temp_prefix.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <functional>
+#include <iostream>
+#include <random>
+
+namespace kornblitz {
+namespace {
+
+QByteArray encoded(const QString& path) { return QFile::encodeName(path); }
+
+struct stat linkStatus(const QString& path) {
+    struct stat status {};
+    ::lstat(encoded(path).constData(), &status);
+    return status;
+}
+
+QByteArray contentOf(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void putHostFile(const QString& path, const QByteArray& content) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(content);
+}
+
+// Back-dates a file's last change to before this program started.
+void age(const QString& path) {
+    const timespec times[2] = {{1000000000, 0}, {1000000000, 0}};
+    ::utimensat(AT_FDCWD, encoded(path).constData(), times, AT_SYMLINK_NOFOLLOW);
+}
+
+class SaveThroughLinksTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        document.InitialiseDocument();
+        prefix.makeDirs(QStringLiteral("Spiele/MOHAA/main/configs"));
+        m_mask = ::umask(022);
+    }
+    void TearDown() override { ::umask(m_mask); }
+    void save() { writer.SaveEditionCfg(GameEdition::AlliedAssault, document, "C:\\Spiele\\MOHAA"); }
+    QString host(const QString& relative) const { return prefix.driveC() + QLatin1Char('/') + relative; }
+
+    testing::TempPrefix prefix;
+    QTemporaryDir outside;
+    WinePathMapper mapper{prefix.path()};
+    WineFileSystem files{mapper};
+    CfgDocument document;
+    testing::RecordingCuePlayer cues;
+    testing::CountingPump pump;
+    ConfigWriter writer{files, cues, pump};
+    mode_t m_mask = 022;
+};
+
+// What a link in a saved file's place may point to; the save replaces the
+// link itself and leaves what it points to exactly as it was.
+struct LinkCase {
+    const char* what;
+    // Makes the link's destination below `outside`, returns its path.
+    std::function<QString(const QString& outside)> make;
+    // Checks the destination after the save.
+    std::function<void(const QString& destination)> check;
+};
+
+const LinkCase kLinkCases[] = {
+    {"device node",
+     [](const QString& outside) {
+         // A node of the test's own (or a pipe where nodes cannot be made):
+         // never the system's /dev/null, which a faulty save would destroy.
+         const QString node = outside + QStringLiteral("/node");
+         if (::mknod(encoded(node).constData(), S_IFCHR | 0666, makedev(1, 3)) != 0)
+             ::mkfifo(encoded(node).constData(), 0666);
+         return node;
+     },
+     [](const QString& node) {
+         const struct stat status = linkStatus(node);
+         EXPECT_TRUE(S_ISCHR(status.st_mode) || S_ISFIFO(status.st_mode));
+         EXPECT_EQ(status.st_mode & 0777, 0666u & ~0022u);
+     }},
+    {"file outside the prefix",
+     [](const QString& outside) {
+         const QString file = outside + QStringLiteral("/elsewhere.cfg");
+         putHostFile(file, "not the game's");
+         ::chmod(encoded(file).constData(), 0664);
+         return file;
+     },
+     [](const QString& file) {
+         EXPECT_EQ(contentOf(file), "not the game's");
+         EXPECT_EQ(linkStatus(file).st_mode & 0777, 0664u);
+     }},
+    {"dangling", [](const QString& outside) { return outside + QStringLiteral("/nothing-here.cfg"); },
+     [](const QString& missing) { EXPECT_FALSE(QFileInfo::exists(missing)); }},
+    {"folder",
+     [](const QString& outside) {
+         const QString folder = outside + QStringLiteral("/folder");
+         QDir().mkpath(folder);
+         return folder;
+     },
+     [](const QString& folder) {
+         EXPECT_TRUE(QFileInfo(folder).isDir());
+         EXPECT_TRUE(QDir(folder).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
+     }},
+};
+
+TEST_F(SaveThroughLinksTest, ALinkInASavedFilesPlaceIsReplacedNeverFollowed) {
+    struct Place {
+        const char* file;
+        std::string content;
+    };
+    for (const LinkCase& row : kLinkCases) {
+        const Place places[] = {
+            {"Spiele/MOHAA/main/configs/unnamedsoldier.cfg", document.ComposedCfg()},
+            {"windows/unnamedsoldierAA1.cfg", document.SectionText(CfgSection::BindSection)},
+        };
+        for (const Place& place : places) {
+            SCOPED_TRACE(std::string(row.what) + " at " + place.file);
+            QTemporaryDir destinations;
+            const QString destination = row.make(destinations.path());
+            const QString link = host(QString::fromLatin1(place.file));
+            QFile::remove(link);
+            ASSERT_TRUE(QFile::link(destination, link));
+
+            save();
+
+            const struct stat status = linkStatus(link);
+            EXPECT_TRUE(S_ISREG(status.st_mode));
+            EXPECT_EQ(status.st_mode & 0222, 0u) << "read-only";
+            EXPECT_EQ(contentOf(link).toStdString(), place.content);
+            row.check(destination);
+            EXPECT_FALSE(QFileInfo::exists(host(QStringLiteral(
+                "Spiele/MOHAA/main/configs/unnamedsoldier.vor-kornblitz.cfg"))));
+        }
+    }
+}
+
+// A foreign config is replaced only once a complete copy of it exists.
+TEST_F(SaveThroughLinksTest, AnythingButAWholeCopyInTheKeepPlaceStopsTheSave) {
+    const QString target = host(QStringLiteral("Spiele/MOHAA/main/configs/unnamedsoldier.cfg"));
+    const QString kept = host(QStringLiteral("Spiele/MOHAA/main/configs/unnamedsoldier.vor-kornblitz.cfg"));
+    const struct {
+        const char* what;
+        std::function<void()> make;
+    } cases[] = {
+        {"dangling link", [&] { QFile::link(outside.path() + QStringLiteral("/gone.cfg"), kept); }},
+        {"link to a whole file",
+         [&] {
+             putHostFile(outside.path() + QStringLiteral("/whole.cfg"), "// the player's own\r\n");
+             QFile::link(outside.path() + QStringLiteral("/whole.cfg"), kept);
+         }},
+        {"fifo", [&] { ::mkfifo(encoded(kept).constData(), 0666); }},
+        {"empty file", [&] { putHostFile(kept, ""); }},
+        {"folder", [&] { QDir().mkpath(kept); }},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.what);
+        QDir(kept).removeRecursively();
+        QFile::remove(kept);
+        putHostFile(target, "// the player's own\r\n");
+        row.make();
+        try {
+            save();
+            ADD_FAILURE() << "save succeeded";
+        } catch (const FileError& error) {
+            EXPECT_EQ(std::string(error.what()),
+                      "Cannot create file C:\\Spiele\\MOHAA\\main\\configs\\unnamedsoldier.vor-kornblitz.cfg");
+        }
+        EXPECT_EQ(contentOf(target), "// the player's own\r\n");
+        EXPECT_FALSE(QFileInfo::exists(outside.path() + QStringLiteral("/gone.cfg")));
+    }
+}
+
+TEST_F(SaveThroughLinksTest, AConfigThatCannotBeReadIsNotReplaced) {
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root reads every file; the in-memory test covers the rule";
+    const QString target = host(QStringLiteral("Spiele/MOHAA/main/configs/unnamedsoldier.cfg"));
+    putHostFile(target, "// the player's own\r\n");
+    ::chmod(encoded(target).constData(), 0);
+    try {
+        save();
+        ADD_FAILURE() << "save succeeded";
+    } catch (const FileError& error) {
+        EXPECT_STREQ(error.what(), "Cannot open file C:\\Spiele\\MOHAA\\main\\configs\\unnamedsoldier.cfg");
+    }
+    ::chmod(encoded(target).constData(), 0600);
+    EXPECT_EQ(contentOf(target), "// the player's own\r\n");
+}
+
+TEST(HostFiles, LeftoversOfAnInterruptedSaveAreRemovedByTheNextWrite) {
+    QTemporaryDir folder;
+    const QString dir = folder.path() + QLatin1Char('/');
+    struct Entry {
+        const char* name;
+        bool old;
+        bool removed;
+    };
+    const Entry entries[] = {
+        {"unnamedsoldierAA1.cfg.kornblitz-Ab3dE9", true, true},
+        {"other.cfg.kornblitz-zzzzzz", true, true},
+        {"unnamedsoldierAA1.cfg.QwErTy", true, true},  // Qt's, as earlier versions left it
+        {"other.cfg.QwErTy", true, false},            // Qt's pattern, but not of the file written
+        {"mine.cfg.kornblitz-Ab3dE9", false, false},  // younger than this program
+        {"short.cfg.kornblitz-Ab3", true, false},
+        {"unnamedsoldierAA1.cfg", true, false},
+    };
+    for (const Entry& entry : entries) {
+        putHostFile(dir + QLatin1String(entry.name), "left");
+        if (entry.old)
+            age(dir + QLatin1String(entry.name));
+    }
+    // A link under the pattern is never removed, nor what it points to.
+    QFile::link(dir + QStringLiteral("other.cfg.QwErTy"), dir + QStringLiteral("link.cfg.kornblitz-Ab3dE9"));
+    age(dir + QStringLiteral("link.cfg.kornblitz-Ab3dE9"));
+
+    ASSERT_TRUE(writeFileAtomically(dir + QStringLiteral("unnamedsoldierAA1.cfg"), "new"));
+    for (const Entry& entry : entries)
+        EXPECT_EQ(QFileInfo::exists(dir + QLatin1String(entry.name)), !entry.removed) << entry.name;
+    EXPECT_TRUE(QFileInfo(dir + QStringLiteral("link.cfg.kornblitz-Ab3dE9")).isSymLink());
+    EXPECT_EQ(contentOf(dir + QStringLiteral("unnamedsoldierAA1.cfg")), "new");
+}
+
+// A program killed at random moments of its saves: every file is the old or
+// the new one, never torn; a keep copy is missing or whole; the temporary
+// files it leaves are gone after the next program's first write.
+TEST(HostFiles, KillsDuringSavesTearNothing) {
+    QTemporaryDir folder;
+    const QString target = folder.path() + QStringLiteral("/unnamedsoldier.cfg");
+    const QString source = folder.path() + QStringLiteral("/theirs.cfg");
+    const QString kept = folder.path() + QStringLiteral("/unnamedsoldier.vor-kornblitz.cfg");
+    const std::string first(1 << 20, 'a');
+    const std::string second(1 << 20, 'b');
+    ASSERT_TRUE(writeFileAtomically(target, first));
+    ASSERT_TRUE(writeFileAtomically(source, std::string(1 << 20, 't')));
+
+    std::mt19937 random(22);
+    constexpr int kRounds = 40;
+    int torn = 0;
+    for (int round = 0; round < kRounds; ++round) {
+        int progress[2];
+        ASSERT_EQ(::pipe(progress), 0);
+        const pid_t saver = ::fork();
+        ASSERT_GE(saver, 0);
+        if (saver == 0) {
+            ::close(progress[0]);
+            for (int i = 0;; ++i) {
+                const char step = 's';
+                if (::write(progress[1], &step, 1) != 1)
+                    _exit(1);
+                writeFileAtomically(target, i % 2 ? first : second);
+                ::unlink(encoded(kept).constData());
+                copyFileUnlessPresent(source, kept);
+            }
+        }
+        ::close(progress[1]);
+        // The kill lands wherever the saver is after a random number of steps.
+        const int steps = std::uniform_int_distribution<int>(1, 6)(random);
+        char step;
+        for (int i = 0; i < steps && ::read(progress[0], &step, 1) == 1; ++i) {
+        }
+        ::kill(saver, SIGKILL);
+        ::waitpid(saver, nullptr, 0);
+        ::close(progress[0]);
+
+        const QByteArray now = contentOf(target);
+        if (now != QByteArray::fromStdString(first) && now != QByteArray::fromStdString(second))
+            ++torn;
+        if (QFileInfo::exists(kept) && contentOf(kept) != QByteArray(1 << 20, 't'))
+            ++torn;
+    }
+    EXPECT_EQ(torn, 0);
+
+    QStringList left = QDir(folder.path()).entryList({QStringLiteral("*.kornblitz-*")}, QDir::Files);
+    for (const QString& name : left)
+        age(folder.path() + QLatin1Char('/') + name);  // as the next program sees them
+    ASSERT_TRUE(writeFileAtomically(target, first));
+    const bool keptBefore = QFileInfo::exists(kept);
+    ASSERT_EQ(copyFileUnlessPresent(source, kept), keptBefore ? CopyOutcome::TargetExisted : CopyOutcome::Copied);
+    const QStringList after = QDir(folder.path()).entryList({QStringLiteral("*.kornblitz-*")}, QDir::Files);
+    EXPECT_TRUE(after.isEmpty()) << after.join(QLatin1Char(' ')).toStdString();
+    std::cout << "kills: " << kRounds << ", torn files: " << torn << ", temporary files left: " << left.size()
+              << ", after the next write: " << after.size() << '\n';
+}
+
+}  // namespace
+}  // namespace kornblitz
