@@ -51,9 +51,21 @@ int main(int argc, char** argv) {
     const QString named = explicitPrefix(commandLine);
     const QString fallback = named.isEmpty() ? QDir::homePath() + QStringLiteral("/.wine") : named;
     PrefixLock lock;
-    if (!named.isEmpty() && !lock.tryLock(named)) {
-        ShowAlreadyRunning(dialogs);
-        return 0;
+    const auto claim = [&lock](const QString& folder) {
+        switch (lock.tryLock(folder)) {
+        case PrefixLock::Outcome::Taken:
+            return PrefixClaim::Claimed;
+        case PrefixLock::Outcome::HeldByAnother:
+            return PrefixClaim::RunningElsewhere;
+        case PrefixLock::Outcome::Unavailable:
+            break;
+        }
+        return PrefixClaim::NoLock;
+    };
+    if (!named.isEmpty()) {
+        const PrefixClaim claimed = claim(named);
+        if (!ExplainClaim(dialogs, claimed))
+            return claimed == PrefixClaim::NoLock ? 1 : 0;
     }
     PrefixServices prefix(
         fallback,
@@ -71,7 +83,7 @@ int main(int argc, char** argv) {
     InstallationGate gate(
         launchers, fallback.toStdString(), dialogs, settings, QFileInfo(QDir::homePath()).canonicalFilePath(),
         {[&](const std::string& folder) { prefix.usePrefix(QString::fromStdString(folder)); },
-         [&](const std::string& folder) { return lock.tryLock(QString::fromStdString(folder)); }});
+         [&](const std::string& folder) { return claim(QString::fromStdString(folder)); }});
     StartHooks hooks;
     if (named.isEmpty()) {
         gate.startSearch();

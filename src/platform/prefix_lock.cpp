@@ -2,23 +2,18 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
-#include <QStandardPaths>
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <vector>
 
 namespace kornblitz {
 
 namespace {
-
-QString lockFolder() {
-    // Qt makes up a runtime folder when XDG_RUNTIME_DIR is unset; the config
-    // folder is the better place then.
-    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (!runtime.isEmpty() && QFileInfo(runtime).isDir())
-        return runtime + QStringLiteral("/kornblitz");
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-           QStringLiteral("/Kornblitz/locks");
-}
 
 // The same prefix reached through a link or with a trailing "/" is the same lock.
 QString canonicalPrefix(const QString& prefix) {
@@ -26,34 +21,50 @@ QString canonicalPrefix(const QString& prefix) {
     return canonical.isEmpty() ? QDir::cleanPath(QDir(prefix).absolutePath()) : canonical;
 }
 
+QString userHome() {
+    std::vector<char> buffer(16384);
+    passwd entry{};
+    passwd* found = nullptr;
+    if (::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found &&
+        found->pw_dir && found->pw_dir[0] == '/')
+        return QFile::decodeName(found->pw_dir);
+    // A user without an entry (some containers) has only the environment.
+    return QDir::homePath();
+}
+
 }  // namespace
 
-PrefixLock::PrefixLock() = default;
+PrefixLock::PrefixLock(QString folder) : m_folder(std::move(folder)) {}
 PrefixLock::~PrefixLock() = default;
 
-QString PrefixLock::lockFilePath(const QString& prefix) {
+QString PrefixLock::userLockFolder() { return userHome() + QStringLiteral("/.config/Kornblitz/locks"); }
+
+QString PrefixLock::lockFileName(const QString& prefix) {
     const QByteArray hash =
         QCryptographicHash::hash(canonicalPrefix(prefix).toUtf8(), QCryptographicHash::Sha256)
             .toHex()
             .left(32);
-    return lockFolder() + QStringLiteral("/prefix-") + QString::fromLatin1(hash) + QStringLiteral(".lock");
+    return QStringLiteral("prefix-") + QString::fromLatin1(hash) + QStringLiteral(".lock");
 }
 
-bool PrefixLock::tryLock(const QString& prefix) {
+QString PrefixLock::lockFilePath(const QString& prefix) const {
+    return m_folder + QLatin1Char('/') + lockFileName(prefix);
+}
+
+PrefixLock::Outcome PrefixLock::tryLock(const QString& prefix) {
     const QString path = lockFilePath(prefix);
     if (m_lock && path == m_path)
-        return true;
-    QDir().mkpath(QFileInfo(path).path());
+        return Outcome::Taken;
+    if (!QDir().mkpath(m_folder))
+        return Outcome::Unavailable;
     auto lock = std::make_unique<QLockFile>(path);
     // The program runs for hours: only a dead owner makes a lock stale.
     lock->setStaleLockTime(0);
     if (!lock->tryLock(0))
-        // A folder that cannot hold locks does not keep the program from
-        // running; only another program's lock does.
-        return lock->error() != QLockFile::LockFailedError;
+        return lock->error() == QLockFile::LockFailedError ? Outcome::HeldByAnother : Outcome::Unavailable;
     m_lock = std::move(lock);
     m_path = path;
-    return true;
+    return Outcome::Taken;
 }
 
 }  // namespace kornblitz

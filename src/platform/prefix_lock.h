@@ -9,27 +9,43 @@ class QLockFile;
 namespace kornblitz {
 
 // One running program per Wine prefix: two programs saving the same edition
-// at once would mix their backups and configs. The lock file lives in the
-// user's runtime folder (else the config folder), never among the game's
-// files, and is named after the prefix's canonical path. A lock left behind
-// by a program that crashed is taken over.
+// at once would mix their backups and configs. The locks of a user lie in one
+// folder whatever the environment of a start (userLockFolder()), never among
+// the game's files; a prefix's lock is named after its canonical path
+// (lockFileName()). A lock left behind by a program that crashed is taken
+// over.
 class PrefixLock final {
 public:
-    PrefixLock();
+    enum class Outcome {
+        Taken,          // this program holds the prefix
+        HeldByAnother,  // another running program does
+        Unavailable,    // no lock can be kept in the folder
+    };
+
+    // Locks kept in `folder`; the program uses userLockFolder().
+    explicit PrefixLock(QString folder = userLockFolder());
     ~PrefixLock();
 
     PrefixLock(const PrefixLock&) = delete;
     PrefixLock& operator=(const PrefixLock&) = delete;
 
-    // False when another running program holds `prefix`; true when taken, or
-    // when no lock can be kept there at all. Holding one prefix, its lock is
-    // given up for another only once that one is taken.
-    bool tryLock(const QString& prefix);
+    // Holding one prefix, its lock is given up for another only once that
+    // one is taken; taking the held one again is Taken.
+    Outcome tryLock(const QString& prefix);
 
-    // Where the lock of `prefix` is kept.
-    static QString lockFilePath(const QString& prefix);
+    // Where the lock of `prefix` is kept: the folder and lockFileName().
+    QString lockFilePath(const QString& prefix) const;
+
+    // "prefix-<32 hex digits>.lock", the same for every spelling of the
+    // prefix (links, a trailing "/").
+    static QString lockFileName(const QString& prefix);
+
+    // ~/.config/Kornblitz/locks, the home taken from the user database, so
+    // that XDG_RUNTIME_DIR, XDG_CONFIG_HOME or HOME change nothing.
+    static QString userLockFolder();
 
 private:
+    QString m_folder;
     std::unique_ptr<QLockFile> m_lock;
     QString m_path;
 };

@@ -70,10 +70,8 @@ bool InstallationGate::beforeMainWindow() {
         chosen = chooser.chosenFolder();
         asked = true;
     }
-    if (!m_hooks.claimPrefix(chosen)) {
-        ShowAlreadyRunning(m_dialogs);
+    if (!ExplainClaim(m_dialogs, m_hooks.claimPrefix(chosen)))
         return false;
-    }
     if (asked) {
         m_settings.setValue(lastChoiceKey(), QString::fromStdString(chosen));
         m_settings.sync();
@@ -93,6 +91,19 @@ std::string NothingFoundHint(const std::string& placesSearched) {
 void ShowAlreadyRunning(Dialogs& dialogs) {
     dialogs.showInformation(nullptr, QStringLiteral("Hinweis"),
                             QStringLiteral("Kornblitz läuft bereits für diese Installation."));
+}
+
+void ShowCannotLock(Dialogs& dialogs) {
+    dialogs.showError(nullptr, QStringLiteral("Kornblitz kann in ~/.config/Kornblitz/locks keine Sperrdatei "
+                                              "anlegen und wird beendet."));
+}
+
+bool ExplainClaim(Dialogs& dialogs, PrefixClaim claim) {
+    if (claim == PrefixClaim::RunningElsewhere)
+        ShowAlreadyRunning(dialogs);
+    else if (claim == PrefixClaim::NoLock)
+        ShowCannotLock(dialogs);
+    return claim == PrefixClaim::Claimed;
 }
 
 }  // namespace kornblitz

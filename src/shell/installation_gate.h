@@ -16,6 +16,13 @@ namespace kornblitz {
 
 class Dialogs;
 
+// Whether this program may work on a prefix.
+enum class PrefixClaim {
+    Claimed,
+    RunningElsewhere,  // another program runs on it
+    NoLock,            // no lock can be taken at all: running unlocked could mix two saves
+};
+
 // Which Wine prefix the windows work on, when none was named by hand: the
 // search runs off the user-interface thread from `startSearch` on, and at the
 // hand-over from the splash to the main window `beforeMainWindow` takes its
@@ -27,9 +34,8 @@ public:
         // Points the services at a prefix. Called once the search is done
         // (so that a waiting cue can play) and again for the prefix chosen.
         std::function<void(const std::string& prefix)> usePrefix;
-        // Claims the prefix for this program; false when another program
-        // already runs on it.
-        std::function<bool(const std::string& prefix)> claimPrefix;
+        // Claims the prefix for this program.
+        std::function<PrefixClaim(const std::string& prefix)> claimPrefix;
     };
 
     // `settings` remembers the row chosen last; `home` is shown as "~".
@@ -43,8 +49,8 @@ public:
     void startSearch();
 
     // Waits for the search when it is still running, then decides. False:
-    // the program is to end (the chooser was cancelled, or another program
-    // runs on the prefix, which a box has said); nothing was written then.
+    // the program is to end (the chooser was cancelled, or the prefix cannot
+    // be claimed, which a box has said); nothing was written then.
     bool beforeMainWindow();
 
     // The German sentence for standard error after the finder found nothing.
@@ -73,5 +79,11 @@ std::string NothingFoundHint(const std::string& placesSearched);
 
 // "Kornblitz läuft bereits für diese Installation." in a "Hinweis" box.
 void ShowAlreadyRunning(Dialogs& dialogs);
+
+// The error box when no lock can be taken; the program ends after it.
+void ShowCannotLock(Dialogs& dialogs);
+
+// The box for a claim that failed, if any; true when the prefix is claimed.
+bool ExplainClaim(Dialogs& dialogs, PrefixClaim claim);
 
 }  // namespace kornblitz

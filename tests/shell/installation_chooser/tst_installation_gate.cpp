@@ -96,7 +96,7 @@ struct GateRun {
                 InstallationGate::Hooks{[this](const std::string& p) { used.push_back(p); },
                                         [this](const std::string& p) {
                                             claimed.push_back(p);
-                                            return lockFree;
+                                            return lockFree ? claim : PrefixClaim::RunningElsewhere;
                                         }});
         return *m_gate;
     }
@@ -107,6 +107,7 @@ struct GateRun {
     FakeSearch search;
     testing::FakeDialogs dialogs;
     bool lockFree = true;
+    PrefixClaim claim = PrefixClaim::Claimed;  // when lockFree
     std::vector<std::string> used;
     std::vector<std::string> claimed;
 
@@ -126,6 +127,7 @@ private slots:
     void cancellingEndsWritingNothing();
     void anotherProgramOnThePrefixEndsWithTheBoxWritingNothing_data();
     void anotherProgramOnThePrefixEndsWithTheBoxWritingNothing();
+    void noLockAtAllEndsWithAnErrorBoxWritingNothing();
     void theSearchRunsOffTheUserInterfaceThreadAndIsWaitedFor();
     void nothingFoundHintSaysWhereAndHow();
     void flowEndsWithoutTheMainWindowWhenTheGateSaysSo();
@@ -218,6 +220,19 @@ void TestInstallationGate::anotherProgramOnThePrefixEndsWithTheBoxWritingNothing
     QVERIFY(!run.gate().beforeMainWindow());
     QCOMPARE(run.dialogs.informations,
              QStringList{QStringLiteral("Hinweis|Kornblitz läuft bereits für diese Installation.")});
+    QVERIFY(!run.settingsWritten());
+}
+
+void TestInstallationGate::noLockAtAllEndsWithAnErrorBoxWritingNothing() {
+    GateRun run;
+    run.claim = PrefixClaim::NoLock;
+    run.search.found = {kLutris};
+    run.gate().startSearch();
+    QVERIFY(!run.gate().beforeMainWindow());
+    QCOMPARE(run.dialogs.errors,
+             QStringList{QStringLiteral(
+                 "Kornblitz kann in ~/.config/Kornblitz/locks keine Sperrdatei anlegen und wird beendet.")});
+    QVERIFY(run.dialogs.informations.isEmpty());
     QVERIFY(!run.settingsWritten());
 }
 
