@@ -68,7 +68,8 @@ CommandLine parseCommandLine(const QStringList& arguments) {
     const QCommandLineOption listPrefixes(
         QStringLiteral("list-prefixes"),
         QStringLiteral("Listet jedes Präfix, das das Spiel enthält, eine Zeile je Präfix: Ordner, "
-                       "Starter und Ausgaben, durch Tabulatoren getrennt. Öffnet kein Fenster."));
+                       "Starter und Ausgaben, durch Tabulatoren getrennt; Tabulator, Zeilenumbruch und "
+                       "Backslash in Ordnernamen stehen als \\t, \\n und \\\\. Öffnet kein Fenster."));
     parser.addOptions({help, version, prefix, listPrefixes});
 
     if (!parser.parse(arguments))

@@ -7,6 +7,22 @@
 
 namespace kornblitz {
 
+QString escapedListField(const QString& text) {
+    QString escaped;
+    escaped.reserve(text.size());
+    for (const QChar c : text) {
+        if (c == QLatin1Char('\\'))
+            escaped += QStringLiteral("\\\\");
+        else if (c == QLatin1Char('\t'))
+            escaped += QStringLiteral("\\t");
+        else if (c == QLatin1Char('\n'))
+            escaped += QStringLiteral("\\n");
+        else
+            escaped += c;
+    }
+    return escaped;
+}
+
 int runConsoleCommand(const CommandLine& commandLine, PrefixSearch& search, QTextStream& out,
                       QTextStream& err) {
     if (commandLine.action != CommandLine::Action::ListPrefixes) {
@@ -18,7 +34,8 @@ int runConsoleCommand(const CommandLine& commandLine, PrefixSearch& search, QTex
     }
     const std::vector<GamePrefix> prefixes = search.FindGamePrefixes();
     for (const GamePrefix& prefix : prefixes)
-        out << QString::fromStdString(prefix.folder) << '\t' << QString::fromStdString(prefix.launcher)
+        out << escapedListField(QString::fromStdString(prefix.folder)) << '\t'
+            << escapedListField(QString::fromStdString(prefix.launcher))
             << '\t' << QString::fromStdString(EditionCodes(prefix.editions, ",")) << '\n';
     out.flush();
     if (!prefixes.empty())

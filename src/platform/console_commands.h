@@ -10,8 +10,12 @@ class PrefixSearch;
 
 // Carries out a command line that needs no window (help, version, mistakes,
 // the list of prefixes) and returns the program's exit code. The list is one
-// line per prefix, "folder<TAB>launcher<TAB>AA,SH"; none found is exit code 1
-// with a German line on `err`.
+// line per prefix, "folder<TAB>launcher<TAB>AA,SH", each field escaped by
+// escapedListField; none found is exit code 1 with a German line on `err`.
+// A field of the list: backslash, tab and newline written as "\\", "\t" and
+// "\n", so that every row is one line of three fields whatever a folder is named.
+QString escapedListField(const QString& text);
+
 int runConsoleCommand(const CommandLine& commandLine, PrefixSearch& search, QTextStream& out,
                       QTextStream& err);
 

@@ -126,6 +126,31 @@ TEST(ListPrefixes, PrintsOneTabSeparatedLinePerPrefix) {
     EXPECT_TRUE(result.err.isEmpty());
 }
 
+// Every row stays one line of three fields, and the folder can be read back.
+TEST(ListPrefixes, EscapesTabNewlineAndBackslashInFolderNames) {
+    const struct {
+        const char* folder;
+        const char* listed;
+    } cases[] = {
+        {"/home/u/a\tb", "/home/u/a\\tb"},
+        {"/home/u/a\nb", "/home/u/a\\nb"},
+        {"/home/u/a\\b", "/home/u/a\\\\b"},
+        {"/home/u/\\t\t\n\\n", "/home/u/\\\\t\\t\\n\\\\n"},
+        {"/home/u/Spiele ä", "/home/u/Spiele ä"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.folder);
+        ListedSearch search({{c.folder, "Lutris", {GameEdition::AlliedAssault}}});
+        CommandLine line;
+        line.action = Action::ListPrefixes;
+        const ConsoleRun result = run(line, search);
+        EXPECT_EQ(result.out, QString::fromUtf8(c.listed) + QStringLiteral("\tLutris\tAA\n"));
+    }
+    const QString help =
+        parseCommandLine({QStringLiteral("kornblitz"), QStringLiteral("--help")}).output.simplified();
+    EXPECT_TRUE(help.contains(QStringLiteral("\\t, \\n und \\\\"))) << help.toStdString();
+}
+
 TEST(ListPrefixes, NoneIsExitCodeOneWithAGermanLine) {
     ListedSearch search({});
     CommandLine line;
