@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <chrono>
+#include <cstdio>
 #include <optional>
 #include <string_view>
 #include <thread>
@@ -178,7 +180,8 @@ std::vector<GamePrefix> NamedPrefix::FindGamePrefixes() {
     return {std::move(*prefix)};
 }
 
-LauncherPrefixSearch::LauncherPrefixSearch(SearchRoots roots) : m_roots(std::move(roots)) {}
+LauncherPrefixSearch::LauncherPrefixSearch(SearchRoots roots, LutrisBudget lutris)
+    : m_roots(std::move(roots)), m_lutris(lutris) {}
 
 std::vector<PrefixCandidate> LauncherPrefixSearch::candidates() const {
     const QString& home = m_roots.home;
@@ -206,12 +209,31 @@ std::vector<PrefixCandidate> LauncherPrefixSearch::candidates() const {
     offer(home + QStringLiteral("/.wine"), QStringLiteral("Wine"));
 
     const QString lutris = QStringLiteral("Lutris");
+    const auto lutrisStart = std::chrono::steady_clock::now();
+    qint64 lutrisRead = 0;
+    bool lutrisSpent = false;
     for (const QString& base : {m_roots.configHome, m_roots.dataHome})
         for (const QString& file : filesIn(base + QStringLiteral("/lutris/games"),
-                                           {QStringLiteral("*.yml"), QStringLiteral("*.yaml")}))
-            if (std::optional<QByteArray> yaml = readSmallFile(file))
+                                           {QStringLiteral("*.yml"), QStringLiteral("*.yaml")})) {
+            if (lutrisSpent)
+                break;
+            if (lutrisRead + QFileInfo(file).size() > m_lutris.bytes ||
+                std::chrono::steady_clock::now() - lutrisStart >= m_lutris.time) {
+                lutrisSpent = true;
+                std::fprintf(stderr,
+                             "Kornblitz: Weitere Lutris-Spieldateien werden übergangen (mehr als %lld KiB "
+                             "oder %lld ms).\n",
+                             static_cast<long long>(m_lutris.bytes / 1024),
+                             static_cast<long long>(m_lutris.time.count()));
+                std::fflush(stderr);
+                break;
+            }
+            if (std::optional<QByteArray> yaml = readSmallFile(file)) {
+                lutrisRead += yaml->size();
                 if (const QString prefix = fromFile(lutrisGamePrefix(*yaml)); !prefix.isEmpty())
                     offer(prefix, lutris);
+            }
+        }
     for (const QString& folder : subfolders(home + QStringLiteral("/Games")))
         offer(folder, lutris);
 

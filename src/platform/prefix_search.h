@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <chrono>
 #include <optional>
 #include <vector>
 
@@ -16,6 +17,15 @@ struct SearchRoots {
     QString dataHome;    // $XDG_DATA_HOME, else ~/.local/share
 
     static SearchRoots fromEnvironment();
+};
+
+// How much of Lutris's game files one search reads at most. Real ones are a
+// few KiB; a folder of huge ones must not keep the splash waiting. Past
+// either limit the remaining files are passed over, and one German line on
+// standard error says so.
+struct LutrisBudget {
+    qint64 bytes = 16 * 1024 * 1024;
+    std::chrono::milliseconds time{1000};
 };
 
 // A folder that looks like a Wine prefix (it holds system.reg or user.reg).
@@ -33,7 +43,7 @@ std::optional<GamePrefix> gamePrefixAt(const QString& folder, const QString& lau
 // cannot be read is passed over; nothing is written.
 class LauncherPrefixSearch final : public PrefixSearch {
 public:
-    explicit LauncherPrefixSearch(SearchRoots roots);
+    explicit LauncherPrefixSearch(SearchRoots roots, LutrisBudget lutris = {});
 
     std::vector<GamePrefix> FindGamePrefixes() override;
     std::string PlacesSearched() const override;
@@ -43,6 +53,7 @@ public:
 
 private:
     SearchRoots m_roots;
+    LutrisBudget m_lutris;
 };
 
 // The one prefix named by hand: no search, only that folder's registry.

@@ -341,6 +341,41 @@ TEST(LauncherFiles, SteamLibraryListsOldNewAndBroken) {
         EXPECT_EQ(steamLibraryPaths(QByteArray(c.text)), c.paths) << c.what;
 }
 
+// Many large Lutris game files cannot keep the splash waiting: past the
+// budget the rest are passed over, and standard error says so once.
+TEST(PrefixSearch, LutrisGameFilesAreReadWithinABudget) {
+    FakeHome home;
+    for (const char* name : {"a", "b", "c"}) {
+        home.prefix(QStringLiteral("pfx/") + QLatin1String(name), "AA");
+        QByteArray yaml = "game:\n  prefix: " + home.at(QStringLiteral("pfx/") + QLatin1String(name)).toUtf8() +
+                          "\n# ";
+        yaml.append(1000 - yaml.size(), 'x');
+        home.file(QStringLiteral(".config/lutris/games/") + QLatin1String(name) + QStringLiteral(".yml"),
+                  yaml + '\n');
+    }
+    const struct {
+        const char* what;
+        LutrisBudget budget;
+        std::size_t found;
+        bool said;
+    } cases[] = {
+        {"within", {}, 3, false},
+        {"two files' bytes", {2500, std::chrono::milliseconds(60000)}, 2, true},
+        {"no time", {LutrisBudget().bytes, std::chrono::milliseconds(0)}, 0, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ::testing::internal::CaptureStderr();
+        LauncherPrefixSearch search(home.roots(), c.budget);
+        const std::size_t found = search.FindGamePrefixes().size();
+        const std::string said = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(found, c.found);
+        const std::string line = "Weitere Lutris-Spieldateien werden übergangen";
+        EXPECT_EQ(said.find(line) != std::string::npos, c.said) << said;
+        EXPECT_EQ(said.find(line), said.rfind(line)) << "said once";
+    }
+}
+
 TEST(LauncherFiles, LutrisAndHeroicTakeOnlyTextPrefixes) {
     EXPECT_EQ(lutrisGamePrefix("game:\n  prefix: /p\n"), QStringLiteral("/p"));
     EXPECT_EQ(lutrisGamePrefix("game:\n  prefix: \"/with: colon\"\n"), QStringLiteral("/with: colon"));
