@@ -53,18 +53,19 @@ int main(int argc, char** argv) {
     PrefixLock lock;
     const auto claim = [&lock](const QString& folder) {
         switch (lock.tryLock(folder)) {
-            case PrefixLock::Outcome::Taken:
-                return PrefixClaim::Claimed;
-            case PrefixLock::Outcome::HeldByAnother:
-                return PrefixClaim::RunningElsewhere;
-            case PrefixLock::Outcome::Unavailable:
-                break;
+        case PrefixLock::Outcome::Taken:
+            return PrefixClaim::Claimed;
+        case PrefixLock::Outcome::HeldByAnother:
+            return PrefixClaim::RunningElsewhere;
+        case PrefixLock::Outcome::Unavailable:
+            break;
         }
         return PrefixClaim::NoLock;
     };
     if (!named.isEmpty()) {
         const PrefixClaim claimed = claim(named);
-        if (!ExplainClaim(dialogs, claimed)) return claimed == PrefixClaim::NoLock ? 1 : 0;
+        if (!ExplainClaim(dialogs, claimed))
+            return claimed == PrefixClaim::NoLock ? 1 : 0;
     }
     PrefixServices prefix(
         fallback,

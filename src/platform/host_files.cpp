@@ -6,14 +6,14 @@
 #include <QFile>
 #include <QRandomGenerator>
 
-#include <dirent.h>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <cerrno>
 #include <cstdio>
 #include <ctime>
+#include <dirent.h>
+#include <fcntl.h>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace kornblitz {
 
@@ -41,19 +41,21 @@ struct Place {
 bool openPlace(const QString& path, Place& place) {
     const std::string bytes = QFile::encodeName(path).toStdString();
     const std::size_t slash = bytes.rfind('/');
-    const std::string folder = slash == std::string::npos
-                                   ? std::string(".")
-                                   : (slash == 0 ? std::string("/") : bytes.substr(0, slash));
+    const std::string folder =
+        slash == std::string::npos ? std::string(".") : (slash == 0 ? std::string("/") : bytes.substr(0, slash));
     place.name = slash == std::string::npos ? bytes : bytes.substr(slash + 1);
-    if (place.name.empty() || place.name == "." || place.name == "..") return false;
+    if (place.name.empty() || place.name == "." || place.name == "..")
+        return false;
     place.folder.reset(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     return place.folder.get() >= 0;
 }
 
 bool isTemporarySuffix(std::string_view suffix) {
-    if (suffix.size() != 6) return false;
+    if (suffix.size() != 6)
+        return false;
     for (char c : suffix)
-        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))) return false;
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')))
+            return false;
     return true;
 }
 
@@ -68,10 +70,12 @@ bool isOwnTemporary(std::string_view entry, const std::string& writtenName) {
 
 void removeStaleTemporaries(int folder, const std::string& writtenName) {
     DIR* listing = ::fdopendir(::dup(folder));
-    if (!listing) return;
+    if (!listing)
+        return;
     ::rewinddir(listing);
     while (const dirent* entry = ::readdir(listing)) {
-        if (!isOwnTemporary(entry->d_name, writtenName)) continue;
+        if (!isOwnTemporary(entry->d_name, writtenName))
+            continue;
         struct stat status {};
         if (::fstatat(folder, entry->d_name, &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(status.st_mode) &&
             status.st_uid == ::geteuid() && changedBeforeStart(status))
@@ -83,8 +87,10 @@ void removeStaleTemporaries(int folder, const std::string& writtenName) {
 bool writeAll(int fd, const char* data, std::size_t size) {
     while (size > 0) {
         const ssize_t written = ::write(fd, data, size);
-        if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) return false;
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return false;
         data += written;
         size -= static_cast<std::size_t>(written);
     }
@@ -96,17 +102,22 @@ bool copyContent(int in, int out) {
     char buffer[64 * 1024];
     for (;;) {
         const ssize_t got = ::read(in, buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR) continue;
-        if (got < 0) return false;
-        if (got == 0) return true;
-        if (!writeAll(out, buffer, static_cast<std::size_t>(got))) return false;
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return false;
+        if (got == 0)
+            return true;
+        if (!writeAll(out, buffer, static_cast<std::size_t>(got)))
+            return false;
     }
 }
 
 // The last byte on the disk and the file closed without complaint: a full
 // disk may only show here.
 bool finish(FileDescriptor& file) {
-    if (::fsync(file.get()) != 0 && errno != EINVAL) return false;
+    if (::fsync(file.get()) != 0 && errno != EINVAL)
+        return false;
     const int fd = file.get();
     file.release();
     return ::close(fd) == 0 || errno == EINTR;
@@ -117,11 +128,13 @@ std::string createTemporary(int folder, const std::string& name, mode_t mode, Fi
     static const char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     for (int attempt = 0; attempt < 100; ++attempt) {
         std::string temporary = name + std::string(kTemporaryInfix);
-        for (int i = 0; i < 6; ++i) temporary += kLetters[QRandomGenerator::global()->bounded(62)];
-        file.reset(
-            ::openat(folder, temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
-        if (file.get() >= 0) return temporary;
-        if (errno != EEXIST) return {};
+        for (int i = 0; i < 6; ++i)
+            temporary += kLetters[QRandomGenerator::global()->bounded(62)];
+        file.reset(::openat(folder, temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
+        if (file.get() >= 0)
+            return temporary;
+        if (errno != EEXIST)
+            return {};
     }
     return {};
 }
@@ -137,20 +150,24 @@ CopyOutcome whatIsThere(int folder, const std::string& name) {
 
 bool writeFileAtomically(const QString& path, std::string_view bytes) {
     Place place;
-    if (!openPlace(path, place)) return false;
+    if (!openPlace(path, place))
+        return false;
     const int folder = place.folder.get();
     struct stat existing {};
     const bool exists = ::fstatat(folder, place.name.c_str(), &existing, AT_SYMLINK_NOFOLLOW) == 0;
-    if (exists && S_ISDIR(existing.st_mode)) return false;
+    if (exists && S_ISDIR(existing.st_mode))
+        return false;
     const bool keepPermissions = exists && S_ISREG(existing.st_mode);
     removeStaleTemporaries(folder, place.name);
 
     FileDescriptor file(-1);
     // Until the permissions are carried over, nobody else may read it.
     const std::string temporary = createTemporary(folder, place.name, keepPermissions ? 0600 : 0666, file);
-    if (temporary.empty()) return false;
+    if (temporary.empty())
+        return false;
     bool written = writeAll(file.get(), bytes.data(), bytes.size());
-    if (written && keepPermissions) written = ::fchmod(file.get(), existing.st_mode & 07777) == 0;
+    if (written && keepPermissions)
+        written = ::fchmod(file.get(), existing.st_mode & 07777) == 0;
     written = written && finish(file);
     // rename() replaces a link in the file's place, not what it points to.
     if (!written || ::renameat(folder, temporary.c_str(), folder, place.name.c_str()) != 0) {
@@ -169,7 +186,8 @@ bool isPlainFile(const QString& path) {
 void setFileReadOnly(const QString& path, bool readOnly) {
     const QByteArray bytes = QFile::encodeName(path);
     struct stat status {};
-    if (::lstat(bytes.constData(), &status) != 0 || !S_ISREG(status.st_mode)) return;
+    if (::lstat(bytes.constData(), &status) != 0 || !S_ISREG(status.st_mode))
+        return;
     mode_t mode = status.st_mode & 07777;
     mode = readOnly ? mode & ~mode_t(S_IWUSR | S_IWGRP | S_IWOTH) : mode | S_IWUSR;
     ::chmod(bytes.constData(), mode);
@@ -177,9 +195,11 @@ void setFileReadOnly(const QString& path, bool readOnly) {
 
 CopyOutcome copyFileUnlessPresent(const QString& from, const QString& to) {
     Place place;
-    if (!openPlace(to, place)) return CopyOutcome::Failed;
+    if (!openPlace(to, place))
+        return CopyOutcome::Failed;
     const int folder = place.folder.get();
-    if (const CopyOutcome there = whatIsThere(folder, place.name); there != CopyOutcome::Copied) return there;
+    if (const CopyOutcome there = whatIsThere(folder, place.name); there != CopyOutcome::Copied)
+        return there;
 
     // Only a regular file (links followed) is copied: opening a pipe would
     // wait for a writer, and a device such as /dev/zero never ends. The
@@ -188,7 +208,8 @@ CopyOutcome copyFileUnlessPresent(const QString& from, const QString& to) {
     // pipe took the file's place in between.
     const QByteArray sourcePath = QFile::encodeName(from);
     struct stat status {};
-    if (::stat(sourcePath.constData(), &status) != 0 || !S_ISREG(status.st_mode)) return CopyOutcome::Failed;
+    if (::stat(sourcePath.constData(), &status) != 0 || !S_ISREG(status.st_mode))
+        return CopyOutcome::Failed;
     const FileDescriptor in(::open(sourcePath.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     if (in.get() < 0 || ::fstat(in.get(), &status) != 0 || !S_ISREG(status.st_mode))
         return CopyOutcome::Failed;
@@ -199,7 +220,8 @@ CopyOutcome copyFileUnlessPresent(const QString& from, const QString& to) {
     // read-only attribute over.
     FileDescriptor out(-1);
     const std::string temporary = createTemporary(folder, place.name, 0666, out);
-    if (temporary.empty()) return CopyOutcome::Failed;
+    if (temporary.empty())
+        return CopyOutcome::Failed;
     if (!copyContent(in.get(), out.get()) || !finish(out)) {
         ::unlinkat(folder, temporary.c_str(), 0);
         return CopyOutcome::Failed;
@@ -216,7 +238,8 @@ CopyOutcome copyFileUnlessPresent(const QString& from, const QString& to) {
     } else if (placed != 0) {
         ::unlinkat(folder, temporary.c_str(), 0);
     }
-    if (placed == 0) return CopyOutcome::Copied;
+    if (placed == 0)
+        return CopyOutcome::Copied;
     if (error == EEXIST && whatIsThere(folder, place.name) == CopyOutcome::TargetExisted)
         return CopyOutcome::TargetExisted;
     return CopyOutcome::Failed;

@@ -53,8 +53,10 @@ QString PrefixLock::lockFilePath(const QString& prefix) const {
 
 PrefixLock::Outcome PrefixLock::tryLock(const QString& prefix) {
     const QString path = lockFilePath(prefix);
-    if (m_lock && path == m_path) return Outcome::Taken;
-    if (!QDir().mkpath(m_folder)) return Outcome::Unavailable;
+    if (m_lock && path == m_path)
+        return Outcome::Taken;
+    if (!QDir().mkpath(m_folder))
+        return Outcome::Unavailable;
     auto lock = std::make_unique<QLockFile>(path);
     // The program runs for hours: only a dead owner makes a lock stale.
     lock->setStaleLockTime(0);
