@@ -53,12 +53,12 @@ int main(int argc, char** argv) {
     PrefixLock lock;
     const auto claim = [&lock](const QString& folder) {
         switch (lock.tryLock(folder)) {
-        case PrefixLock::Outcome::Taken:
-            return PrefixClaim::Claimed;
-        case PrefixLock::Outcome::HeldByAnother:
-            return PrefixClaim::RunningElsewhere;
-        case PrefixLock::Outcome::Unavailable:
-            break;
+            case PrefixLock::Outcome::Taken:
+                return PrefixClaim::Claimed;
+            case PrefixLock::Outcome::HeldByAnother:
+                return PrefixClaim::RunningElsewhere;
+            case PrefixLock::Outcome::Unavailable:
+                break;
         }
         return PrefixClaim::NoLock;
     };

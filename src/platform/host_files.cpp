@@ -6,14 +6,14 @@
 #include <QFile>
 #include <QRandomGenerator>
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <cerrno>
 #include <cstdio>
 #include <ctime>
-#include <dirent.h>
-#include <fcntl.h>
 #include <string>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace kornblitz {
 
@@ -41,8 +41,9 @@ struct Place {
 bool openPlace(const QString& path, Place& place) {
     const std::string bytes = QFile::encodeName(path).toStdString();
     const std::size_t slash = bytes.rfind('/');
-    const std::string folder =
-        slash == std::string::npos ? std::string(".") : (slash == 0 ? std::string("/") : bytes.substr(0, slash));
+    const std::string folder = slash == std::string::npos
+                                   ? std::string(".")
+                                   : (slash == 0 ? std::string("/") : bytes.substr(0, slash));
     place.name = slash == std::string::npos ? bytes : bytes.substr(slash + 1);
     if (place.name.empty() || place.name == "." || place.name == "..")
         return false;
@@ -130,7 +131,8 @@ std::string createTemporary(int folder, const std::string& name, mode_t mode, Fi
         std::string temporary = name + std::string(kTemporaryInfix);
         for (int i = 0; i < 6; ++i)
             temporary += kLetters[QRandomGenerator::global()->bounded(62)];
-        file.reset(::openat(folder, temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
+        file.reset(
+            ::openat(folder, temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
         if (file.get() >= 0)
             return temporary;
         if (errno != EEXIST)

@@ -173,7 +173,8 @@ TEST_F(FullDiskTest, AFullDiskLeavesTheOldFileAndSaysSo) {
 // Mounting needs a privilege that a build machine may not grant; the
 // fault-injected disk above covers every file either way.
 TEST_F(FullDiskTest, ARealFullTmpfsLeavesTheOldConfig) {
-    const QByteArray configs = QFile::encodeName(prefix.driveC() + QStringLiteral("/Spiele/MOHAA/main/configs"));
+    const QByteArray configs =
+        QFile::encodeName(prefix.driveC() + QStringLiteral("/Spiele/MOHAA/main/configs"));
     if (::unshare(CLONE_NEWNS) != 0 || ::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
         ::mount("kornblitz-test", configs.constData(), "tmpfs", 0, "size=64k") != 0) {
         std::cout << "no tmpfs could be mounted (" << std::strerror(errno)
@@ -191,7 +192,8 @@ TEST_F(FullDiskTest, ARealFullTmpfsLeavesTheOldConfig) {
     filler.close();
     // A text far larger than the room that is left.
     for (int slot = 3; slot <= 44; ++slot)
-        document.SetSlot(CfgSection::CvarSection, slot, "seta kornblitz_fill \"" + std::string(3000, 'z') + "\"");
+        document.SetSlot(CfgSection::CvarSection, slot,
+                         "seta kornblitz_fill \"" + std::string(3000, 'z') + "\"");
 
     EXPECT_EQ(save(), std::string("Cannot create file ") + target.windowsPath);
     EXPECT_EQ(prefix.fileContent(QString::fromLatin1(target.hostPath)), earlier(target));

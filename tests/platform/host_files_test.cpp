@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/host_files.h"
 #include "document/cfg_document.h"
 #include "files/config_writer.h"
 #include "files/file_error.h"
-#include "platform/host_files.h"
 #include "platform/wine_file_system.h"
 #include "support/fake_host.h"
 #include "support/temp_prefix.h"
@@ -150,8 +150,8 @@ TEST_F(SaveThroughLinksTest, ALinkInASavedFilesPlaceIsReplacedNeverFollowed) {
             EXPECT_EQ(status.st_mode & 0222, 0u) << "read-only";
             EXPECT_EQ(contentOf(link).toStdString(), place.content);
             row.check(destination);
-            EXPECT_FALSE(QFileInfo::exists(host(QStringLiteral(
-                "Spiele/MOHAA/main/configs/unnamedsoldier.vor-kornblitz.cfg"))));
+            EXPECT_FALSE(QFileInfo::exists(
+                host(QStringLiteral("Spiele/MOHAA/main/configs/unnamedsoldier.vor-kornblitz.cfg"))));
         }
     }
 }
@@ -184,8 +184,9 @@ TEST_F(SaveThroughLinksTest, AnythingButAWholeCopyInTheKeepPlaceStopsTheSave) {
             save();
             ADD_FAILURE() << "save succeeded";
         } catch (const FileError& error) {
-            EXPECT_EQ(std::string(error.what()),
-                      "Cannot create file C:\\Spiele\\MOHAA\\main\\configs\\unnamedsoldier.vor-kornblitz.cfg");
+            EXPECT_EQ(
+                std::string(error.what()),
+                "Cannot create file C:\\Spiele\\MOHAA\\main\\configs\\unnamedsoldier.vor-kornblitz.cfg");
         }
         EXPECT_EQ(contentOf(target), "// the player's own\r\n");
         EXPECT_FALSE(QFileInfo::exists(outside.path() + QStringLiteral("/gone.cfg")));
@@ -220,8 +221,8 @@ TEST(HostFiles, LeftoversOfAnInterruptedSaveAreRemovedByTheNextWrite) {
         {"unnamedsoldierAA1.cfg.kornblitz-Ab3dE9", true, true},
         {"other.cfg.kornblitz-zzzzzz", true, true},
         {"unnamedsoldierAA1.cfg.QwErTy", true, true},  // Qt's, as earlier versions left it
-        {"other.cfg.QwErTy", true, false},            // Qt's pattern, but not of the file written
-        {"mine.cfg.kornblitz-Ab3dE9", false, false},  // younger than this program
+        {"other.cfg.QwErTy", true, false},             // Qt's pattern, but not of the file written
+        {"mine.cfg.kornblitz-Ab3dE9", false, false},   // younger than this program
         {"short.cfg.kornblitz-Ab3", true, false},
         {"unnamedsoldierAA1.cfg", true, false},
     };
@@ -296,7 +297,8 @@ TEST(HostFiles, KillsDuringSavesTearNothing) {
         age(folder.path() + QLatin1Char('/') + name);  // as the next program sees them
     ASSERT_TRUE(writeFileAtomically(target, first));
     const bool keptBefore = QFileInfo::exists(kept);
-    ASSERT_EQ(copyFileUnlessPresent(source, kept), keptBefore ? CopyOutcome::TargetExisted : CopyOutcome::Copied);
+    ASSERT_EQ(copyFileUnlessPresent(source, kept),
+              keptBefore ? CopyOutcome::TargetExisted : CopyOutcome::Copied);
     const QStringList after = QDir(folder.path()).entryList({QStringLiteral("*.kornblitz-*")}, QDir::Files);
     EXPECT_TRUE(after.isEmpty()) << after.join(QLatin1Char(' ')).toStdString();
     std::cout << "kills: " << kRounds << ", torn files: " << torn << ", temporary files left: " << left.size()
