@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package: `cpack -G DEB` in the build folder writes
 # kornblitz_<version>_<arch>.deb. Its dependencies are what dpkg-shlibdeps
 # finds in the binary plus what the program loads at run time without the

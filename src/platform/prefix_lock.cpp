@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/prefix_lock.h"
 
 #include <QCryptographicHash>
@@ -20,20 +21,20 @@ QString lockFolder() {
            QStringLiteral("/Kornblitz/locks");
 }
 
+}  // namespace
+
 // The same prefix reached through a link or with a trailing "/" is the same lock.
-QString canonicalPrefix(const QString& prefix) {
+QString PrefixLock::canonicalInstallation(const QString& prefix) {
     const QString canonical = QFileInfo(prefix).canonicalFilePath();
     return canonical.isEmpty() ? QDir::cleanPath(QDir(prefix).absolutePath()) : canonical;
 }
-
-}  // namespace
 
 PrefixLock::PrefixLock() = default;
 PrefixLock::~PrefixLock() = default;
 
 QString PrefixLock::lockFilePath(const QString& prefix) {
     const QByteArray hash =
-        QCryptographicHash::hash(canonicalPrefix(prefix).toUtf8(), QCryptographicHash::Sha256)
+        QCryptographicHash::hash(canonicalInstallation(prefix).toUtf8(), QCryptographicHash::Sha256)
             .toHex()
             .left(32);
     return lockFolder() + QStringLiteral("/prefix-") + QString::fromLatin1(hash) + QStringLiteral(".lock");

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QString>
@@ -28,6 +29,10 @@ public:
 
     // Where the lock of `prefix` is kept.
     static QString lockFilePath(const QString& prefix);
+
+    // What names one installation whatever path reaches it: the canonical
+    // path (through links, without a trailing "/").
+    static QString canonicalInstallation(const QString& prefix);
 
 private:
     std::unique_ptr<QLockFile> m_lock;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/installation_gate.h"
 
 #include "shell/dialogs.h"
@@ -71,7 +72,8 @@ bool InstallationGate::beforeMainWindow() {
         asked = true;
     }
     if (!m_hooks.claimPrefix(chosen)) {
-        ShowAlreadyRunning(m_dialogs);
+        if (!m_hooks.raiseRunning || !m_hooks.raiseRunning(chosen))
+            ShowAlreadyRunning(m_dialogs);
         return false;
     }
     if (asked) {
@@ -91,8 +93,8 @@ std::string NothingFoundHint(const std::string& placesSearched) {
 }
 
 void ShowAlreadyRunning(Dialogs& dialogs) {
-    dialogs.showInformation(nullptr, QStringLiteral("Hinweis"),
-                            QStringLiteral("Kornblitz läuft bereits für diese Installation."));
+    dialogs.showInformationInFront(QStringLiteral("Hinweis"),
+                                   QStringLiteral("Kornblitz läuft bereits für diese Installation."));
 }
 
 }  // namespace kornblitz

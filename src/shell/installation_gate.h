@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "host/prefix_search.h"
@@ -30,6 +31,9 @@ public:
         // Claims the prefix for this program; false when another program
         // already runs on it.
         std::function<bool(const std::string& prefix)> claimPrefix;
+        // Asks that other program to bring its window to the front; true when
+        // it did. Unset, or false: the "läuft bereits" box says it instead.
+        std::function<bool(const std::string& prefix)> raiseRunning;
     };
 
     // `settings` remembers the row chosen last; `home` is shown as "~".
@@ -44,7 +48,8 @@ public:
 
     // Waits for the search when it is still running, then decides. False:
     // the program is to end (the chooser was cancelled, or another program
-    // runs on the prefix, which a box has said); nothing was written then.
+    // runs on the prefix, which was raised or a box has said); nothing was
+    // written then.
     bool beforeMainWindow();
 
     // The German sentence for standard error after the finder found nothing.
@@ -71,7 +76,8 @@ private:
 // looked, and how to name a prefix by hand.
 std::string NothingFoundHint(const std::string& placesSearched);
 
-// "Kornblitz läuft bereits für diese Installation." in a "Hinweis" box.
+// "Kornblitz läuft bereits für diese Installation." in a "Hinweis" box of
+// its own, in front of every other window.
 void ShowAlreadyRunning(Dialogs& dialogs);
 
 }  // namespace kornblitz

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/application_flow.h"
 #include "shell/installation_chooser.h"
 #include "shell/installation_gate.h"
@@ -97,7 +98,8 @@ struct GateRun {
                                         [this](const std::string& p) {
                                             claimed.push_back(p);
                                             return lockFree;
-                                        }});
+                                        },
+                                        raiseRunning});
         return *m_gate;
     }
     bool settingsWritten() const { return QFile::exists(settings.fileName()); }
@@ -107,6 +109,7 @@ struct GateRun {
     FakeSearch search;
     testing::FakeDialogs dialogs;
     bool lockFree = true;
+    std::function<bool(const std::string&)> raiseRunning;
     std::vector<std::string> used;
     std::vector<std::string> claimed;
 
@@ -126,6 +129,8 @@ private slots:
     void cancellingEndsWritingNothing();
     void anotherProgramOnThePrefixEndsWithTheBoxWritingNothing_data();
     void anotherProgramOnThePrefixEndsWithTheBoxWritingNothing();
+    void anotherProgramOnThePrefixIsRaisedOrTheBoxSaysIt_data();
+    void anotherProgramOnThePrefixIsRaisedOrTheBoxSaysIt();
     void theSearchRunsOffTheUserInterfaceThreadAndIsWaitedFor();
     void nothingFoundHintSaysWhereAndHow();
     void flowEndsWithoutTheMainWindowWhenTheGateSaysSo();
@@ -216,8 +221,32 @@ void TestInstallationGate::anotherProgramOnThePrefixEndsWithTheBoxWritingNothing
     run.gate().startSearch();
     ChooserScript script([](InstallationChooser& chooser) { clickButton(chooser, "OkButton"); });
     QVERIFY(!run.gate().beforeMainWindow());
-    QCOMPARE(run.dialogs.informations,
+    QCOMPARE(run.dialogs.inFront,
              QStringList{QStringLiteral("Hinweis|Kornblitz läuft bereits für diese Installation.")});
+    QVERIFY(!run.settingsWritten());
+}
+
+void TestInstallationGate::anotherProgramOnThePrefixIsRaisedOrTheBoxSaysIt_data() {
+    QTest::addColumn<bool>("answers");
+    QTest::newRow("it answers: raised, no box") << true;
+    QTest::newRow("it does not: the box") << false;
+}
+
+void TestInstallationGate::anotherProgramOnThePrefixIsRaisedOrTheBoxSaysIt() {
+    QFETCH(bool, answers);
+    GateRun run;
+    run.lockFree = false;
+    std::vector<std::string> asked;
+    run.raiseRunning = [&](const std::string& prefix) {
+        asked.push_back(prefix);
+        return answers;
+    };
+    run.search.found = {kLutris};
+    run.gate().startSearch();
+    QVERIFY(!run.gate().beforeMainWindow());
+    QCOMPARE(asked, std::vector<std::string>{kLutris.folder});
+    QCOMPARE(run.dialogs.inFront.size(), answers ? 0 : 1);
+    QVERIFY(run.dialogs.informations.isEmpty());
     QVERIFY(!run.settingsWritten());
 }
 
