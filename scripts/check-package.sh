@@ -30,9 +30,12 @@ for file in usr/bin/kornblitz "usr/share/applications/$id.desktop" "usr/share/me
     usr/share/man/man1/kornblitz.1.gz usr/share/man/de/man1/kornblitz.1.gz; do
     [ -f "$root/$file" ] || fail "$file missing from the package"
 done
-# Below usr/lib/, with or without the multiarch folder (as configured).
-[ -n "$(find "$root/usr/lib" -path '*/kornblitz/kornblitz_lutris_yaml.so' 2>/dev/null)" ] ||
+# In a folder of its own below the multiarch folder, which ldconfig does not
+# serve: no install script needs to call it.
+[ -f "$root/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/kornblitz/kornblitz_lutris_yaml.so" ] ||
     fail "the Lutris module is missing from the package"
+dpkg-deb -e "$deb" "$root/DEBIAN"
+! grep -rqs ldconfig "$root/DEBIAN" || fail "the package's install scripts call ldconfig: $(ls "$root/DEBIAN")"
 for size in 16 22 24 32 48 64 128 256; do
     png="$root/usr/share/icons/hicolor/${size}x${size}/apps/$id.png"
     [ -f "$png" ] || fail "${size}x${size} icon missing from the package"
@@ -47,7 +50,7 @@ appstreamcli validate --no-net "$root/usr/share/metainfo/$id.metainfo.xml" >/dev
 appstreamcli validate-tree --no-net "$root" >/dev/null
 
 # The manual page as man finds it after installing, in English and German.
-manual() { man --manpath="$root/usr/share/man" "$@" -P cat kornblitz 2>&1; }
+manual() { MANPATH="$root/usr/share/man" man "$@" -P cat kornblitz 2>&1; }
 manual -L C | grep -q '^NAME' || fail "man kornblitz: $(manual -L C | head -3)"
 manual -L de | grep -q '^BEZEICHNUNG' || fail "man -L de kornblitz: $(manual -L de | head -3)"
 # Nothing of Debian's policy missed (copyright, changelog, manual page,

@@ -44,7 +44,8 @@ int main(int argc, char** argv) {
             return runConsoleCommand(
                 commandLine, prefix.isEmpty() ? static_cast<PrefixSearch&>(launchers) : named, out, err);
         }
-        windowSystem = windowSystemReachable(QCoreApplication::arguments(), QProcessEnvironment::systemEnvironment());
+        windowSystem =
+            windowSystemReachable(QCoreApplication::arguments(), QProcessEnvironment::systemEnvironment());
     }
     if (!windowSystem) {
         std::fprintf(stderr, "%s\n", noWindowSystemMessage().toUtf8().constData());

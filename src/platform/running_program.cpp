@@ -38,8 +38,8 @@ RaiseServer::~RaiseServer() = default;
 QString RaiseServer::socketName(const QString& installation) {
     const QByteArray identity =
         QByteArray::number(::getuid()) + '\0' + PrefixLock::canonicalInstallation(installation).toUtf8();
-    return QStringLiteral("kornblitz-") +
-           QString::fromLatin1(QCryptographicHash::hash(identity, QCryptographicHash::Sha256).toHex().left(32));
+    const QByteArray hash = QCryptographicHash::hash(identity, QCryptographicHash::Sha256).toHex().left(32);
+    return QStringLiteral("kornblitz-") + QString::fromLatin1(hash);
 }
 
 bool RaiseServer::listen(const QString& installation) {
@@ -106,6 +106,8 @@ void RaiseRequest::start(std::function<void(bool raised)> done) {
     });
     // The answer may still be buffered when the other side has closed.
     const auto closed = [this] {
+        if (!m_done)
+            return;  // closed by finish() itself
         takeReply();
         finish(m_reply == kAnswer);
     };
@@ -116,7 +118,8 @@ void RaiseRequest::start(std::function<void(bool raised)> done) {
 }
 
 bool RaiseRequest::takeReply() {
-    m_reply += m_socket->read(kAnswer.size() - m_reply.size());
+    if (m_socket->bytesAvailable() > 0)
+        m_reply += m_socket->read(kAnswer.size() - m_reply.size());
     return m_reply.size() == kAnswer.size();
 }
 
