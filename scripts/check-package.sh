@@ -58,7 +58,7 @@ manual -L de | grep -q '^BEZEICHNUNG' || fail "man -L de kornblitz: $(manual -L 
 # explained in the overrides.
 overrides=data/debian/lintian-overrides
 mkdir -p "$root/lintian"
-grep -v '^#' "$overrides" | sed '/^$/d' | cut -d' ' -f1 >"$root/lintian/suppressed"
+sed -e '/^#/d' -e '/^[[:space:]]*$/d' "$overrides" | cut -d' ' -f1 >"$root/lintian/suppressed"
 lintian --fail-on error,warning --suppress-tags-from-file "$root/lintian/suppressed" "$deb" ||
     fail "lintian found the faults above in $deb"
 

@@ -31,7 +31,7 @@ unset WINEPREFIX DISPLAY WAYLAND_DISPLAY
 first=$!
 # The first program listens as soon as it holds the prefix's lock.
 tries=0
-until [ -n "$(find "$work/tmp" -type s 2>/dev/null)" ]; do
+until [ -n "$(find "$work/tmp" -maxdepth 1 -type s -name 'kornblitz-*' 2>/dev/null)" ]; do
     kill -0 "$first" 2>/dev/null || fail "the first program ended"
     tries=$((tries + 1))
     [ "$tries" -lt 600 ] || fail "the first program did not listen within a minute"

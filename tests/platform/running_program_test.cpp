@@ -115,7 +115,7 @@ TEST_F(RunningProgramTest, AProgramThatDoesNotAnswerEndsTheRequestAtTheDeadline)
     QCoreApplication::processEvents();
     EXPECT_FALSE(answer.has_value());
 
-    emit request->deadline().timeout(QTimer::QPrivateSignal());
+    ASSERT_TRUE(QMetaObject::invokeMethod(&request->deadline(), "timeout"));
     ASSERT_TRUE(answer.has_value());
     EXPECT_FALSE(*answer);
 }
