@@ -3,6 +3,7 @@
 
 #include "shell/window_fit.h"
 
+#include <QLabel>
 #include <QMessageBox>
 
 namespace kornblitz {
@@ -70,6 +71,8 @@ void QtDialogs::showUnopenedLink(QWidget* parent, const QString& address) {
     box.setTextFormat(Qt::PlainText);
     // Selected with the mouse or, after Tab, with the keyboard; Ctrl+C copies.
     box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
+        label->setFocusPolicy(Qt::StrongFocus);
     box.exec();
 }
 

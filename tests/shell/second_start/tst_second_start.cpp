@@ -12,6 +12,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QWindow>
 #include <QtTest>
 
 #include <memory>
@@ -21,7 +22,8 @@ using namespace kornblitz;
 namespace {
 
 // The main window and, when asked, a modal dialog over it, none of them
-// active: as when the user works in another program.
+// active: a window that is none of the program's has the focus, as when the
+// user works in another program.
 struct Windows {
     explicit Windows(bool withDialog, bool minimised = false) {
         main.setObjectName(QStringLiteral("Main"));
@@ -35,12 +37,18 @@ struct Windows {
             dialog->setWindowModality(Qt::ApplicationModal);
             dialog->show();
         }
-        QApplication::processEvents();
-        QApplication::setActiveWindow(nullptr);
+        other.resize(200, 100);
+        other.show();
+        other.requestActivate();
+    }
+
+    bool othersActive() const {
+        return QGuiApplication::focusWindow() == &other && !QApplication::activeWindow();
     }
 
     QDialog main;
     std::unique_ptr<QDialog> dialog;
+    QWindow other;
 };
 
 // Runs `check` on the message box once it is up in its own modal loop.
@@ -91,7 +99,7 @@ void TestSecondStart::theCurrentWindowComesToTheFront() {
     QFETCH(bool, minimised);
     QFETCH(QString, raised);
     Windows windows(withDialog, minimised);
-    QVERIFY(!QApplication::activeWindow());
+    QTRY_VERIFY(windows.othersActive());
     QCOMPARE(CurrentWindow()->objectName(), raised);
 
     RaiseCurrentWindow();
@@ -102,6 +110,7 @@ void TestSecondStart::theCurrentWindowComesToTheFront() {
 
 void TestSecondStart::aSecondStartRaisesItThroughTheSocket() {
     Windows windows(true);
+    QTRY_VERIFY(windows.othersActive());
     QTemporaryDir prefix;
     RaiseServer server([] { RaiseCurrentWindow(); });
     QVERIFY(server.listen(prefix.path()));
