@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The baselines of bench/startup.sh. Without arguments: a bare Qt Widgets
 // window of the splash's size, for the time to the first drawing. With
 // "--text": a window of the main window's size (1503 x 770) showing one line

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "document/cfg_document.h"
 
 #include <benchmark/benchmark.h>

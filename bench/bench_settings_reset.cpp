@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "CFG Standardwerte" answered with Yes, on the offscreen platform: every
 // setting rewritten through its control, each write followed by its preview
 // update. A frame is 16 ms.

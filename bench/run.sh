@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the benchmarks of an existing build (scripts/build.sh makes one), then
 # sums up the figures that have targets.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up cost of Kornblitz beside bare Qt Widgets windows built by the same
 # project, in interleaved rounds (Kornblitz, baseline, text baseline, ...), so
 # that the noise of a shared machine falls on both sides alike:

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The program's identity on the desktop: the id that names its desktop entry,
 # icon and AppStream metadata (and that Qt reports as its desktop file name),
 # and the icon rendered from the hand-written SVG at the sizes desktops ask for.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the desktop entry with Exec and TryExec naming the program where it
 # is being installed (run by `cmake --install` and cpack, which set
 # CMAKE_INSTALL_PREFIX; file(INSTALL) adds DESTDIR).

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package: `cpack -G DEB` in the build folder writes
 # kornblitz_<version>_<arch>.deb. Its dependencies are what dpkg-shlibdeps
 # finds in the binary plus what the program loads at run time without the
@@ -14,7 +15,8 @@ voice messages, aliases and the player model, with a live preview of the file,\n
 backups and add-on packs. Its interface is German.")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_SECTION games)
+# "games" is for packages that ship a game; this one sets one up.
+set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 

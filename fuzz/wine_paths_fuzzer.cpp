@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target for the mapping of Windows paths onto the prefix: any
 // input must map inside its drive's folder, or not at all, without a crash
 // or a hang.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fuzzes with libFuzzer (Debian's clang): scripts/fuzz.sh [TARGET] [SECONDS] [libFuzzer arguments...]
 #   TARGET  registry (default): the registry file reader
 #           paths: the mapping of Windows paths onto a prefix

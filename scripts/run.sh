@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds what it starts (the program and the demo prefix tool, not the tests)
 # and starts Kornblitz; a second run starts at once. Without WINEPREFIX it
 # runs on a demo prefix in build/demo-prefix, created on first use; with

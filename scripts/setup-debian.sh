@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what building, running and testing Kornblitz needs on Debian 12.
 # Only packages that are missing are installed. With --run only what building
-# and running the program needs (scripts/run.sh), for a quick first start.
+# and running the program needs (scripts/run.sh), for a quick first start;
+# with --package that and the manual page's tool (scripts/package.sh); with
+# --screenshots what scripts/screenshots.sh needs besides the program.
 set -euo pipefail
 
 # Building and running the program (build-essential brings dpkg-dev, whose
@@ -13,15 +16,27 @@ packages=(
     libyaml-cpp-dev
     fonts-liberation librsvg2-bin
 )
-# Tests, benchmarks, the fuzzer and the checks of the desktop files. The
-# sound libraries' headers check the cue player's own declarations (the
-# program opens the libraries at run time and builds without them).
-if [ "${1:-}" != "--run" ]; then
+mode="${1:-}"
+# The manual page is written in scdoc's format; without scdoc the program
+# builds without it, but the package and the tests need it.
+if [ "$mode" = "" ] || [ "$mode" = "--package" ]; then
+    packages+=(scdoc)
+fi
+# A display of its own with a window manager, keys and clicks sent to it,
+# and pictures taken of its windows.
+if [ "$mode" = "--screenshots" ]; then
+    packages+=(xvfb openbox xdotool x11-utils imagemagick)
+fi
+# Tests, benchmarks, the fuzzer and the checks of the desktop files and the
+# package (lintian, which runs man for the manual page). The sound libraries'
+# headers check the cue player's own declarations (the program opens the
+# libraries at run time and builds without them).
+if [ "$mode" = "" ]; then
     packages+=(
         libgtest-dev libgmock-dev libbenchmark-dev
         libpulse-dev libsndfile1-dev
         clang libclang-rt-14-dev
-        desktop-file-utils appstream
+        desktop-file-utils appstream lintian man-db
     )
 fi
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the demo prefix tool into a fresh folder and checks what it made.
 file(REMOVE_RECURSE "${PREFIX}")
 execute_process(COMMAND "${TOOL}" "${PREFIX}" RESULT_VARIABLE result)

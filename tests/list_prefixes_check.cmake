@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The program's own --list-prefixes on a home with the demo prefix in Lutris'
 # games folder and in a bottle, without a display: one line each, exit 0;
 # an empty home: exit 1 with a line on standard error.

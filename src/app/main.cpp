@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/command_line.h"
 #include "platform/console_commands.h"
 #include "platform/desktop_browser.h"
@@ -6,9 +7,11 @@
 #include "platform/prefix_services.h"
 #include "platform/pulse_cue_player.h"
 #include "platform/qt_host.h"
+#include "platform/running_program.h"
 #include "shell/application_flow.h"
 #include "shell/desktop.h"
 #include "shell/dialogs.h"
+#include "shell/front_window.h"
 #include "shell/installation_gate.h"
 #include "shell/kornblitz_application.h"
 #include "shell/services.h"
@@ -16,6 +19,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QProcessEnvironment>
 #include <QSettings>
 #include <QTextStream>
 
@@ -24,6 +28,7 @@
 int main(int argc, char** argv) {
     using namespace kornblitz;
     CommandLine commandLine;
+    bool windowSystem = false;
     {
         // Help, version and the list of prefixes are answered before any
         // window system is asked, so they work without a display.
@@ -39,6 +44,12 @@ int main(int argc, char** argv) {
             return runConsoleCommand(
                 commandLine, prefix.isEmpty() ? static_cast<PrefixSearch&>(launchers) : named, out, err);
         }
+        windowSystem =
+            windowSystemReachable(QCoreApplication::arguments(), QProcessEnvironment::systemEnvironment());
+    }
+    if (!windowSystem) {
+        std::fprintf(stderr, "%s\n", noWindowSystemMessage().toUtf8().constData());
+        return 1;
     }
 
     KornblitzApplication app(argc, argv);
@@ -51,9 +62,13 @@ int main(int argc, char** argv) {
     const QString named = explicitPrefix(commandLine);
     const QString fallback = named.isEmpty() ? QDir::homePath() + QStringLiteral("/.wine") : named;
     PrefixLock lock;
-    const auto claim = [&lock](const QString& folder) {
+    // A second start on the same installation raises this program's window
+    // instead of opening its own; the box only when this one does not answer.
+    RaiseServer raiseServer([] { RaiseCurrentWindow(); });
+    const auto claim = [&lock, &raiseServer](const QString& folder) {
         switch (lock.tryLock(folder)) {
             case PrefixLock::Outcome::Taken:
+                raiseServer.listen(folder);
                 return PrefixClaim::Claimed;
             case PrefixLock::Outcome::HeldByAnother:
                 return PrefixClaim::RunningElsewhere;
@@ -64,7 +79,7 @@ int main(int argc, char** argv) {
     };
     if (!named.isEmpty()) {
         const PrefixClaim claimed = claim(named);
-        if (!ExplainClaim(dialogs, claimed))
+        if (!ExplainClaim(dialogs, claimed, [&named] { return RaiseRunningProgram(named); }))
             return claimed == PrefixClaim::NoLock ? 1 : 0;
     }
     PrefixServices prefix(
@@ -83,7 +98,8 @@ int main(int argc, char** argv) {
     InstallationGate gate(
         launchers, fallback.toStdString(), dialogs, settings, QFileInfo(QDir::homePath()).canonicalFilePath(),
         {[&](const std::string& folder) { prefix.usePrefix(QString::fromStdString(folder)); },
-         [&](const std::string& folder) { return claim(QString::fromStdString(folder)); }});
+         [&](const std::string& folder) { return claim(QString::fromStdString(folder)); },
+         [](const std::string& folder) { return RaiseRunningProgram(QString::fromStdString(folder)); }});
     StartHooks hooks;
     if (named.isEmpty()) {
         gate.startSearch();

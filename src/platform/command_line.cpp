@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/command_line.h"
 
 #include <QCommandLineParser>
@@ -6,6 +7,7 @@
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QProcessEnvironment>
 #include <QTranslator>
 
 namespace kornblitz {
@@ -28,6 +30,28 @@ CommandLine usageError(const QString& message) {
     return result;
 }
 
+// Qt names an unknown option without its dashes; the message shows it as
+// typed ("--bogus", "-x"; "--bogus=1" as "--bogus").
+QString optionAsTyped(const QStringList& arguments, const QString& name) {
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString& argument = arguments.at(i);
+        if (argument == QLatin1String("--"))
+            break;
+        if (!argument.startsWith(QLatin1Char('-')))
+            continue;
+        const QString typed = argument.section(QLatin1Char('='), 0, 0);
+        QString bare = typed;
+        while (bare.startsWith(QLatin1Char('-')))
+            bare.remove(0, 1);
+        if (bare == name)
+            return typed;
+        // Single letters after one dash are read one by one ("-platform").
+        if (name.size() == 1 && !argument.startsWith(QLatin1String("--")) && bare.contains(name))
+            return typed;
+    }
+    return (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
+}
+
 CommandLine exitWith(const QString& output) {
     CommandLine result;
     result.action = CommandLine::Action::Exit;
@@ -44,6 +68,31 @@ QString explicitPrefix(const CommandLine& commandLine) {
     while (prefix.size() > 1 && prefix.endsWith(QLatin1Char('/')))
         prefix.chop(1);
     return prefix;
+}
+
+bool windowSystemReachable(const QStringList& arguments, const QProcessEnvironment& environment) {
+    if (!environment.value(QStringLiteral("DISPLAY")).isEmpty() ||
+        !environment.value(QStringLiteral("WAYLAND_DISPLAY")).isEmpty())
+        return true;
+    // The argument wins over the variable, as in QGuiApplication.
+    QString platforms = environment.value(QStringLiteral("QT_QPA_PLATFORM"));
+    for (qsizetype i = 1; i + 1 < arguments.size(); ++i) {
+        if (arguments.at(i) == QLatin1String("-platform") || arguments.at(i) == QLatin1String("--platform"))
+            platforms = arguments.at(i + 1);
+    }
+    // "wayland;xcb" tries each in turn; "offscreen:size=…" carries options.
+    for (const QString& platform : platforms.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const QString name = platform.section(QLatin1Char(':'), 0, 0).trimmed();
+        if (!name.isEmpty() && name != QLatin1String("xcb") && !name.startsWith(QLatin1String("wayland")))
+            return true;
+    }
+    return false;
+}
+
+QString noWindowSystemMessage() {
+    return QStringLiteral("Kornblitz braucht eine grafische Oberfläche, aber weder DISPLAY noch WAYLAND_DISPLAY "
+                          "ist gesetzt (etwa an einer Textkonsole oder über ssh ohne -X); "
+                          "--list-prefixes geht auch ohne.");
 }
 
 QString versionText() {
@@ -72,8 +121,13 @@ CommandLine parseCommandLine(const QStringList& arguments) {
                        "Backslash in Ordnernamen stehen als \\t, \\n und \\\\. Öffnet kein Fenster."));
     parser.addOptions({help, version, prefix, listPrefixes});
 
-    if (!parser.parse(arguments))
+    if (!parser.parse(arguments)) {
+        const QStringList unknown = parser.unknownOptionNames();
+        if (!unknown.isEmpty())
+            return usageError(
+                QStringLiteral("Unbekannte Option „%1“.").arg(optionAsTyped(arguments, unknown.constFirst())));
         return usageError(parser.errorText());
+    }
     if (parser.isSet(help)) {
         // Qt's first line names the program by the path it was started with
         // and is English without a translation: both are written here.

@@ -1,9 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QString>
 #include <QStringList>
 
 class QCoreApplication;
+class QProcessEnvironment;
 
 namespace kornblitz {
 
@@ -34,6 +36,15 @@ QString explicitPrefix(const CommandLine& commandLine);
 
 // "kornblitz 1.23"
 QString versionText();
+
+// Whether the windows have somewhere to appear: DISPLAY or WAYLAND_DISPLAY
+// is set, or "-platform" or QT_QPA_PLATFORM names a platform of Qt's that
+// needs neither (offscreen, vnc, …). Asked before the first window, because
+// Qt would end the program with an English message and a core dump.
+bool windowSystemReachable(const QStringList& arguments, const QProcessEnvironment& environment);
+
+// The one line on standard error when it is not.
+QString noWindowSystemMessage();
 
 // German texts for Qt's own words ("Aufruf:", "Optionen:", parser errors);
 // the translator belongs to `app`.

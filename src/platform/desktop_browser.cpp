@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/desktop_browser.h"
 
 #include <QDesktopServices>
@@ -5,8 +6,8 @@
 
 namespace kornblitz {
 
-void DesktopBrowser::OpenUrl(const std::string& url) {
-    QDesktopServices::openUrl(QUrl(QString::fromStdString(url), QUrl::StrictMode));
+bool DesktopBrowser::OpenUrl(const std::string& url) {
+    return QDesktopServices::openUrl(QUrl(QString::fromStdString(url), QUrl::StrictMode));
 }
 
 }  // namespace kornblitz

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "host/browser.h"
@@ -7,7 +8,7 @@ namespace kornblitz {
 // The desktop's standard opener (xdg-open and friends), never a shell command line.
 class DesktopBrowser final : public Browser {
 public:
-    void OpenUrl(const std::string& url) override;
+    bool OpenUrl(const std::string& url) override;
 };
 
 }  // namespace kornblitz

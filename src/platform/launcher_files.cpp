@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/launcher_files.h"
 
 #include "platform/lutris_yaml_module.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reads Lutris game files with yaml-cpp. Built as a module of its own and
 // loaded only when a search meets a Lutris game file, so that an ordinary
 // start neither maps yaml-cpp nor resolves its symbols.

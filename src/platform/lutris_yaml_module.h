@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The entry point of the Lutris game-file module (see lutris_yaml_module.cpp).

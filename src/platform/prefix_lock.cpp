@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/prefix_lock.h"
 
 #include <QCryptographicHash>
@@ -15,12 +16,6 @@ namespace kornblitz {
 
 namespace {
 
-// The same prefix reached through a link or with a trailing "/" is the same lock.
-QString canonicalPrefix(const QString& prefix) {
-    const QString canonical = QFileInfo(prefix).canonicalFilePath();
-    return canonical.isEmpty() ? QDir::cleanPath(QDir(prefix).absolutePath()) : canonical;
-}
-
 QString userHome() {
     std::vector<char> buffer(16384);
     passwd entry{};
@@ -34,6 +29,12 @@ QString userHome() {
 
 }  // namespace
 
+// The same prefix reached through a link or with a trailing "/" is the same lock.
+QString PrefixLock::canonicalInstallation(const QString& prefix) {
+    const QString canonical = QFileInfo(prefix).canonicalFilePath();
+    return canonical.isEmpty() ? QDir::cleanPath(QDir(prefix).absolutePath()) : canonical;
+}
+
 PrefixLock::PrefixLock(QString folder) : m_folder(std::move(folder)) {}
 PrefixLock::~PrefixLock() = default;
 
@@ -41,7 +42,7 @@ QString PrefixLock::userLockFolder() { return userHome() + QStringLiteral("/.con
 
 QString PrefixLock::lockFileName(const QString& prefix) {
     const QByteArray hash =
-        QCryptographicHash::hash(canonicalPrefix(prefix).toUtf8(), QCryptographicHash::Sha256)
+        QCryptographicHash::hash(canonicalInstallation(prefix).toUtf8(), QCryptographicHash::Sha256)
             .toHex()
             .left(32);
     return QStringLiteral("prefix-") + QString::fromLatin1(hash) + QStringLiteral(".lock");

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QString>
@@ -43,6 +44,10 @@ public:
     // ~/.config/Kornblitz/locks, the home taken from the user database, so
     // that XDG_RUNTIME_DIR, XDG_CONFIG_HOME or HOME change nothing.
     static QString userLockFolder();
+
+    // What names one installation whatever path reaches it: the canonical
+    // path (through links, without a trailing "/").
+    static QString canonicalInstallation(const QString& prefix);
 
 private:
     QString m_folder;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/prefix_services.h"
 
 #include "platform/wine_file_system.h"

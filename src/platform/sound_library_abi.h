@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The parts of PulseAudio's simple API (libpulse-simple.so.0) and of

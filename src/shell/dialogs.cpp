@@ -1,7 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/dialogs.h"
 
 #include "shell/window_fit.h"
 
+#include <QLabel>
 #include <QMessageBox>
 
 namespace kornblitz {
@@ -18,11 +20,20 @@ public:
         centreOnScreen(this);
     }
 
+    void setFrontOnShow(bool front) { m_front = front; }
+
 protected:
     void showEvent(QShowEvent* event) override {
         QMessageBox::showEvent(event);
         placeShownWindow(this);
+        if (m_front) {
+            raise();
+            activateWindow();
+        }
     }
+
+private:
+    bool m_front = false;
 };
 
 }  // namespace
@@ -44,6 +55,34 @@ bool QtDialogs::askYesNo(QWidget* parent, const QString& title, const QString& t
 void QtDialogs::showInformation(QWidget* parent, const QString& title, const QString& text) {
     CentredMessageBox box(QMessageBox::Information, title, text, QMessageBox::Ok, parent);
     box.setObjectName(QStringLiteral("InformationBox"));
+    box.exec();
+}
+
+QString Dialogs::unopenedLinkText(const QString& address) {
+    return QStringLiteral("Der Link konnte nicht geöffnet werden: Es wurde kein Webbrowser gefunden.\n\n"
+                          "Die Adresse zum Kopieren:\n%1")
+        .arg(address);
+}
+
+void QtDialogs::showUnopenedLink(QWidget* parent, const QString& address) {
+    CentredMessageBox box(QMessageBox::Information, QStringLiteral("Hinweis"), unopenedLinkText(address),
+                          QMessageBox::Ok, parent);
+    box.setObjectName(QStringLiteral("UnopenedLinkBox"));
+    box.setTextFormat(Qt::PlainText);
+    // Selected with the mouse or, after Tab, with the keyboard; Ctrl+C copies.
+    box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
+        label->setFocusPolicy(Qt::StrongFocus);
+    box.exec();
+}
+
+void QtDialogs::showInformationInFront(const QString& title, const QString& text) {
+    CentredMessageBox box(QMessageBox::Information, title, text, QMessageBox::Ok, nullptr);
+    box.setObjectName(QStringLiteral("InFrontBox"));
+    // Started from a terminal or a menu while another window is active, the
+    // box would otherwise wait unseen behind it.
+    box.setWindowFlag(Qt::WindowStaysOnTopHint);
+    box.setFrontOnShow(true);
     box.exec();
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QString>
@@ -20,6 +21,20 @@ public:
 
     // Information icon, one OK button.
     virtual void showInformation(QWidget* parent, const QString& title, const QString& text) = 0;
+
+    // A "Hinweis" that a web address could not be opened, the address
+    // selectable for copying.
+    virtual void showUnopenedLink(QWidget* parent, const QString& address) {
+        showInformation(parent, QStringLiteral("Hinweis"), unopenedLinkText(address));
+    }
+
+    // A "Hinweis" box of its own, not over any window of this program: in
+    // front of the other programs' windows, active, on top until answered.
+    virtual void showInformationInFront(const QString& title, const QString& text) {
+        showInformation(nullptr, title, text);
+    }
+
+    static QString unopenedLinkText(const QString& address);
 };
 
 class QtDialogs final : public Dialogs {
@@ -27,6 +42,8 @@ public:
     void showError(QWidget* parent, const QString& text) override;
     bool askYesNo(QWidget* parent, const QString& title, const QString& text) override;
     void showInformation(QWidget* parent, const QString& title, const QString& text) override;
+    void showUnopenedLink(QWidget* parent, const QString& address) override;
+    void showInformationInFront(const QString& title, const QString& text) override;
 };
 
 }  // namespace kornblitz

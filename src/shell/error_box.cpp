@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/error_box.h"
 
 #include "shell/dialogs.h"

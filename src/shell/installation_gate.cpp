@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/installation_gate.h"
 
 #include "shell/dialogs.h"
@@ -70,7 +71,8 @@ bool InstallationGate::beforeMainWindow() {
         chosen = chooser.chosenFolder();
         asked = true;
     }
-    if (!ExplainClaim(m_dialogs, m_hooks.claimPrefix(chosen)))
+    const auto raise = [this, &chosen] { return m_hooks.raiseRunning && m_hooks.raiseRunning(chosen); };
+    if (!ExplainClaim(m_dialogs, m_hooks.claimPrefix(chosen), raise))
         return false;
     if (asked) {
         m_settings.setValue(lastChoiceKey(), QString::fromStdString(chosen));
@@ -89,8 +91,8 @@ std::string NothingFoundHint(const std::string& placesSearched) {
 }
 
 void ShowAlreadyRunning(Dialogs& dialogs) {
-    dialogs.showInformation(nullptr, QStringLiteral("Hinweis"),
-                            QStringLiteral("Kornblitz läuft bereits für diese Installation."));
+    dialogs.showInformationInFront(QStringLiteral("Hinweis"),
+                                   QStringLiteral("Kornblitz läuft bereits für diese Installation."));
 }
 
 void ShowCannotLock(Dialogs& dialogs) {
@@ -98,8 +100,8 @@ void ShowCannotLock(Dialogs& dialogs) {
                                               "anlegen und wird beendet."));
 }
 
-bool ExplainClaim(Dialogs& dialogs, PrefixClaim claim) {
-    if (claim == PrefixClaim::RunningElsewhere)
+bool ExplainClaim(Dialogs& dialogs, PrefixClaim claim, const std::function<bool()>& raiseRunning) {
+    if (claim == PrefixClaim::RunningElsewhere && !(raiseRunning && raiseRunning()))
         ShowAlreadyRunning(dialogs);
     else if (claim == PrefixClaim::NoLock)
         ShowCannotLock(dialogs);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "host/prefix_search.h"
@@ -36,6 +37,10 @@ public:
         std::function<void(const std::string& prefix)> usePrefix;
         // Claims the prefix for this program.
         std::function<PrefixClaim(const std::string& prefix)> claimPrefix;
+        // Asks the other program running on the prefix to bring its window to
+        // the front; true when it did. Unset, or false: the "läuft bereits"
+        // box says it instead.
+        std::function<bool(const std::string& prefix)> raiseRunning;
     };
 
     // `settings` remembers the row chosen last; `home` is shown as "~".
@@ -50,7 +55,8 @@ public:
 
     // Waits for the search when it is still running, then decides. False:
     // the program is to end (the chooser was cancelled, or the prefix cannot
-    // be claimed, which a box has said); nothing was written then.
+    // be claimed: the program running on it was raised, or a box has said
+    // why); nothing was written then.
     bool beforeMainWindow();
 
     // The German sentence for standard error after the finder found nothing.
@@ -77,13 +83,16 @@ private:
 // looked, and how to name a prefix by hand.
 std::string NothingFoundHint(const std::string& placesSearched);
 
-// "Kornblitz läuft bereits für diese Installation." in a "Hinweis" box.
+// "Kornblitz läuft bereits für diese Installation." in a "Hinweis" box of
+// its own, in front of every other window.
 void ShowAlreadyRunning(Dialogs& dialogs);
 
 // The error box when no lock can be taken; the program ends after it.
 void ShowCannotLock(Dialogs& dialogs);
 
-// The box for a claim that failed, if any; true when the prefix is claimed.
-bool ExplainClaim(Dialogs& dialogs, PrefixClaim claim);
+// For a claim that failed: raises the program that runs on the prefix
+// (`raiseRunning`, when given and it answers) or says why in a box. True when
+// the prefix is claimed.
+bool ExplainClaim(Dialogs& dialogs, PrefixClaim claim, const std::function<bool()>& raiseRunning = {});
 
 }  // namespace kornblitz

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/startup_probe.h"
 
 #include "shell/startup_report.h"

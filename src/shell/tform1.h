@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "binds/bind_editor.h"
@@ -178,6 +179,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void openLink(const char* address);
     void createPreview();
     void createPanel();
     void startFinderTimer();      // tform1_flow.cpp

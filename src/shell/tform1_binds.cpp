@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The key-binding panel: keyboard and mouse picture, actions, binds and aliases.
 #include "shell/tform1.h"
 

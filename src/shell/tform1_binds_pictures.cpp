@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Our own pictures for the key-binding panel and the voice dialogs, drawn in
 // code so that they scale with the keys and need no image files.
 #include "shell/tform1_binds_pictures.h"

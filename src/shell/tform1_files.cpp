@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Backup restore and the add-on pack buttons.
 #include "shell/tform1.h"
 

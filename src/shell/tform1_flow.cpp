@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up flow of the main window, the key-binding panel's moves, closing,
 // the map slideshow and the web links.
 #include "files/sound_directory.h"
@@ -228,12 +229,19 @@ void TForm1::FormClose() {
 
 void TForm1::BitBtn118Click() {
     m_services.cues.PlayCue(SoundCuePath("alert.wav"));
-    m_services.browser.OpenUrl(kModsAndSkinsAddress);
+    openLink(kModsAndSkinsAddress);
 }
 
 void TForm1::BitBtn120Click() {
     m_services.cues.PlayCue(SoundCuePath("launch.wav"));
-    m_services.browser.OpenUrl(kHlswHomeAddress);
+    openLink(kHlswHomeAddress);
+}
+
+// Without a browser the click would do nothing visible; the box gives the
+// address to copy instead.
+void TForm1::openLink(const char* address) {
+    if (!m_services.browser.OpenUrl(address))
+        m_services.dialogs.showUnopenedLink(this, QString::fromUtf8(address));
 }
 
 }  // namespace kornblitz

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Numeric settings, switches, levels, resolutions and the standard values reset.
 #include "shell/tform1.h"
 

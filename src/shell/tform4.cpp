@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/tform4.h"
 
 #include "files/sound_directory.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/tform7.h"
 
 #include "host/blocking_wait.h"

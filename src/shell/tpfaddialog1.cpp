@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/tpfaddialog1.h"
 
 #include "files/sound_directory.h"

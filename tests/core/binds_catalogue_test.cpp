@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "binds/action_catalogue.h"
 #include "binds/alias_edits.h"
 #include "binds/bind_slots.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "binds/alias_edits.h"
 #include "binds/bind_editor.h"
 #include "binds/default_binds.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "models/player_model.h"
 #include "document/cfg_document.h"
 

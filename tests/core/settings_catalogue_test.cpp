@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/numeric_settings.h"
 #include "settings/standard_reset.h"
 #include "settings/switch_settings.h"

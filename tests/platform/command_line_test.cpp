@@ -1,8 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/command_line.h"
 #include "platform/console_commands.h"
 
 #include "host/prefix_search.h"
 
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <QTextStream>
 
@@ -32,6 +34,26 @@ const ParseCase kParseCases[] = {
     {"list", {"--list-prefixes"}, Action::ListPrefixes, 0, "", ""},
     {"unknown option", {"--bogus"}, Action::Exit, kUsageExitCode, "", "Option"},
     {"unknown option names the help", {"--bogus"}, Action::Exit, kUsageExitCode, "", "kornblitz --help"},
+    {"unknown option as typed, then the hint",
+     {"--bogus"},
+     Action::Exit,
+     kUsageExitCode,
+     "",
+     "kornblitz: Unbekannte Option „--bogus“.\n„kornblitz --help“ zeigt alle Optionen.\n"},
+    {"unknown option with a value", {"--bogus=1"}, Action::Exit, kUsageExitCode, "", "Option „--bogus“."},
+    {"unknown option after a known one",
+     {"--list-prefixes", "--bogus"},
+     Action::Exit,
+     kUsageExitCode,
+     "",
+     "Option „--bogus“."},
+    {"unknown short option", {"-x"}, Action::Exit, kUsageExitCode, "", "Option „-x“."},
+    {"unknown letters after one dash",
+     {"-platform", "xcb"},
+     Action::Exit,
+     kUsageExitCode,
+     "",
+     "Option „-platform“."},
     {"prefix without its folder", {"--prefix"}, Action::Exit, kUsageExitCode, "", "--prefix"},
     {"empty prefix", {"--prefix", ""}, Action::Exit, kUsageExitCode, "", "--prefix braucht einen Ordner"},
     {"prefix that does not exist",
@@ -175,6 +197,62 @@ TEST(ConsoleCommand, PrintsTheParsedTextsAndEndsWithTheirCode) {
     EXPECT_EQ(wrong.exitCode, kUsageExitCode);
     EXPECT_TRUE(wrong.out.isEmpty());
     EXPECT_FALSE(wrong.err.isEmpty());
+}
+
+struct DisplayCase {
+    const char* what;
+    const char* display;          // DISPLAY, nullptr: unset
+    const char* waylandDisplay;   // WAYLAND_DISPLAY
+    const char* platformVariable; // QT_QPA_PLATFORM
+    QStringList arguments;        // after the program's name
+    bool reachable;
+};
+
+const DisplayCase kDisplayCases[] = {
+    {"X11", ":0", nullptr, nullptr, {}, true},
+    {"Wayland", nullptr, "wayland-0", nullptr, {}, true},
+    {"a text console", nullptr, nullptr, nullptr, {}, false},
+    {"empty variables count as unset", "", "", nullptr, {}, false},
+    {"offscreen by the variable", nullptr, nullptr, "offscreen", {}, true},
+    {"a platform with options", nullptr, nullptr, "offscreen:size=800x600", {}, true},
+    {"xcb needs DISPLAY", nullptr, nullptr, "xcb", {}, false},
+    {"wayland needs WAYLAND_DISPLAY", nullptr, nullptr, "wayland-egl", {}, false},
+    {"a list with one that needs none", nullptr, nullptr, "wayland;vnc", {}, true},
+    {"a list of ones that need a display", nullptr, nullptr, "wayland;xcb", {}, false},
+    {"the argument", nullptr, nullptr, nullptr, {"-platform", "offscreen"}, true},
+    {"the argument wins over the variable", nullptr, nullptr, "offscreen", {"--platform", "xcb"}, false},
+    {"the argument without its name", nullptr, nullptr, nullptr, {"-platform"}, false},
+};
+
+class WindowSystemTest : public ::testing::TestWithParam<DisplayCase> {};
+
+TEST_P(WindowSystemTest, IsReachableWhenADisplayOrAPlatformWithoutOneIsNamed) {
+    const DisplayCase& c = GetParam();
+    QProcessEnvironment environment;
+    environment.insert(QStringLiteral("HOME"), QStringLiteral("/home/u"));
+    if (c.display)
+        environment.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(c.display));
+    if (c.waylandDisplay)
+        environment.insert(QStringLiteral("WAYLAND_DISPLAY"), QString::fromLatin1(c.waylandDisplay));
+    if (c.platformVariable)
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QString::fromLatin1(c.platformVariable));
+    EXPECT_EQ(windowSystemReachable(QStringList{QStringLiteral("kornblitz")} + c.arguments, environment),
+              c.reachable);
+}
+
+INSTANTIATE_TEST_SUITE_P(Environments, WindowSystemTest, ::testing::ValuesIn(kDisplayCases),
+                         [](const auto& info) {
+                             std::string name;
+                             for (const char* c = info.param.what; *c; ++c)
+                                 name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+                             return name;
+                         });
+
+TEST(WindowSystem, TheMessageIsOneGermanLineThatPointsToListPrefixes) {
+    const QString message = noWindowSystemMessage();
+    EXPECT_TRUE(message.startsWith(QStringLiteral("Kornblitz braucht eine grafische Oberfläche")));
+    EXPECT_TRUE(message.endsWith(QStringLiteral("; --list-prefixes geht auch ohne.")));
+    EXPECT_FALSE(message.contains(QLatin1Char('\n')));
 }
 
 }  // namespace

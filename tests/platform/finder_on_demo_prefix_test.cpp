@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The finder's lookups through the real registry reader on the demo prefix.
 // ctest runs this once more under a 1 GB address space limit
 // (finder_under_memory_limit in tests/CMakeLists.txt): reading the registry

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cue player's own declarations of the two sound libraries against the
 // libraries' headers: a difference fails the build of the tests.
 #include "platform/sound_library_abi.h"

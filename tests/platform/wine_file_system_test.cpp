@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "document/cfg_document.h"
 #include "files/config_writer.h"
 #include "files/file_error.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "host/blocking_wait.h"
@@ -110,8 +111,12 @@ public:
 
 class RecordingBrowser final : public Browser {
 public:
-    void OpenUrl(const std::string& url) override { opened.push_back(url); }
+    bool OpenUrl(const std::string& url) override {
+        opened.push_back(url);
+        return opens;
+    }
     std::vector<std::string> opened;
+    bool opens = true;  // false: a desktop without a browser
 };
 
 }  // namespace kornblitz::testing

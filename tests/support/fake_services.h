@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "shell/dialogs.h"
@@ -19,11 +20,17 @@ public:
     void showInformation(QWidget*, const QString& title, const QString& text) override {
         informations.append(title + QLatin1Char('|') + text);
     }
+    void showUnopenedLink(QWidget*, const QString& address) override { unopenedLinks.append(address); }
+    void showInformationInFront(const QString& title, const QString& text) override {
+        inFront.append(title + QLatin1Char('|') + text);
+    }
 
     bool answer = false;
     QStringList errors;
     QStringList questions;
     QStringList informations;
+    QStringList unopenedLinks;
+    QStringList inFront;
 };
 
 // Fakes for everything the windows reach outside themselves.

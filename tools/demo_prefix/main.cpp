@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Creates a demo Wine prefix: registry entries for Allied Assault, Spearhead
 // and Breakthrough, a game folder, and the sound folder with generated cues and
 // dummy packs. An existing prefix is left as it is.

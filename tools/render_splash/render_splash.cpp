@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Build step: renders the splash picture with the program's own drawing code
 // at every pre-rendered device pixel ratio, as PNG files into the folder given
 // as the only argument. Runs on the offscreen platform, no display needed.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "binds/default_binds.h"
 
 #include "binds/bind_line.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "files/addon_pack.h"
 
 #include "host/file_system.h"

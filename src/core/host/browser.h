@@ -1,14 +1,17 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <string>
 
 namespace kornblitz {
 
-// Opens a web address in the user's default browser; the result is not looked at.
+// Opens a web address in the user's default browser.
 class Browser {
 public:
     virtual ~Browser() = default;
-    virtual void OpenUrl(const std::string& url) = 0;
+    // False when the desktop has nothing to open it with (no browser set up);
+    // the browser's own later troubles are not seen here.
+    virtual bool OpenUrl(const std::string& url) = 0;
 };
 
 }  // namespace kornblitz

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/accessible_text.h"
 #include "support/all_windows.h"
 #include "support/fake_services.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "models/player_model.h"
 #include "support/accessible_text.h"
 #include "support/all_windows.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/application_flow.h"
 #include "shell/installation_chooser.h"
 #include "shell/installation_gate.h"
@@ -97,7 +98,8 @@ struct GateRun {
                                         [this](const std::string& p) {
                                             claimed.push_back(p);
                                             return lockFree ? claim : PrefixClaim::RunningElsewhere;
-                                        }});
+                                        },
+                                        raiseRunning});
         return *m_gate;
     }
     bool settingsWritten() const { return QFile::exists(settings.fileName()); }
@@ -108,6 +110,7 @@ struct GateRun {
     testing::FakeDialogs dialogs;
     bool lockFree = true;
     PrefixClaim claim = PrefixClaim::Claimed;  // when lockFree
+    std::function<bool(const std::string&)> raiseRunning;
     std::vector<std::string> used;
     std::vector<std::string> claimed;
 
@@ -128,6 +131,8 @@ private slots:
     void anotherProgramOnThePrefixEndsWithTheBoxWritingNothing_data();
     void anotherProgramOnThePrefixEndsWithTheBoxWritingNothing();
     void noLockAtAllEndsWithAnErrorBoxWritingNothing();
+    void anotherProgramOnThePrefixIsRaisedOrTheBoxSaysIt_data();
+    void anotherProgramOnThePrefixIsRaisedOrTheBoxSaysIt();
     void theSearchRunsOffTheUserInterfaceThreadAndIsWaitedFor();
     void nothingFoundHintSaysWhereAndHow();
     void flowEndsWithoutTheMainWindowWhenTheGateSaysSo();
@@ -218,7 +223,7 @@ void TestInstallationGate::anotherProgramOnThePrefixEndsWithTheBoxWritingNothing
     run.gate().startSearch();
     ChooserScript script([](InstallationChooser& chooser) { clickButton(chooser, "OkButton"); });
     QVERIFY(!run.gate().beforeMainWindow());
-    QCOMPARE(run.dialogs.informations,
+    QCOMPARE(run.dialogs.inFront,
              QStringList{QStringLiteral("Hinweis|Kornblitz läuft bereits für diese Installation.")});
     QVERIFY(!run.settingsWritten());
 }
@@ -232,6 +237,28 @@ void TestInstallationGate::noLockAtAllEndsWithAnErrorBoxWritingNothing() {
     QCOMPARE(run.dialogs.errors,
              QStringList{QStringLiteral(
                  "Kornblitz kann in ~/.config/Kornblitz/locks keine Sperrdatei anlegen und wird beendet.")});
+}
+
+void TestInstallationGate::anotherProgramOnThePrefixIsRaisedOrTheBoxSaysIt_data() {
+    QTest::addColumn<bool>("answers");
+    QTest::newRow("it answers: raised, no box") << true;
+    QTest::newRow("it does not: the box") << false;
+}
+
+void TestInstallationGate::anotherProgramOnThePrefixIsRaisedOrTheBoxSaysIt() {
+    QFETCH(bool, answers);
+    GateRun run;
+    run.lockFree = false;
+    std::vector<std::string> asked;
+    run.raiseRunning = [&](const std::string& prefix) {
+        asked.push_back(prefix);
+        return answers;
+    };
+    run.search.found = {kLutris};
+    run.gate().startSearch();
+    QVERIFY(!run.gate().beforeMainWindow());
+    QCOMPARE(asked, std::vector<std::string>{kLutris.folder});
+    QCOMPARE(run.dialogs.inFront.size(), answers ? 0 : 1);
     QVERIFY(run.dialogs.informations.isEmpty());
     QVERIFY(!run.settingsWritten());
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/all_windows.h"
 #include "support/fake_services.h"
 #include "support/window_test_main.h"

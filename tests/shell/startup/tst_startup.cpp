@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/application_flow.h"
 #include "shell/tform1.h"
 #include "shell/tform3.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/cp1252_text.h"
 #include "shell/desktop.h"
 #include "shell/dialogs.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "binds/key_catalogue.h"
 #include "shell/cp1252_text.h"
 #include "shell/tform1.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "files/addon_pack.h"
 #include "shell/tform1.h"
 #include "shell/window_fit.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/tform1.h"
 #include "shell/window_fit.h"
 #include "shell/tform3.h"
@@ -50,6 +51,8 @@ private slots:
     void slideshowCyclesWithoutPause();
     void links_data();
     void links();
+    void linkWithoutABrowserShowsItsAddress_data();
+    void linkWithoutABrowserShowsItsAddress();
     void finderOpensOnceAfterTheFirstActivation();
     void trayIconOnlyWhereTheDesktopHasOne();
 
@@ -253,6 +256,19 @@ void TestTForm1Flow::links() {
     const QUrl url(QString::fromStdString(m_fakes->browser.opened[0]), QUrl::StrictMode);
     QVERIFY(url.isValid());
     QCOMPARE(url.scheme(), QStringLiteral("https"));
+    QVERIFY(m_fakes->dialogs.unopenedLinks.isEmpty());
+}
+
+void TestTForm1Flow::linkWithoutABrowserShowsItsAddress_data() { links_data(); }
+
+void TestTForm1Flow::linkWithoutABrowserShowsItsAddress() {
+    QFETCH(QString, button);
+    QFETCH(QString, cue);
+    m_fakes->browser.opens = false;
+    QTest::mouseClick(m_window->findChild<QPushButton*>(button), Qt::LeftButton);
+    QCOMPARE(m_fakes->cues.played, std::vector<std::string>{::cue(cue.toLatin1().constData())});
+    QCOMPARE(m_fakes->browser.opened.size(), 1u);
+    QCOMPARE(m_fakes->dialogs.unopenedLinks, QStringList{QString::fromStdString(m_fakes->browser.opened[0])});
 }
 
 void TestTForm1Flow::finderOpensOnceAfterTheFirstActivation() {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/chooser_pictures.h"
 #include "support/window_test_main.h"
 

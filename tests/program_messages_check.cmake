@@ -1,0 +1,19 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The program itself, without a display: started for its windows it says in
+# one German line that it needs one (exit code 1, no abort of Qt's); an
+# unknown option is named as typed (exit code 2).
+set(no_display --unset=DISPLAY --unset=WAYLAND_DISPLAY --unset=QT_QPA_PLATFORM)
+
+execute_process(COMMAND ${CMAKE_COMMAND} -E env ${no_display} "HOME=${HOME}" "${PROGRAM}"
+    RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 60)
+if(NOT result EQUAL 1 OR NOT out STREQUAL ""
+   OR NOT err MATCHES "^Kornblitz braucht eine grafische Oberfläche[^\n]*; --list-prefixes geht auch ohne\\.\n$")
+    message(FATAL_ERROR "without a display: exit ${result}\n${out}\n${err}")
+endif()
+
+execute_process(COMMAND ${CMAKE_COMMAND} -E env ${no_display} "HOME=${HOME}" "${PROGRAM}" --bogus
+    RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 60)
+if(NOT result EQUAL 2 OR NOT out STREQUAL ""
+   OR NOT err STREQUAL "kornblitz: Unbekannte Option „--bogus“.\n„kornblitz --help“ zeigt alle Optionen.\n")
+    message(FATAL_ERROR "--bogus: exit ${result}\n${out}\n${err}")
+endif()
