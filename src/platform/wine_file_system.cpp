@@ -49,7 +49,7 @@ bool copyContent(int in, int out) {
 
 }  // namespace
 
-WineFileSystem::WineFileSystem(const WinePathMapper& paths) : m_paths(paths) {}
+WineFileSystem::WineFileSystem(const PathMapper& paths) : m_paths(paths) {}
 
 bool WineFileSystem::writeWholeFile(const std::string& path, std::string_view bytes) {
     const std::optional<QString> host = m_paths.toHostPath(path);

@@ -5,10 +5,11 @@
 
 namespace kornblitz {
 
-// The files of the Wine prefix. Read-only is the absence of write bits.
+// The files of an installation: a Wine prefix's through WinePathMapper, an
+// OpenMoHAA home's through HostPathMapper. Read-only is the absence of write bits.
 class WineFileSystem final : public FileSystem {
 public:
-    explicit WineFileSystem(const WinePathMapper& paths);
+    explicit WineFileSystem(const PathMapper& paths);
 
     bool writeWholeFile(const std::string& path, std::string_view bytes) override;
     std::optional<std::string> readWholeFile(const std::string& path, std::size_t limit) override;
@@ -18,7 +19,7 @@ public:
     void deleteFile(const std::string& path) override;
 
 private:
-    const WinePathMapper& m_paths;
+    const PathMapper& m_paths;
 };
 
 }  // namespace kornblitz

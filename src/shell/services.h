@@ -1,5 +1,7 @@
 #pragma once
 
+#include "files/installation_layout.h"
+
 namespace kornblitz {
 
 class BlockingWait;
@@ -20,6 +22,9 @@ struct Services {
     Dialogs& dialogs;
     Registry& registry;
     Browser& browser;
+    // Where the installation in use keeps its files; main() hands in one that
+    // follows the installation chosen.
+    const InstallationLayout& layout = InstallationLayout::WinePrefix();
 };
 
 }  // namespace kornblitz
