@@ -113,6 +113,8 @@ std::optional<std::string> PrefixServices::Files::readWholeFile(const std::strin
     return m_owner.current().files->readWholeFile(path, limit);
 }
 
+bool PrefixServices::Files::canRead(const std::string& path) { return m_owner.current().files->canRead(path); }
+
 void PrefixServices::Files::setReadOnly(const std::string& path, bool readOnly) {
     m_owner.current().files->setReadOnly(path, readOnly);
 }

@@ -62,6 +62,7 @@ private:
         explicit Files(PrefixServices& owner) : m_owner(owner) {}
         bool writeWholeFile(const std::string& path, std::string_view bytes) override;
         std::optional<std::string> readWholeFile(const std::string& path, std::size_t limit) override;
+        bool canRead(const std::string& path) override;
         void setReadOnly(const std::string& path, bool readOnly) override;
         void copyFileNoOverwrite(const std::string& from, const std::string& to) override;
         CopyOutcome copyFileUnlessPresent(const std::string& from, const std::string& to) override;

@@ -35,7 +35,7 @@ AddonInstallResult InstallAddon(FileSystem& files, const AddonPack& pack, const 
                                 const EditionFlags& available, const InstallationLayout& layout) {
     const std::string source = AddonSourcePath(pack, layout);
     // Without the source every copy fails silently, which would pass for success.
-    if (!files.readWholeFile(source, 0))
+    if (!files.canRead(source))
         return {source};
     for (const std::string& target : AddonTargets(pack, gameRoot, available, layout))
         files.copyFileNoOverwrite(source, target);

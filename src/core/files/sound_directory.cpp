@@ -44,7 +44,8 @@ const std::array<std::string_view, 12> kSoundDirectoryPacks = {
 
 bool SoundFolderLacksEveryCue(FileSystem& files, const InstallationLayout& layout) {
     for (std::string_view cue : kSoundCueFiles)
-        if (files.readWholeFile(layout.soundCuePath(cue), 0)) return false;
+        if (files.canRead(layout.soundCuePath(cue)))
+            return false;
     return true;
 }
 

@@ -25,6 +25,9 @@ public:
     // memory: a result of `limit` bytes may be the start of a longer file.
     virtual std::optional<std::string> readWholeFile(const std::string& path, std::size_t limit) = 0;
 
+    // Whether a file is there that can be read.
+    virtual bool canRead(const std::string& path) { return readWholeFile(path, 0).has_value(); }
+
     // Read-only attribute; a missing file is left alone without complaint.
     virtual void setReadOnly(const std::string& path, bool readOnly) = 0;
 
