@@ -2,12 +2,14 @@
 #include "platform/command_line.h"
 #include "platform/console_commands.h"
 #include "platform/desktop_browser.h"
+#include "platform/openmohaa_home.h"
 #include "platform/prefix_lock.h"
 #include "platform/prefix_search.h"
 #include "platform/prefix_services.h"
 #include "platform/pulse_cue_player.h"
 #include "platform/qt_host.h"
 #include "platform/running_program.h"
+#include "platform/silent_cues.h"
 #include "shell/application_flow.h"
 #include "shell/desktop.h"
 #include "shell/dialogs.h"
@@ -40,9 +42,16 @@ int main(int argc, char** argv) {
             QTextStream err(stderr);
             const QString prefix = explicitPrefix(commandLine);
             NamedPrefix named(prefix);
-            LauncherPrefixSearch launchers(SearchRoots::fromEnvironment());
-            return runConsoleCommand(
-                commandLine, prefix.isEmpty() ? static_cast<PrefixSearch&>(launchers) : named, out, err);
+            NamedOpenMohaaHome namedHome(commandLine.openMohaaHome);
+            const SearchRoots roots = SearchRoots::fromEnvironment();
+            LauncherPrefixSearch launchers(roots);
+            OpenMohaaHomeSearch homes(roots);
+            CombinedSearch everywhere({&launchers, &homes});
+            PrefixSearch& search = !commandLine.openMohaaHome.isEmpty()
+                                       ? static_cast<PrefixSearch&>(namedHome)
+                                   : prefix.isEmpty() ? static_cast<PrefixSearch&>(everywhere)
+                                                      : named;
+            return runConsoleCommand(commandLine, search, out, err);
         }
         windowSystem =
             windowSystemReachable(QCoreApplication::arguments(), QProcessEnvironment::systemEnvironment());
@@ -57,10 +66,16 @@ int main(int argc, char** argv) {
     QtDialogs dialogs;
     app.setDialogs(&dialogs);
 
-    // A prefix named by hand is used as it is, and claimed before any window;
-    // otherwise the search names it while the splash shows (~/.wine until then).
-    const QString named = explicitPrefix(commandLine);
-    const QString fallback = named.isEmpty() ? QDir::homePath() + QStringLiteral("/.wine") : named;
+    // An installation named by hand is used as it is, and claimed before any
+    // window; otherwise the search names it while the splash shows (~/.wine
+    // until then). A home is named canonically, as the search names it: its
+    // backups' folder is named after it.
+    const QString namedHome = commandLine.openMohaaHome.isEmpty()
+                                  ? QString()
+                                  : QFileInfo(commandLine.openMohaaHome).canonicalFilePath();
+    const QString named = namedHome.isEmpty() ? explicitPrefix(commandLine) : namedHome;
+    const QString fallback =
+        named.isEmpty() || !namedHome.isEmpty() ? QDir::homePath() + QStringLiteral("/.wine") : named;
     PrefixLock lock;
     // A second start on the same installation raises this program's window
     // instead of opening its own; the box only when this one does not answer.
@@ -82,22 +97,41 @@ int main(int argc, char** argv) {
         if (!ExplainClaim(dialogs, claimed, [&named] { return RaiseRunningProgram(named); }))
             return claimed == PrefixClaim::NoLock ? 1 : 0;
     }
+    const auto reportSilence = [](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); };
     PrefixServices prefix(
         fallback,
-        [](const WinePathMapper& paths) {
-            return std::make_unique<PulseCuePlayer>(paths, [] { QApplication::beep(); });
+        [&](const WinePathMapper& paths) {
+            return std::make_unique<SilentWithoutCues>(
+                std::make_unique<PulseCuePlayer>(paths, [] { QApplication::beep(); }), paths,
+                InstallationLayout::WinePrefix(), reportSilence);
         },
         !named.isEmpty());
+    const SearchRoots roots = SearchRoots::fromEnvironment();
+    prefix.setHomeSupport(
+        [&](const PathMapper& paths, const InstallationLayout& layout) {
+            return std::make_unique<SilentWithoutCues>(
+                std::make_unique<PulseCuePlayer>(paths, [] { QApplication::beep(); }), paths, layout,
+                reportSilence);
+        },
+        roots.dataHome + QStringLiteral("/Kornblitz"));
+    if (!namedHome.isEmpty())
+        prefix.useInstallation(namedHome, InstallationKind::OpenMoHAA);
     ThreadSleepWait wait;
     QtEventPump pump;
     DesktopBrowser browser;
-    Services services{prefix.files(), prefix.cues(), wait, pump, dialogs, prefix.registry(), browser};
+    Services services{prefix.files(), prefix.cues(), wait, pump, dialogs, prefix.registry(), browser,
+                      prefix.layout()};
 
-    LauncherPrefixSearch launchers(SearchRoots::fromEnvironment());
+    LauncherPrefixSearch launchers(roots);
+    OpenMohaaHomeSearch homes(roots);
+    CombinedSearch everywhere({&launchers, &homes});
     QSettings settings(QStringLiteral("Kornblitz"), QStringLiteral("Kornblitz"));
     InstallationGate gate(
-        launchers, fallback.toStdString(), dialogs, settings, QFileInfo(QDir::homePath()).canonicalFilePath(),
-        {[&](const std::string& folder) { prefix.usePrefix(QString::fromStdString(folder)); },
+        everywhere, fallback.toStdString(), dialogs, settings,
+        QFileInfo(QDir::homePath()).canonicalFilePath(),
+        {[&](const std::string& folder) {
+             prefix.useInstallation(QString::fromStdString(folder), gate.kindOf(folder));
+         },
          [&](const std::string& folder) { return claim(QString::fromStdString(folder)); },
          [](const std::string& folder) { return RaiseRunningProgram(QString::fromStdString(folder)); }});
     StartHooks hooks;
@@ -106,7 +140,7 @@ int main(int argc, char** argv) {
         hooks.beforeMainWindow = [&] { return gate.beforeMainWindow(); };
     }
     hooks.afterNothingFound = [&] {
-        const std::string places = named.isEmpty() ? launchers.PlacesSearched() : named.toStdString();
+        const std::string places = named.isEmpty() ? everywhere.PlacesSearched() : named.toStdString();
         std::fprintf(stderr, "%s\n", NothingFoundHint(places).c_str());
     };
 

@@ -103,9 +103,10 @@ CommandLine parseCommandLine(const QStringList& arguments) {
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
         "Schreibt die unnamedsoldier.cfg von Medal of Honor: Allied Assault, Spearhead und "
-        "Breakthrough in einem Wine-Präfix.\n"
-        "Ohne --prefix und ohne WINEPREFIX sucht das Programm die Präfixe von ~/.wine, Lutris, "
-        "Bottles, Heroic, PlayOnLinux, Steam und CrossOver nach dem Spiel ab."));
+        "Breakthrough in einem Wine-Präfix, für OpenMoHAA die kornblitz.cfg in dessen Ordner.\n"
+        "Ohne --prefix, --openmohaa und WINEPREFIX sucht das Programm die Präfixe von ~/.wine, Lutris, "
+        "Bottles, Heroic, PlayOnLinux, Steam und CrossOver und die OpenMoHAA-Ordner ~/.config/openmohaa, "
+        "~/.openmohaa und ~/.moh nach dem Spiel ab."));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
                                   QStringLiteral("Zeigt diese Hilfe und endet."));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
@@ -114,12 +115,17 @@ CommandLine parseCommandLine(const QStringList& arguments) {
         QStringLiteral("prefix"),
         QStringLiteral("Nimmt das Wine-Präfix im Ordner <Ordner>, ohne zu suchen (wie WINEPREFIX)."),
         QStringLiteral("Ordner"));
+    const QCommandLineOption openMohaa(
+        QStringLiteral("openmohaa"),
+        QStringLiteral("Nimmt den OpenMoHAA-Ordner <Ordner> (der main, mainta oder maintt enthält), "
+                       "ohne zu suchen."),
+        QStringLiteral("Ordner"));
     const QCommandLineOption listPrefixes(
         QStringLiteral("list-prefixes"),
         QStringLiteral("Listet jedes Präfix, das das Spiel enthält, eine Zeile je Präfix: Ordner, "
                        "Starter und Ausgaben, durch Tabulatoren getrennt; Tabulator, Zeilenumbruch und "
                        "Backslash in Ordnernamen stehen als \\t, \\n und \\\\. Öffnet kein Fenster."));
-    parser.addOptions({help, version, prefix, listPrefixes});
+    parser.addOptions({help, version, prefix, openMohaa, listPrefixes});
 
     if (!parser.parse(arguments)) {
         const QStringList unknown = parser.unknownOptionNames();
@@ -151,6 +157,16 @@ CommandLine parseCommandLine(const QStringList& arguments) {
         if (!QFileInfo(dir).isDir())
             return usageError(QStringLiteral("Den Ordner „%1“ gibt es nicht.").arg(dir));
         result.prefix = QDir::cleanPath(QDir(dir).absolutePath());
+    }
+    if (parser.isSet(openMohaa)) {
+        const QString dir = parser.value(openMohaa);
+        if (dir.isEmpty())
+            return usageError(QStringLiteral("--openmohaa braucht einen Ordner."));
+        if (!QFileInfo(dir).isDir())
+            return usageError(QStringLiteral("Den Ordner „%1“ gibt es nicht.").arg(dir));
+        if (parser.isSet(prefix))
+            return usageError(QStringLiteral("--prefix und --openmohaa schließen einander aus."));
+        result.openMohaaHome = QDir::cleanPath(QDir(dir).absolutePath());
     }
     if (parser.isSet(listPrefixes))
         result.action = CommandLine::Action::ListPrefixes;

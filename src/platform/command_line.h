@@ -17,7 +17,8 @@ struct CommandLine {
         Exit,          // print `output` / `error`, end with `exitCode`
     };
     Action action = Action::Run;
-    QString prefix;  // --prefix as an absolute path; empty when not given
+    QString prefix;         // --prefix as an absolute path; empty when not given
+    QString openMohaaHome;  // --openmohaa as an absolute path; empty when not given
     int exitCode = 0;
     QString output;  // for standard output
     QString error;   // for standard error

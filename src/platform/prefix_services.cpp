@@ -1,18 +1,57 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/prefix_services.h"
 
+#include "platform/host_paths.h"
+#include "platform/openmohaa_home.h"
 #include "platform/wine_file_system.h"
 #include "platform/wine_registry.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
 namespace kornblitz {
 
-struct PrefixServices::Bound {
-    Bound(const QString& prefix, const CuePlayerFactory& makeCuePlayer)
-        : paths(prefix), files(paths), registry(paths.prefixDir()), cues(makeCuePlayer(paths)) {}
+namespace {
 
-    WinePathMapper paths;
-    WineFileSystem files;
-    WineRegistry registry;
+// A cue player that plays nothing, for a home without a factory of its own.
+class NoCues final : public CuePlayer {
+public:
+    void PlayCue(const std::string&) override {}
+};
+
+}  // namespace
+
+struct PrefixServices::Bound {
+    // A Wine prefix.
+    Bound(const QString& prefix, const CuePlayerFactory& makeCuePlayer)
+        : folder(prefix), kind(InstallationKind::WinePrefix), layout(InstallationLayout::WinePrefix()) {
+        auto wine = std::make_unique<WinePathMapper>(prefix);
+        const WinePathMapper& winePaths = *wine;
+        folder = winePaths.prefixDir();
+        paths = std::move(wine);
+        files = std::make_unique<WineFileSystem>(*paths);
+        registry = std::make_unique<WineRegistry>(winePaths.prefixDir());
+        cues = makeCuePlayer(winePaths);
+    }
+
+    // An OpenMoHAA home: host paths inside the home and the program's folder.
+    Bound(const QString& home, const QString& programData, const HomeCuePlayerFactory& makeCuePlayer)
+        : folder(home),
+          kind(InstallationKind::OpenMoHAA),
+          layout(InstallationLayout::OpenMoHAA(home.toStdString(), programData.toStdString())) {
+        paths = std::make_unique<HostPathMapper>(QStringList{home, programData});
+        files = std::make_unique<WineFileSystem>(*paths);
+        registry = std::make_unique<OpenMohaaHomeRegistry>(home);
+        cues = makeCuePlayer ? makeCuePlayer(*paths, layout) : std::make_unique<NoCues>();
+    }
+
+    QString folder;
+    InstallationKind kind;
+    InstallationLayout layout;
+    std::unique_ptr<PathMapper> paths;
+    std::unique_ptr<FileSystem> files;
+    std::unique_ptr<Registry> registry;
     std::unique_ptr<CuePlayer> cues;
 };
 
@@ -23,54 +62,87 @@ PrefixServices::PrefixServices(const QString& prefix, CuePlayerFactory makeCuePl
 
 PrefixServices::~PrefixServices() = default;
 
+void PrefixServices::setHomeSupport(HomeCuePlayerFactory makeCuePlayer, QString programData) {
+    m_makeHomeCuePlayer = std::move(makeCuePlayer);
+    m_programData = std::move(programData);
+}
+
 void PrefixServices::usePrefix(const QString& prefix) {
-    if (prefix != current().paths.prefixDir())
-        m_bound.push_back(std::make_unique<Bound>(prefix, m_makeCuePlayer));
+    useInstallation(prefix, InstallationKind::WinePrefix);
+}
+
+void PrefixServices::useInstallation(const QString& folder, InstallationKind kind) {
+    if (folder != current().folder || kind != current().kind) {
+        if (kind == InstallationKind::WinePrefix) {
+            m_bound.push_back(std::make_unique<Bound>(folder, m_makeCuePlayer));
+        } else {
+            const QString data = m_programData.isEmpty()
+                                     ? QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+                                           QStringLiteral("/Kornblitz")
+                                     : m_programData;
+            m_bound.push_back(std::make_unique<Bound>(folder, data, m_makeHomeCuePlayer));
+            const InstallationLayout& layout = current().layout;
+            QDir().mkpath(QString::fromStdString(layout.soundFolder));
+            QDir().mkpath(QString::fromStdString(layout.backupPrefix).section(QLatin1Char('/'), 0, -2));
+            for (GameEdition edition : kAllEditions) {
+                const QString mod = QString::fromStdString(layout.modFolder(folder.toStdString(), edition));
+                if (QFileInfo(mod).isDir())
+                    QDir(mod).mkpath(QStringLiteral("configs"));
+            }
+        }
+    }
+    m_layout = current().layout;
     m_decided = true;
     if (m_waitingCue) {
-        const std::string cue = *m_waitingCue;
+        std::string cue = *m_waitingCue;
         m_waitingCue.reset();
+        // Named while the layout was not yet known: the same cue in the sound
+        // folder of the installation chosen.
+        if (cue.rfind(m_waitingCueFolder, 0) == 0)
+            cue = m_layout.soundFolder + cue.substr(m_waitingCueFolder.size());
         current().cues->PlayCue(cue);
     }
 }
 
-QString PrefixServices::prefix() const { return m_bound.back()->paths.prefixDir(); }
+QString PrefixServices::prefix() const { return m_bound.back()->folder; }
 
 bool PrefixServices::Files::writeWholeFile(const std::string& path, std::string_view bytes) {
-    return m_owner.current().files.writeWholeFile(path, bytes);
+    return m_owner.current().files->writeWholeFile(path, bytes);
 }
 
 std::optional<std::string> PrefixServices::Files::readWholeFile(const std::string& path, std::size_t limit) {
-    return m_owner.current().files.readWholeFile(path, limit);
+    return m_owner.current().files->readWholeFile(path, limit);
 }
 
 bool PrefixServices::Files::isPlainFile(const std::string& path) {
-    return m_owner.current().files.isPlainFile(path);
+    return m_owner.current().files->isPlainFile(path);
 }
+bool PrefixServices::Files::canRead(const std::string& path) { return m_owner.current().files->canRead(path); }
 
 void PrefixServices::Files::setReadOnly(const std::string& path, bool readOnly) {
-    m_owner.current().files.setReadOnly(path, readOnly);
+    m_owner.current().files->setReadOnly(path, readOnly);
 }
 
 void PrefixServices::Files::copyFileNoOverwrite(const std::string& from, const std::string& to) {
-    m_owner.current().files.copyFileNoOverwrite(from, to);
+    m_owner.current().files->copyFileNoOverwrite(from, to);
 }
 
 CopyOutcome PrefixServices::Files::copyFileUnlessPresent(const std::string& from, const std::string& to) {
-    return m_owner.current().files.copyFileUnlessPresent(from, to);
+    return m_owner.current().files->copyFileUnlessPresent(from, to);
 }
 
-void PrefixServices::Files::deleteFile(const std::string& path) { m_owner.current().files.deleteFile(path); }
+void PrefixServices::Files::deleteFile(const std::string& path) { m_owner.current().files->deleteFile(path); }
 
 std::string PrefixServices::Keys::ReadRegistryText(RegistryRoot root, const std::string& keyPath,
                                                    const std::string& valueName) {
-    return m_owner.current().registry.ReadRegistryText(root, keyPath, valueName);
+    return m_owner.current().registry->ReadRegistryText(root, keyPath, valueName);
 }
 
 // Only the latest cue waits: a later one would have cut it off anyway.
 void PrefixServices::Cues::PlayCue(const std::string& windowsPath) {
     if (!m_owner.m_decided) {
         m_owner.m_waitingCue = windowsPath;
+        m_owner.m_waitingCueFolder = m_owner.m_layout.soundFolder;
         return;
     }
     m_owner.current().cues->PlayCue(windowsPath);

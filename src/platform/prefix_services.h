@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "files/installation_layout.h"
 #include "host/cue_player.h"
 #include "host/file_system.h"
 #include "host/registry.h"
@@ -15,13 +16,17 @@
 
 namespace kornblitz {
 
-// The services that read and write a Wine prefix (files, registry, cues),
-// handed to the windows once and pointed at the prefix in use. While the
-// prefix is still being searched for, cues wait and play as soon as it is
-// known; a cue already playing goes on from the prefix it started in.
+// The services that read and write the installation in use (files,
+// registry, cues, and its layout), handed to the windows once and pointed at
+// a Wine prefix or an OpenMoHAA home. While the installation is still being
+// searched for, cues wait and play as soon as it is known; a cue already
+// playing goes on from the installation it started in.
 class PrefixServices final {
 public:
     using CuePlayerFactory = std::function<std::unique_ptr<CuePlayer>(const WinePathMapper& paths)>;
+    // The cues of an OpenMoHAA home, played from the program's own folder.
+    using HomeCuePlayerFactory =
+        std::function<std::unique_ptr<CuePlayer>(const PathMapper& paths, const InstallationLayout& layout)>;
 
     // `decided`: false while a search is still to name the prefix.
     PrefixServices(const QString& prefix, CuePlayerFactory makeCuePlayer, bool decided = true);
@@ -32,7 +37,19 @@ public:
 
     // Points every service at `prefix` and plays the cue that waited for it.
     void usePrefix(const QString& prefix);
+    // The same for an installation of either kind. An OpenMoHAA home gets
+    // the folders the program writes into: its backup folder and the sound
+    // folder below `programData`, each present edition's configs folder.
+    void useInstallation(const QString& folder, InstallationKind kind);
     QString prefix() const;
+
+    // Without these, an OpenMoHAA home plays no cue and keeps its backups
+    // below $XDG_DATA_HOME/Kornblitz.
+    void setHomeSupport(HomeCuePlayerFactory makeCuePlayer, QString programData);
+
+    // The layout of the installation in use; the same object for the whole
+    // run, changed when another installation is used.
+    const InstallationLayout& layout() const { return m_layout; }
 
     FileSystem& files() { return m_files; }
     Registry& registry() { return m_registry; }
@@ -47,6 +64,7 @@ private:
         bool writeWholeFile(const std::string& path, std::string_view bytes) override;
         std::optional<std::string> readWholeFile(const std::string& path, std::size_t limit) override;
         bool isPlainFile(const std::string& path) override;
+        bool canRead(const std::string& path) override;
         void setReadOnly(const std::string& path, bool readOnly) override;
         void copyFileNoOverwrite(const std::string& from, const std::string& to) override;
         CopyOutcome copyFileUnlessPresent(const std::string& from, const std::string& to) override;
@@ -78,11 +96,15 @@ private:
     Bound& current() { return *m_bound.back(); }
 
     CuePlayerFactory m_makeCuePlayer;
+    HomeCuePlayerFactory m_makeHomeCuePlayer;
+    QString m_programData;
+    InstallationLayout m_layout = InstallationLayout::WinePrefix();
     // The prefix in use is the last; earlier ones stay until the end, so that
     // a cue they play is not cut off.
     std::vector<std::unique_ptr<Bound>> m_bound;
     bool m_decided;
     std::optional<std::string> m_waitingCue;
+    std::string m_waitingCueFolder;  // the sound folder it was named in
     Files m_files{*this};
     Keys m_registry{*this};
     Cues m_cues{*this};

@@ -246,7 +246,7 @@ private:
 
 std::unique_ptr<CueOutput> makePulseCueOutput() { return std::make_unique<PulseCueOutput>(); }
 
-PulseCuePlayer::PulseCuePlayer(const WinePathMapper& paths, std::function<void()> alert,
+PulseCuePlayer::PulseCuePlayer(const PathMapper& paths, std::function<void()> alert,
                                std::unique_ptr<CueOutput> output)
     : m_paths(paths), m_alert(std::move(alert)), m_output(std::move(output)) {
     m_thread = std::thread([this] { run(); });

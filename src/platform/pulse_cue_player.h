@@ -51,7 +51,7 @@ public:
     // for a missing file and queued to it for a file that cannot be played
     // or when there is no sound device. The first time there is no sound
     // device, one line on standard error says so.
-    PulseCuePlayer(const WinePathMapper& paths, std::function<void()> alert,
+    PulseCuePlayer(const PathMapper& paths, std::function<void()> alert,
                    std::unique_ptr<CueOutput> output = makePulseCueOutput());
     ~PulseCuePlayer() override;
 
@@ -68,7 +68,7 @@ private:
     void alertLater();
     void reportNoSound(const std::string& why);
 
-    const WinePathMapper& m_paths;
+    const PathMapper& m_paths;
     std::function<void()> m_alert;
     std::unique_ptr<CueOutput> m_output;
     bool m_noSoundReported = false;  // player thread only

@@ -11,7 +11,7 @@
 
 namespace kornblitz {
 
-WineFileSystem::WineFileSystem(const WinePathMapper& paths) : m_paths(paths) {}
+WineFileSystem::WineFileSystem(const PathMapper& paths) : m_paths(paths) {}
 
 bool WineFileSystem::writeWholeFile(const std::string& path, std::string_view bytes) {
     const std::optional<QString> host = m_paths.toHostPath(path);

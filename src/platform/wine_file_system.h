@@ -6,11 +6,12 @@
 
 namespace kornblitz {
 
-// The files of the Wine prefix, through the host operations of host_files.h
-// once a path is mapped. Read-only is the absence of write bits.
+// The files of an installation: a Wine prefix's through WinePathMapper, an
+// OpenMoHAA home's through HostPathMapper, each through the host operations of
+// host_files.h once a path is mapped. Read-only is the absence of write bits.
 class WineFileSystem final : public FileSystem {
 public:
-    explicit WineFileSystem(const WinePathMapper& paths);
+    explicit WineFileSystem(const PathMapper& paths);
 
     bool writeWholeFile(const std::string& path, std::string_view bytes) override;
     std::optional<std::string> readWholeFile(const std::string& path, std::size_t limit) override;
@@ -21,7 +22,7 @@ public:
     void deleteFile(const std::string& path) override;
 
 private:
-    const WinePathMapper& m_paths;
+    const PathMapper& m_paths;
 };
 
 }  // namespace kornblitz

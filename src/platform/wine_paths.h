@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/path_mapper.h"
+
 #include <QString>
 
 #include <optional>
@@ -11,7 +13,7 @@ namespace kornblitz {
 // Maps Windows paths onto the files of a Wine prefix the way programs inside
 // the prefix see them: drive letters through dosdevices, names matched
 // without regard to case, ".." never climbing above the drive's root.
-class WinePathMapper final {
+class WinePathMapper final : public PathMapper {
 public:
     explicit WinePathMapper(QString prefixDir);
 
@@ -26,7 +28,7 @@ public:
     // No value for a path without a drive letter, on a drive the prefix does
     // not have, longer than kLongestWindowsPath or holding a NUL. Time is
     // linear in the path's length.
-    std::optional<QString> toHostPath(const std::string& windowsPath) const;
+    std::optional<QString> toHostPath(const std::string& windowsPath) const override;
 
 private:
     QString m_prefix;

@@ -82,12 +82,19 @@ bool InstallationGate::beforeMainWindow() {
     return true;
 }
 
+InstallationKind InstallationGate::kindOf(const std::string& folder) const {
+    for (const GamePrefix& found : m_found)
+        if (found.folder == folder)
+            return found.kind;
+    return InstallationKind::WinePrefix;
+}
+
 std::string InstallationGate::nothingFoundHint() const { return NothingFoundHint(m_search.PlacesSearched()); }
 
 std::string NothingFoundHint(const std::string& placesSearched) {
     return "Kornblitz hat in " + placesSearched +
            " kein Wine-Präfix mit dem Spiel gefunden; WINEPREFIX=<Ordner> oder --prefix <Ordner> nennt das "
-           "Präfix von Hand.";
+           "Präfix von Hand, --openmohaa <Ordner> den Ordner von OpenMoHAA.";
 }
 
 void ShowAlreadyRunning(Dialogs& dialogs) {

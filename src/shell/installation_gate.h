@@ -59,6 +59,10 @@ public:
     // why); nothing was written then.
     bool beforeMainWindow();
 
+    // The kind of the installation found at `folder`; a folder the search did
+    // not find (the fallback) is a Wine prefix. Only once the search is done.
+    InstallationKind kindOf(const std::string& folder) const;
+
     // The German sentence for standard error after the finder found nothing.
     std::string nothingFoundHint() const;
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "files/installation_layout.h"
+
 namespace kornblitz {
 
 class BlockingWait;
@@ -21,6 +23,9 @@ struct Services {
     Dialogs& dialogs;
     Registry& registry;
     Browser& browser;
+    // Where the installation in use keeps its files; main() hands in one that
+    // follows the installation chosen.
+    const InstallationLayout& layout = InstallationLayout::WinePrefix();
 };
 
 }  // namespace kornblitz

@@ -157,7 +157,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
-void TForm1::Memo4Click() { m_services.cues.PlayCue(SoundCuePath("load1.wav")); }
+void TForm1::Memo4Click() { m_services.cues.PlayCue(m_services.layout.soundCuePath("load1.wav")); }
 
 // A handler may write dozens of lines (a reset, a loaded backup); the preview
 // follows once per pass of the event loop rather than once per line.
@@ -224,7 +224,7 @@ void TForm1::Edit21Change() { setEditionAvailable(GameEdition::Spearhead); }
 void TForm1::Edit20Change() { setEditionAvailable(GameEdition::Breakthrough); }
 
 void TForm1::saveEdition(GameEdition edition) {
-    ConfigWriter writer(m_services.files, m_services.cues, m_services.pump);
+    ConfigWriter writer(m_services.files, m_services.cues, m_services.pump, m_services.layout);
     writer.SaveEditionCfg(edition, m_document, m_gameRoot);
     m_saveConfirmations[at(edition)]->show();
 }

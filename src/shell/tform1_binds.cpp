@@ -314,7 +314,7 @@ void TForm1::chooseCommand(std::string_view command) {
 }
 
 void TForm1::chooseVoiceMessage(const VoiceMessage& voice) {
-    m_services.cues.PlayCue(SoundCuePath(voice.cue));
+    m_services.cues.PlayCue(m_services.layout.soundCuePath(voice.cue));
     chooseCommand(voice.command);
 }
 

@@ -71,7 +71,7 @@ void TForm1::openAddonPrompt(const char* key) {
     const AddonPack* pack = FindAddonPack(key);
     if (!pack)
         return;
-    m_services.cues.PlayCue(SoundCuePath(pack->cue));
+    m_services.cues.PlayCue(m_services.layout.soundCuePath(pack->cue));
     TForm7* addonPrompt = companion(m_companions.addonPrompt);
     if (!addonPrompt)
         return;

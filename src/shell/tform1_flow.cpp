@@ -185,18 +185,18 @@ void TForm1::Timer1Timer() {
 }
 
 void TForm1::BitBtn1Click() {
-    m_services.cues.PlayCue(SoundCuePath("hit2.wav"));
+    m_services.cues.PlayCue(m_services.layout.soundCuePath("hit2.wav"));
     m_panel->move(kPanelShown);
     m_panel->raise();
 }
 
 void TForm1::BitBtn16Click() {
-    m_services.cues.PlayCue(SoundCuePath("apply.wav"));
+    m_services.cues.PlayCue(m_services.layout.soundCuePath("apply.wav"));
     m_panel->move(kPanelHidden);
 }
 
 void TForm1::BitBtn2Click() {
-    m_services.cues.PlayCue(SoundCuePath("hit2.wav"));
+    m_services.cues.PlayCue(m_services.layout.soundCuePath("hit2.wav"));
     TForm3* modelChooser = companion(m_companions.modelChooser);
     if (!modelChooser)
         return;
@@ -222,18 +222,18 @@ void TForm1::reject() {
 
 // The cue goes on playing through the wait; the window stays on screen.
 void TForm1::FormClose() {
-    m_services.cues.PlayCue(SoundCuePath("Exp_Dirt_01.wav"));
+    m_services.cues.PlayCue(m_services.layout.soundCuePath("Exp_Dirt_01.wav"));
     m_services.wait.Wait(kClosingMilliseconds);
     emit applicationEndRequested();
 }
 
 void TForm1::BitBtn118Click() {
-    m_services.cues.PlayCue(SoundCuePath("alert.wav"));
+    m_services.cues.PlayCue(m_services.layout.soundCuePath("alert.wav"));
     openLink(kModsAndSkinsAddress);
 }
 
 void TForm1::BitBtn120Click() {
-    m_services.cues.PlayCue(SoundCuePath("launch.wav"));
+    m_services.cues.PlayCue(m_services.layout.soundCuePath("launch.wav"));
     openLink(kHlswHomeAddress);
 }
 

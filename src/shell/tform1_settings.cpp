@@ -429,7 +429,7 @@ void TForm1::BitBtn99Click() { m_settings->runSwitchStandard("BitBtn99"); }
 void TForm1::BitBtn104Click() { m_settings->runSwitchStandard("BitBtn104"); }
 
 void TForm1::BitBtn3Click() {
-    m_services.cues.PlayCue(SoundCuePath(kResetCue));
+    m_services.cues.PlayCue(m_services.layout.soundCuePath(kResetCue));
     if (!m_services.dialogs.askYesNo(this, text(kResetQuestionTitle), text(kResetQuestion)))
         return;
     for (const ResetStep& step : kStandardReset) {

@@ -53,7 +53,7 @@ void TForm4::showEvent(QShowEvent* event) {
 }
 
 void TForm4::FormActivate() {
-    m_services.cues.PlayCue(SoundCuePath("ostfront.wav"));
+    m_services.cues.PlayCue(m_services.layout.soundCuePath("ostfront.wav"));
     m_services.pump.processPendingEvents();
 }
 

@@ -67,7 +67,7 @@ void TForm5::showEvent(QShowEvent* event) {
 int TForm5::itemIndex() const { return m_items->checkedId(); }
 
 void TForm5::BitBtn1Click() {
-    RestoreBackup(m_services.files, m_main.document(), itemIndex());
+    RestoreBackup(m_services.files, m_main.document(), itemIndex(), m_services.layout);
     accept();
 }
 

@@ -97,14 +97,21 @@ void TForm7::BitBtn1Click() {
         if (pack->installNotice)
             m_services.dialogs.showInformation(this, QStringLiteral("Kornblitz"),
                                                QString::fromUtf8(pack->installNotice));
-        InstallAddon(m_services.files, *pack, m_main.gameRoot(), availableEditions());
+        const AddonInstallResult result =
+            InstallAddon(m_services.files, *pack, m_main.gameRoot(), availableEditions(), m_services.layout);
+        if (!result.missingSource.empty()) {
+            m_services.dialogs.showError(
+                this, QString::fromStdString(MissingAddonSourceText(*pack, result.missingSource)));
+            reject();
+            return;
+        }
     }
     waitAndClose();
 }
 
 void TForm7::BitBtn2Click() {
     if (const AddonPack* pack = FindAddonPack(addonKey().toStdString()))
-        UninstallAddon(m_services.files, *pack, m_main.gameRoot(), availableEditions());
+        UninstallAddon(m_services.files, *pack, m_main.gameRoot(), availableEditions(), m_services.layout);
     waitAndClose();
 }
 

@@ -152,7 +152,7 @@ void TPfadDialog1::runStep(const FinderStep& step) {
             }
             break;
         case FinderAction::PlayCue:
-            m_services.cues.PlayCue(SoundCuePath(kFinderCue));
+            m_services.cues.PlayCue(m_services.layout.soundCuePath(kFinderCue));
             break;
         case FinderAction::CloseStep:
             Button2Click();
@@ -177,11 +177,11 @@ void TPfadDialog1::Button2Click() {
     done(QDialog::Rejected);
 }
 
-void TPfadDialog1::Edit1Change() { PublishEditionPath(FinderField::Edit1, *this); }
-void TPfadDialog1::Edit2Change() { PublishEditionPath(FinderField::Edit2, *this); }
-void TPfadDialog1::Edit3Change() { PublishEditionPath(FinderField::Edit3, *this); }
-void TPfadDialog1::Edit4Change() { PublishEditionPath(FinderField::Edit4, *this); }
-void TPfadDialog1::Edit5Change() { PublishEditionPath(FinderField::Edit5, *this); }
+void TPfadDialog1::Edit1Change() { PublishEditionPath(FinderField::Edit1, *this, m_services.layout); }
+void TPfadDialog1::Edit2Change() { PublishEditionPath(FinderField::Edit2, *this, m_services.layout); }
+void TPfadDialog1::Edit3Change() { PublishEditionPath(FinderField::Edit3, *this, m_services.layout); }
+void TPfadDialog1::Edit4Change() { PublishEditionPath(FinderField::Edit4, *this, m_services.layout); }
+void TPfadDialog1::Edit5Change() { PublishEditionPath(FinderField::Edit5, *this, m_services.layout); }
 
 std::string TPfadDialog1::FieldText(FinderField field) const {
     return m_fields[at(field)]->text().toStdString();

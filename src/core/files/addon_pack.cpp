@@ -13,29 +13,39 @@ const AddonPack* FindAddonPack(std::string_view key) {
     return nullptr;
 }
 
-std::string AddonSourcePath(const AddonPack& pack) { return std::string(kAddonSourceFolder) + pack.fileName; }
+std::string AddonSourcePath(const AddonPack& pack, const InstallationLayout& layout) {
+    return layout.addonSourceFolder + pack.fileName;
+}
 
 std::vector<std::string> AddonTargets(const AddonPack& pack, const std::string& gameRoot,
-                                      const EditionFlags& available) {
+                                      const EditionFlags& available, const InstallationLayout& layout) {
     std::vector<std::string> targets;
     for (GameEdition edition : kAllEditions) {
         const auto at = static_cast<std::size_t>(edition);
         if (pack.served[at] && available[at])
-            targets.push_back(gameRoot + Edition(edition).modDir + "\\" + pack.fileName);
+            targets.push_back(layout.modFolder(gameRoot, edition) + layout.separator + pack.fileName);
     }
     return targets;
 }
 
-void InstallAddon(FileSystem& files, const AddonPack& pack, const std::string& gameRoot,
-                  const EditionFlags& available) {
-    const std::string source = AddonSourcePath(pack);
-    for (const std::string& target : AddonTargets(pack, gameRoot, available))
+std::string MissingAddonSourceText(const AddonPack& pack, const std::string& sourcePath) {
+    return std::string("Die Datei ") + sourcePath + " fehlt; " + pack.caption + " wurde nicht installiert.";
+}
+
+AddonInstallResult InstallAddon(FileSystem& files, const AddonPack& pack, const std::string& gameRoot,
+                                const EditionFlags& available, const InstallationLayout& layout) {
+    const std::string source = AddonSourcePath(pack, layout);
+    // Without the source every copy fails silently, which would pass for success.
+    if (!files.canRead(source))
+        return {source};
+    for (const std::string& target : AddonTargets(pack, gameRoot, available, layout))
         files.copyFileNoOverwrite(source, target);
+    return {};
 }
 
 void UninstallAddon(FileSystem& files, const AddonPack& pack, const std::string& gameRoot,
-                    const EditionFlags& available) {
-    for (const std::string& target : AddonTargets(pack, gameRoot, available))
+                    const EditionFlags& available, const InstallationLayout& layout) {
+    for (const std::string& target : AddonTargets(pack, gameRoot, available, layout))
         files.deleteFile(target);
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "files/game_edition.h"
+#include "files/installation_layout.h"
 
 #include <array>
 #include <iterator>
@@ -68,23 +69,37 @@ inline constexpr AddonPack kAddonPacks[] = {
 };
 static_assert(std::size(kAddonPacks) == 10);
 
-// The packs lie beside the cues; the installer spells the folder this way.
+// The packs lie beside the cues; the installer spells the folder this way
+// (the Wine prefix's layout holds the same).
 inline constexpr std::string_view kAddonSourceFolder = "C:\\Windows\\Sounds\\";
 
 // Exact, case-sensitive; nullptr for a key no pack has.
 const AddonPack* FindAddonPack(std::string_view key);
 
-std::string AddonSourcePath(const AddonPack& pack);
+std::string AddonSourcePath(const AddonPack& pack,
+                            const InstallationLayout& layout = InstallationLayout::WinePrefix());
 
 // The pack's place in every edition it serves that is available, AA, SH, BT.
 std::vector<std::string> AddonTargets(const AddonPack& pack, const std::string& gameRoot,
-                                      const EditionFlags& available);
+                                      const EditionFlags& available,
+                                      const InstallationLayout& layout = InstallationLayout::WinePrefix());
 
-// Copy without overwriting, delete: failures are not looked at, as the
-// packs' presence in the mod folders is the installer's only state.
-void InstallAddon(FileSystem& files, const AddonPack& pack, const std::string& gameRoot,
-                  const EditionFlags& available);
+// What an install did: the source path when it was missing, nothing copied then.
+struct AddonInstallResult {
+    std::string missingSource;
+};
+
+// "Die Datei <path> fehlt; ... wurde nicht installiert."
+std::string MissingAddonSourceText(const AddonPack& pack, const std::string& sourcePath);
+
+// Copy without overwriting, delete: failures past a missing source are not
+// looked at, as the packs' presence in the mod folders is the installer's
+// only state.
+AddonInstallResult InstallAddon(FileSystem& files, const AddonPack& pack, const std::string& gameRoot,
+                                const EditionFlags& available,
+                                const InstallationLayout& layout = InstallationLayout::WinePrefix());
 void UninstallAddon(FileSystem& files, const AddonPack& pack, const std::string& gameRoot,
-                    const EditionFlags& available);
+                    const EditionFlags& available,
+                    const InstallationLayout& layout = InstallationLayout::WinePrefix());
 
 }  // namespace kornblitz

@@ -3,6 +3,7 @@
 
 #include "document/cfg_document.h"
 #include "files/game_edition.h"
+#include "files/installation_layout.h"
 
 #include <array>
 #include <cstddef>
@@ -33,6 +34,7 @@ inline constexpr std::size_t kMaxBackupBytes = 64 * 1024;
 // section. `itemIndex` -1 (nothing chosen) loads nothing. Throws FileError
 // naming the first file that is missing, unreadable or too large; the
 // sections loaded before it keep their new text.
-void RestoreBackup(FileSystem& files, CfgDocument& document, int itemIndex);
+void RestoreBackup(FileSystem& files, CfgDocument& document, int itemIndex,
+                   const InstallationLayout& layout = InstallationLayout::WinePrefix());
 
 }  // namespace kornblitz

@@ -1,21 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "files/config_writer.h"
 
+#include "binds/key_name_table.h"
 #include "document/cfg_document.h"
 #include "files/file_error.h"
-#include "files/sound_directory.h"
 #include "host/cue_player.h"
 #include "host/event_pump.h"
 #include "host/file_system.h"
 
+#include <algorithm>
+#include <cctype>
 #include <optional>
 #include <string_view>
 
 namespace kornblitz {
 
 namespace {
-
-constexpr const char* kKeptConfigName = "unnamedsoldier.vor-kornblitz.cfg";
 
 bool startsWithOwnFirstLine(std::string_view head) {
     if (head.substr(0, kOwnFirstLine.size()) != kOwnFirstLine)
@@ -24,30 +24,73 @@ bool startsWithOwnFirstLine(std::string_view head) {
            head[kOwnFirstLine.size()] == '\n';
 }
 
-}  // namespace
-
-std::string KeptConfigPath(const std::string& targetPath) {
-    const std::size_t slash = targetPath.rfind('\\');
-    return targetPath.substr(0, slash == std::string::npos ? 0 : slash + 1) + kKeptConfigName;
+std::string_view trimmed(std::string_view text) {
+    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
+    while (!text.empty() && blank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && blank(text.back()))
+        text.remove_suffix(1);
+    return text;
 }
 
-ConfigWriter::ConfigWriter(FileSystem& files, CuePlayer& cues, EventPump& pump)
-    : m_files(files), m_cues(cues), m_pump(pump) {}
+bool sameIgnoringCase(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+FileError autoexecTooLarge(const std::string& path) {
+    return FileError("Die Datei " + path + " ist größer als " + std::to_string(kMaxAutoexecBytes / 1024) +
+                     " KB; Kornblitz hat sie nicht verändert");
+}
+
+}  // namespace
+
+std::string KeptConfigPath(const std::string& targetPath, const InstallationLayout& layout) {
+    const std::size_t slash = targetPath.rfind(layout.separator);
+    return targetPath.substr(0, slash == std::string::npos ? 0 : slash + 1) + layout.keptConfigName;
+}
+
+std::optional<std::string> WithExecLine(std::string_view autoexec, std::string_view line) {
+    std::size_t start = 0;
+    while (start < autoexec.size()) {
+        const std::size_t newline = autoexec.find('\n', start);
+        const std::size_t next = newline == std::string_view::npos ? autoexec.size() : newline + 1;
+        const std::size_t length = newline == std::string_view::npos ? next - start : newline - start;
+        if (sameIgnoringCase(trimmed(autoexec.substr(start, length)), line))
+            return std::nullopt;
+        start = next;
+    }
+    const std::string_view end = autoexec.find("\r\n") != std::string_view::npos ? "\r\n" : "\n";
+    std::string result(autoexec);
+    if (!result.empty() && result.back() != '\n')
+        result.append(end);
+    result.append(line).append(end);
+    return result;
+}
+
+ConfigWriter::ConfigWriter(FileSystem& files, CuePlayer& cues, EventPump& pump,
+                           const InstallationLayout& layout)
+    : m_files(files), m_cues(cues), m_pump(pump), m_layout(layout) {}
 
 void ConfigWriter::SaveEditionCfg(GameEdition edition, const CfgDocument& document,
                                   const std::string& gameRoot) {
-    m_cues.PlayCue(SoundCuePath("ja.wav"));
-    const EditionInfo& info = Edition(edition);
+    m_cues.PlayCue(m_layout.soundCuePath("ja.wav"));
 
-    writeReadOnly(BackupPath(edition, 1), document.SectionText(CfgSection::BindSection));
-    writeReadOnly(BackupPath(edition, 2), document.SectionText(CfgSection::CvarSection));
-    writeReadOnly(BackupPath(edition, 3), document.SectionText(CfgSection::AliasSection));
-    const std::string target = gameRoot + info.targetSuffix;
+    writeReadOnly(m_layout.backupPath(edition, 1), document.SectionText(CfgSection::BindSection));
+    writeReadOnly(m_layout.backupPath(edition, 2), document.SectionText(CfgSection::CvarSection));
+    writeReadOnly(m_layout.backupPath(edition, 3), document.SectionText(CfgSection::AliasSection));
+    const std::string target = m_layout.configPath(gameRoot, edition);
     keepForeignConfig(target);
-    writeReadOnly(target, document.ComposedCfg());
+    const std::string composed = document.ComposedCfg();
+    writeConfig(target, m_layout.keyNames ? TranslateBindLines(composed, *m_layout.keyNames) : composed);
+    if (!m_layout.autoexecLine.empty())
+        addAutoexecLine(edition, gameRoot);
 
-    if (*info.packSource != '\0')
-        m_files.copyFileNoOverwrite(info.packSource, gameRoot + info.packTarget);
+    const std::string packSource = m_layout.packSource(edition);
+    if (!packSource.empty())
+        m_files.copyFileNoOverwrite(packSource, m_layout.packTarget(gameRoot, edition));
 }
 
 void ConfigWriter::keepForeignConfig(const std::string& target) {
@@ -63,7 +106,7 @@ void ConfigWriter::keepForeignConfig(const std::string& target) {
     // place of the first config that does.
     if (head->empty() || startsWithOwnFirstLine(*head))
         return;
-    const std::string kept = KeptConfigPath(target);
+    const std::string kept = KeptConfigPath(target, m_layout);
     if (m_files.copyFileUnlessPresent(target, kept) == CopyOutcome::Failed)
         throw FileError::cannotCreate(kept);
 }
@@ -74,6 +117,39 @@ void ConfigWriter::writeReadOnly(const std::string& path, const std::string& con
         throw FileError::cannotCreate(path);
     m_pump.processPendingEvents();
     m_files.setReadOnly(path, true);
+}
+
+void ConfigWriter::writeConfig(const std::string& path, const std::string& content) {
+    if (m_layout.readOnlyConfig) {
+        writeReadOnly(path, content);
+        return;
+    }
+    if (!m_files.writeWholeFile(path, content))
+        throw FileError::cannotCreate(path);
+    m_pump.processPendingEvents();
+}
+
+std::optional<std::string> ConfigWriter::readAutoexec(const std::string& path) {
+    std::optional<std::string> content = m_files.readWholeFile(path, kMaxAutoexecBytes + 1);
+    if (content && content->size() > kMaxAutoexecBytes)
+        throw autoexecTooLarge(path);
+    return content;
+}
+
+void ConfigWriter::addAutoexecLine(GameEdition edition, const std::string& gameRoot) {
+    const std::string path = m_layout.autoexecPath(gameRoot, edition);
+    const std::optional<std::string> own = readAutoexec(path);
+    std::string text = own.value_or("");
+    // Until now the engine ran Allied Assault's file for an expansion without
+    // its own; the new one goes on running the player's lines.
+    if (!own && edition != GameEdition::AlliedAssault)
+        text = readAutoexec(m_layout.autoexecPath(gameRoot, GameEdition::AlliedAssault)).value_or("");
+    const std::optional<std::string> updated = WithExecLine(text, m_layout.autoexecLine);
+    if (own && !updated)
+        return;
+    if (!m_files.writeWholeFile(path, updated ? *updated : text))
+        throw FileError::cannotCreate(path);
+    m_pump.processPendingEvents();
 }
 
 }  // namespace kornblitz

@@ -2,8 +2,12 @@
 #pragma once
 
 #include "files/game_edition.h"
+#include "files/installation_layout.h"
 
+#include <cstddef>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace kornblitz {
 
@@ -15,13 +19,23 @@ class FileSystem;
 // Where the config found in an edition's configs folder is kept before this
 // program replaces it for the first time: beside it, under a name the game
 // does not load by itself.
-std::string KeptConfigPath(const std::string& targetPath);
+std::string KeptConfigPath(const std::string& targetPath,
+                           const InstallationLayout& layout = InstallationLayout::WinePrefix());
 
-// Saves the document as an edition's unnamedsoldier.cfg together with its
-// three section backups, and places the edition pack once.
+// A player's autoexec.cfg larger than this is no hand-written one; it is left alone.
+inline constexpr std::size_t kMaxAutoexecBytes = 1024 * 1024;
+
+// `autoexec` with `line` added at its end, or no value when a line of it
+// already says the same (spaces around and the case aside). Every byte of
+// the player's text stays; the new line ends as the file's lines do.
+std::optional<std::string> WithExecLine(std::string_view autoexec, std::string_view line);
+
+// Saves the document as an edition's config together with its three section
+// backups, and places the edition pack once, where the layout says.
 class ConfigWriter final {
 public:
-    ConfigWriter(FileSystem& files, CuePlayer& cues, EventPump& pump);
+    ConfigWriter(FileSystem& files, CuePlayer& cues, EventPump& pump,
+                 const InstallationLayout& layout = InstallationLayout::WinePrefix());
 
     // A target this program did not write (another first line) is first
     // copied, once, to KeptConfigPath: the player's own config survives.
@@ -29,17 +43,24 @@ public:
     // copy included, and anything but a complete earlier copy in its place);
     // the files before it stay written, the later ones and the pack are not
     // touched. A target that cannot be read is not replaced either: "Cannot
-    // open file" names it.
+    // open file" names it. Where the layout names an autoexec line, the
+    // edition's autoexec.cfg gets it after the config is written; a new
+    // autoexec.cfg of an expansion starts from Allied Assault's, which the
+    // engine ran for it until then.
     void SaveEditionCfg(GameEdition edition, const CfgDocument& document,
                         const std::string& gameRoot);
 
 private:
     void keepForeignConfig(const std::string& target);
     void writeReadOnly(const std::string& path, const std::string& content);
+    void writeConfig(const std::string& path, const std::string& content);
+    void addAutoexecLine(GameEdition edition, const std::string& gameRoot);
+    std::optional<std::string> readAutoexec(const std::string& path);
 
     FileSystem& m_files;
     CuePlayer& m_cues;
     EventPump& m_pump;
+    const InstallationLayout& m_layout;
 };
 
 }  // namespace kornblitz

@@ -39,7 +39,7 @@ void LookUpEdition(GameEdition edition, Registry& registry, FinderWindow& window
                                 registry.ReadRegistryText(lookup.root, lookup.keyPath, lookup.valueName));
 }
 
-void PublishEditionPath(FinderField changed, FinderWindow& window) {
+void PublishEditionPath(FinderField changed, FinderWindow& window, const InstallationLayout& layout) {
     const std::string path = window.FieldText(changed);
     const GameEdition edition = kFieldEditions[static_cast<int>(changed)];
     window.ShowIndicator(edition);
@@ -47,9 +47,9 @@ void PublishEditionPath(FinderField changed, FinderWindow& window) {
     if (changed != FinderField::Edit3) {
         if (window.FieldText(FinderField::Edit3).empty())
             window.SetFieldText(FinderField::Edit3, path);
-        window.SetPathDisplay(edition, path + Edition(edition).modDir);
+        window.SetPathDisplay(edition, layout.modFolder(path, edition));
     }
-    window.SetPathDisplay(GameEdition::AlliedAssault, path + Edition(GameEdition::AlliedAssault).modDir);
+    window.SetPathDisplay(GameEdition::AlliedAssault, layout.modFolder(path, GameEdition::AlliedAssault));
     window.SetGameRoot(path);
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "files/game_edition.h"
+#include "files/installation_layout.h"
 #include "host/registry.h"
 
 #include <array>
@@ -109,8 +110,10 @@ public:
 void LookUpEdition(GameEdition edition, Registry& registry, FinderWindow& window);
 
 // Publishes the path `changed` just received: its indicator, Edit3 when
-// still empty, the edition's display, the Allied Assault display, GameRoot.
-void PublishEditionPath(FinderField changed, FinderWindow& window);
+// still empty, the edition's display (its mod folder in the layout's
+// spelling), the Allied Assault display, GameRoot.
+void PublishEditionPath(FinderField changed, FinderWindow& window,
+                        const InstallationLayout& layout = InstallationLayout::WinePrefix());
 
 // All five fields empty: no edition installed.
 bool NothingFound(const FinderWindow& window);

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "files/sound_directory.h"
 
+#include "files/installation_layout.h"
+#include "host/file_system.h"
+
 namespace kornblitz {
 
 std::string SoundCuePath(std::string_view fileName) {
@@ -39,5 +42,17 @@ const std::array<std::string_view, 12> kSoundDirectoryPacks = {
     "zzzzzzzzzzzz_Renan.pk3",
     "zzzzzzzzzzzzz_Stlo.pk3",
 };
+
+bool SoundFolderLacksEveryCue(FileSystem& files, const InstallationLayout& layout) {
+    for (std::string_view cue : kSoundCueFiles)
+        if (files.canRead(layout.soundCuePath(cue)))
+            return false;
+    return true;
+}
+
+std::string SilentCuesNotice(const InstallationLayout& layout) {
+    return "Kornblitz spielt keine Klänge: " + layout.soundFolder +
+           " enthält keine seiner Klangdateien (etwa ja.wav).";
+}
 
 }  // namespace kornblitz

@@ -7,6 +7,9 @@
 
 namespace kornblitz {
 
+class FileSystem;
+struct InstallationLayout;
+
 // The folder the cues are played from; it also holds the packs the tool copies.
 inline constexpr std::string_view kSoundDirectory = "C:\\Windows\\SOUNDS\\";
 
@@ -18,5 +21,11 @@ extern const std::array<std::string_view, 50> kSoundCueFiles;
 
 // The packs expected beside the cues: two edition packs, ten add-on packs.
 extern const std::array<std::string_view, 12> kSoundDirectoryPacks;
+
+// True when the layout's sound folder holds none of the cue files: then no
+// cue is played at all, and SilentCuesNotice says once where they were
+// looked for. A folder missing only some keeps the alert of each missing cue.
+bool SoundFolderLacksEveryCue(FileSystem& files, const InstallationLayout& layout);
+std::string SilentCuesNotice(const InstallationLayout& layout);
 
 }  // namespace kornblitz

@@ -31,6 +31,8 @@ public:
     // Whether a regular file itself (not a link to one) is at `path`: the
     // one kind of entry whose content a replacing write would lose.
     virtual bool isPlainFile(const std::string& path) = 0;
+    // Whether a file is there that can be read.
+    virtual bool canRead(const std::string& path) { return readWholeFile(path, 0).has_value(); }
 
     // Read-only attribute; a missing file is left alone without complaint.
     virtual void setReadOnly(const std::string& path, bool readOnly) = 0;

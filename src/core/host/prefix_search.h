@@ -2,17 +2,20 @@
 #pragma once
 
 #include "files/game_edition.h"
+#include "files/installation_layout.h"
 
 #include <string>
 #include <vector>
 
 namespace kornblitz {
 
-// A Wine prefix that holds the game, as a launcher keeps it.
+// A Wine prefix that holds the game, as a launcher keeps it, or an
+// OpenMoHAA home folder (launcher "OpenMoHAA").
 struct GamePrefix {
     std::string folder;    // absolute host path, UTF-8, without a trailing "/"
-    std::string launcher;  // "Lutris", "Steam", "Wine", ...
+    std::string launcher;  // "Lutris", "Steam", "Wine", ..., "OpenMoHAA"
     std::vector<GameEdition> editions;
+    InstallationKind kind = InstallationKind::WinePrefix;
 };
 
 // Looks for the game in the Wine prefixes the launchers of the host keep.

@@ -127,6 +127,7 @@ private slots:
     void oneOrNoPrefixIsUsedWithoutAsking_data();
     void oneOrNoPrefixIsUsedWithoutAsking();
     void severalAreOfferedAndTheChoiceRemembered();
+    void aPrefixAndAnOpenMohaaHomeAreBothOffered();
     void cancellingEndsWritingNothing();
     void anotherProgramOnThePrefixEndsWithTheBoxWritingNothing_data();
     void anotherProgramOnThePrefixEndsWithTheBoxWritingNothing();
@@ -195,6 +196,30 @@ void TestInstallationGate::severalAreOfferedAndTheChoiceRemembered() {
     QVERIFY(next.gate().beforeMainWindow());
     QCOMPARE(preselected, 1);
     QCOMPARE(next.used.back(), kSteam.folder);
+}
+
+void TestInstallationGate::aPrefixAndAnOpenMohaaHomeAreBothOffered() {
+    const GamePrefix home{"/home/u/.config/openmohaa", "OpenMoHAA", {GameEdition::AlliedAssault},
+                          InstallationKind::OpenMoHAA};
+    GateRun run;
+    run.search.found = {kLutris, home};
+    run.gate().startSearch();
+    QStringList rows;
+    ChooserScript script([&](InstallationChooser& chooser) {
+        auto* list = chooser.findChild<QListWidget*>(QStringLiteral("PrefixList"));
+        for (int row = 0; row < list->count(); ++row)
+            rows.append(list->item(row)->text());
+        QTest::keyClick(list, Qt::Key_Down);
+        clickButton(chooser, "OkButton");
+    });
+    QVERIFY(run.gate().beforeMainWindow());
+    QCOMPARE(rows.size(), 2);
+    QVERIFY(rows[1].contains(QStringLiteral("OpenMoHAA")));
+    QCOMPARE(run.used.back(), home.folder);
+    QCOMPARE(run.claimed, std::vector<std::string>{home.folder});
+    QCOMPARE(run.gate().kindOf(home.folder), InstallationKind::OpenMoHAA);
+    QCOMPARE(run.gate().kindOf(kLutris.folder), InstallationKind::WinePrefix);
+    QCOMPARE(run.gate().kindOf(kFallback), InstallationKind::WinePrefix);
 }
 
 void TestInstallationGate::cancellingEndsWritingNothing() {

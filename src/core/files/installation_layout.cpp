@@ -1,0 +1,106 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "files/installation_layout.h"
+
+#include "binds/key_name_table.h"
+
+#include <cstdint>
+#include <cstdio>
+
+namespace kornblitz {
+
+namespace {
+
+// "\main" -> "main"
+std::string_view modName(GameEdition edition) { return std::string_view(Edition(edition).modDir).substr(1); }
+
+// The part of a path behind its last backslash.
+std::string_view fileNameOf(std::string_view windowsPath) {
+    const std::size_t slash = windowsPath.rfind('\\');
+    return slash == std::string_view::npos ? windowsPath : windowsPath.substr(slash + 1);
+}
+
+std::string withoutTrailingSlashes(std::string path) {
+    while (path.size() > 1 && path.back() == '/')
+        path.pop_back();
+    return path;
+}
+
+}  // namespace
+
+const InstallationLayout& InstallationLayout::WinePrefix() {
+    static const InstallationLayout layout{InstallationKind::WinePrefix,
+                                           '\\',
+                                           "C:\\Windows\\SOUNDS\\",
+                                           "C:\\Windows\\Sounds\\",
+                                           "C:\\Windows\\unnamedsoldier",
+                                           "unnamedsoldier.cfg",
+                                           "unnamedsoldier.vor-kornblitz.cfg",
+                                           true,
+                                           nullptr,
+                                           ""};
+    return layout;
+}
+
+InstallationLayout InstallationLayout::OpenMoHAA(const std::string& home, const std::string& programData) {
+    const std::string data = withoutTrailingSlashes(programData);
+    const std::string sounds = data + "/Sounds/";
+    return {InstallationKind::OpenMoHAA, '/', sounds, sounds,
+            data + "/" + OpenMohaaHomeId(withoutTrailingSlashes(home)) + "/unnamedsoldier", "kornblitz.cfg",
+            "kornblitz.vor-kornblitz.cfg",
+            // The engine writes its own config beside ours.
+            false, &kOpenMohaaKeyNames, "exec configs/kornblitz.cfg"};
+}
+
+std::string InstallationLayout::modFolder(const std::string& root, GameEdition edition) const {
+    std::string folder = root;
+    folder += separator;
+    folder += modName(edition);
+    return folder;
+}
+
+std::string InstallationLayout::configPath(const std::string& root, GameEdition edition) const {
+    return modFolder(root, edition) + separator + "configs" + separator + configName;
+}
+
+std::string InstallationLayout::autoexecPath(const std::string& root, GameEdition edition) const {
+    return modFolder(root, edition) + separator + "autoexec.cfg";
+}
+
+std::string InstallationLayout::backupPath(GameEdition edition, int number) const {
+    return backupPrefix + Edition(edition).editionCode + std::to_string(number) + ".cfg";
+}
+
+std::string InstallationLayout::soundCuePath(std::string_view fileName) const {
+    std::string path = soundFolder;
+    path.append(fileName);
+    return path;
+}
+
+std::string InstallationLayout::packSource(GameEdition edition) const {
+    const std::string_view source = Edition(edition).packSource;
+    return source.empty() ? std::string() : soundCuePath(fileNameOf(source));
+}
+
+std::string InstallationLayout::packTarget(const std::string& root, GameEdition edition) const {
+    const std::string_view target = Edition(edition).packTarget;
+    if (target.empty())
+        return {};
+    return modFolder(root, edition) + separator + std::string(fileNameOf(target));
+}
+
+std::string OpenMohaaHomeId(std::string_view home) {
+    std::string_view name = home.substr(home.rfind('/') == std::string_view::npos ? 0 : home.rfind('/') + 1);
+    while (!name.empty() && name.front() == '.')
+        name.remove_prefix(1);
+    // FNV-1a, 64 bits: stable across runs and builds.
+    std::uint64_t hash = 14695981039346656037ull;
+    for (const char c : home) {
+        hash ^= static_cast<unsigned char>(c);
+        hash *= 1099511628211ull;
+    }
+    char hex[17];
+    std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(hash));
+    return std::string(name.empty() ? "home" : name) + "-" + hex;
+}
+
+}  // namespace kornblitz

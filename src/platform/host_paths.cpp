@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/host_paths.h"
+
+#include <QDir>
+
+namespace kornblitz {
+
+HostPathMapper::HostPathMapper(const QStringList& roots) {
+    for (const QString& root : roots)
+        m_roots.append(QDir::cleanPath(root));
+}
+
+std::optional<QString> HostPathMapper::toHostPath(const std::string& path) const {
+    if (path.empty() || path.front() != '/' || path.find('\0') != std::string::npos)
+        return std::nullopt;
+    const QString clean = QDir::cleanPath(QString::fromStdString(path));
+    for (const QString& root : m_roots) {
+        if (clean == root || clean.startsWith(root == QLatin1String("/") ? root : root + QLatin1Char('/')))
+            return clean;
+    }
+    return std::nullopt;
+}
+
+}  // namespace kornblitz

@@ -1,0 +1,97 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/openmohaa_home.h"
+
+#include "files/installation_finder.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSet>
+
+namespace kornblitz {
+
+namespace {
+
+const QString kLauncher = QStringLiteral("OpenMoHAA");
+
+bool holdsModFolder(const QString& home, GameEdition edition) {
+    return QFileInfo(home + QLatin1Char('/') + QString::fromLatin1(Edition(edition).modDir + 1)).isDir();
+}
+
+}  // namespace
+
+QStringList openMohaaHomeFolders(const SearchRoots& roots) {
+    return {roots.configHome + QStringLiteral("/openmohaa"), roots.home + QStringLiteral("/.openmohaa"),
+            roots.home + QStringLiteral("/.moh")};
+}
+
+std::optional<GamePrefix> openMohaaHomeAt(const QString& folder) {
+    const QString home = QFileInfo(folder).canonicalFilePath();
+    if (home.isEmpty() || !QFileInfo(home).isDir())
+        return std::nullopt;
+    std::vector<GameEdition> editions;
+    for (GameEdition edition : kAllEditions)
+        if (holdsModFolder(home, edition))
+            editions.push_back(edition);
+    if (editions.empty())
+        return std::nullopt;
+    return GamePrefix{home.toStdString(), kLauncher.toStdString(), std::move(editions),
+                      InstallationKind::OpenMoHAA};
+}
+
+std::vector<GamePrefix> OpenMohaaHomeSearch::FindGamePrefixes() {
+    std::vector<GamePrefix> found;
+    QSet<QString> seen;
+    for (const QString& folder : openMohaaHomeFolders(m_roots)) {
+        std::optional<GamePrefix> home = openMohaaHomeAt(folder);
+        if (home && !seen.contains(QString::fromStdString(home->folder))) {
+            seen.insert(QString::fromStdString(home->folder));
+            found.push_back(std::move(*home));
+        }
+    }
+    return found;
+}
+
+std::string OpenMohaaHomeSearch::PlacesSearched() const {
+    return "~/.config/openmohaa, ~/.openmohaa und ~/.moh";
+}
+
+std::vector<GamePrefix> NamedOpenMohaaHome::FindGamePrefixes() {
+    std::optional<GamePrefix> home = openMohaaHomeAt(m_folder);
+    if (!home)
+        return {};
+    return {std::move(*home)};
+}
+
+std::vector<GamePrefix> CombinedSearch::FindGamePrefixes() {
+    std::vector<GamePrefix> found;
+    QSet<QString> seen;
+    for (PrefixSearch* search : m_searches)
+        for (GamePrefix& prefix : search->FindGamePrefixes()) {
+            const QString folder = QString::fromStdString(prefix.folder);
+            if (seen.contains(folder))
+                continue;
+            seen.insert(folder);
+            found.push_back(std::move(prefix));
+        }
+    return found;
+}
+
+std::string CombinedSearch::PlacesSearched() const {
+    std::string places;
+    for (const PrefixSearch* search : m_searches) {
+        if (!places.empty())
+            places += " sowie ";
+        places += search->PlacesSearched();
+    }
+    return places;
+}
+
+std::string OpenMohaaHomeRegistry::ReadRegistryText(RegistryRoot root, const std::string& keyPath,
+                                                    const std::string& valueName) {
+    for (const FinderLookup& lookup : kFinderLookups)
+        if (lookup.root == root && keyPath == lookup.keyPath && valueName == lookup.valueName)
+            return holdsModFolder(m_home, lookup.edition) ? m_home.toStdString() : std::string();
+    return {};
+}
+
+}  // namespace kornblitz

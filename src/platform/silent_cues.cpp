@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/silent_cues.h"
+
+#include "files/sound_directory.h"
+#include "platform/wine_file_system.h"
+
+namespace kornblitz {
+
+SilentWithoutCues::SilentWithoutCues(std::unique_ptr<CuePlayer> player, const PathMapper& paths,
+                                     InstallationLayout layout,
+                                     std::function<void(const std::string&)> report)
+    : m_player(std::move(player)), m_paths(paths), m_layout(std::move(layout)), m_report(std::move(report)) {}
+
+void SilentWithoutCues::PlayCue(const std::string& path) {
+    if (!m_looked) {
+        m_looked = true;
+        WineFileSystem files(m_paths);
+        m_silent = SoundFolderLacksEveryCue(files, m_layout);
+        if (m_silent && m_report)
+            m_report(SilentCuesNotice(m_layout));
+    }
+    if (!m_silent)
+        m_player->PlayCue(path);
+}
+
+}  // namespace kornblitz

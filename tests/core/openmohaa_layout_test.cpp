@@ -1,0 +1,214 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "binds/key_name_table.h"
+#include "document/cfg_document.h"
+#include "files/addon_pack.h"
+#include "files/backup_restore.h"
+#include "files/config_writer.h"
+#include "files/file_error.h"
+#include "files/installation_layout.h"
+#include "files/sound_directory.h"
+#include "support/fake_host.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace kornblitz {
+namespace {
+
+using testing::CountingPump;
+using testing::FakeFileSystem;
+using testing::RecordingCuePlayer;
+
+constexpr const char* kHome = "/home/p/.config/openmohaa";
+constexpr const char* kData = "/home/p/.local/share/Kornblitz";
+
+TEST(InstallationLayout, WinePrefixSpellsThePathsOfTheOriginalGame) {
+    const InstallationLayout& wine = InstallationLayout::WinePrefix();
+    for (GameEdition edition : kAllEditions) {
+        EXPECT_EQ(wine.configPath("D:\\G", edition), std::string("D:\\G") + Edition(edition).targetSuffix);
+        EXPECT_EQ(wine.packSource(edition), Edition(edition).packSource);
+        if (*Edition(edition).packTarget) {
+            EXPECT_EQ(wine.packTarget("D:\\G", edition), std::string("D:\\G") + Edition(edition).packTarget);
+        }
+        for (int number = 1; number <= 3; ++number)
+            EXPECT_EQ(wine.backupPath(edition, number), BackupPath(edition, number));
+    }
+    EXPECT_EQ(wine.soundCuePath("ja.wav"), SoundCuePath("ja.wav"));
+}
+
+TEST(InstallationLayout, OpenMohaaPlacesEverythingInTheHomeOrTheProgramsFolder) {
+    const InstallationLayout layout = InstallationLayout::OpenMoHAA(kHome, std::string(kData) + "/");
+    EXPECT_EQ(layout.configPath(kHome, GameEdition::Spearhead),
+              std::string(kHome) + "/mainta/configs/kornblitz.cfg");
+    EXPECT_EQ(layout.autoexecPath(kHome, GameEdition::Breakthrough),
+              std::string(kHome) + "/maintt/autoexec.cfg");
+    EXPECT_EQ(layout.packSource(GameEdition::AlliedAssault), std::string(kData) + "/Sounds/pak8.pk3");
+    EXPECT_EQ(layout.packTarget(kHome, GameEdition::AlliedAssault),
+              std::string(kHome) + "/main/pak8Kornblitz.pk3");
+    EXPECT_EQ(layout.soundCuePath("ja.wav"), std::string(kData) + "/Sounds/ja.wav");
+    EXPECT_EQ(layout.backupPath(GameEdition::Spearhead, 2),
+              std::string(kData) + "/" + OpenMohaaHomeId(kHome) + "/unnamedsoldierSH2.cfg");
+}
+
+TEST(InstallationLayout, HomeIdsAreStableAndDistinct) {
+    EXPECT_EQ(OpenMohaaHomeId("/home/p/.openmohaa"), OpenMohaaHomeId("/home/p/.openmohaa"));
+    EXPECT_EQ(OpenMohaaHomeId("/home/p/.openmohaa").rfind("openmohaa-", 0), 0u);
+    EXPECT_NE(OpenMohaaHomeId("/home/p/.openmohaa"), OpenMohaaHomeId("/home/q/.openmohaa"));
+    EXPECT_EQ(OpenMohaaHomeId("/home/p/.moh").size(), std::string("moh-").size() + 16);
+}
+
+struct ExecLineCase {
+    const char* name;
+    std::string before;
+    std::optional<std::string> after;
+};
+
+class WithExecLineTest : public ::testing::TestWithParam<ExecLineCase> {};
+
+TEST_P(WithExecLineTest, AddsTheLineOnceKeepingEveryOtherByte) {
+    EXPECT_EQ(WithExecLine(GetParam().before, "exec configs/kornblitz.cfg"), GetParam().after);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WithExecLineTest,
+    ::testing::Values(
+        ExecLineCase{"Empty", "", std::string("exec configs/kornblitz.cfg\n")},
+        ExecLineCase{"PlayersLinesStay", "seta name \"Q\"\nbind x kill\n",
+                     std::string("seta name \"Q\"\nbind x kill\nexec configs/kornblitz.cfg\n")},
+        ExecLineCase{"LastLineWithoutEnd", "seta a 1", std::string("seta a 1\nexec configs/kornblitz.cfg\n")},
+        ExecLineCase{"CarriageReturnsKept", "seta a 1\r\nseta b 2",
+                     std::string("seta a 1\r\nseta b 2\r\nexec configs/kornblitz.cfg\r\n")},
+        ExecLineCase{"AlreadyThere", "seta a 1\nexec configs/kornblitz.cfg\nseta b 2\n", std::nullopt},
+        ExecLineCase{"ThereInOtherSpelling", "  EXEC configs/Kornblitz.cfg\t\r\n", std::nullopt},
+        ExecLineCase{"CommentedOutIsNotThere", "// exec configs/kornblitz.cfg\n",
+                     std::string("// exec configs/kornblitz.cfg\nexec configs/kornblitz.cfg\n")}),
+    [](const ::testing::TestParamInfo<ExecLineCase>& info) { return std::string(info.param.name); });
+
+class OpenMohaaSaveTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        document.InitialiseDocument();
+        document.SetSlot(CfgSection::BindSection, 61, "bind LALT \"+attackprimary\"");
+        document.SetSlot(CfgSection::BindSection, 62, "bind RALT \"+use\"");
+        document.SetSlot(CfgSection::BindSection, 72, "bind HOME \"+lookup\"");
+        files.files[layout.packSource(GameEdition::AlliedAssault)] = "pack eight";
+        files.files[std::string(kHome) + "/main/configs/omconfig.cfg"] = "seta om 1\n";
+    }
+
+    void save(GameEdition edition) { writer.SaveEditionCfg(edition, document, kHome); }
+    std::string& file(const std::string& below) { return files.files[std::string(kHome) + below]; }
+
+    InstallationLayout layout = InstallationLayout::OpenMoHAA(kHome, kData);
+    CfgDocument document;
+    FakeFileSystem files;
+    RecordingCuePlayer cues;
+    CountingPump pump;
+    ConfigWriter writer{files, cues, pump, layout};
+};
+
+TEST_F(OpenMohaaSaveTest, WritesTheTranslatedConfigWritableAndRunsItFromAutoexec) {
+    file("/main/autoexec.cfg") = "seta player 1\r\nbind k kill";
+    for (int save = 0; save < 3; ++save)
+        this->save(GameEdition::AlliedAssault);
+
+    const std::string config = file("/main/configs/kornblitz.cfg");
+    EXPECT_EQ(config, TranslateBindLines(document.ComposedCfg(), kOpenMohaaKeyNames));
+    EXPECT_NE(config.find("bind ALT \"+attackprimary\"\r\n// LALT und RALT"), std::string::npos);
+    EXPECT_NE(config.find("bind KP_HOME \"+lookup\"\r\n"), std::string::npos);
+    EXPECT_EQ(config.find("RALT \""), std::string::npos);
+    EXPECT_EQ(file("/main/autoexec.cfg"), "seta player 1\r\nbind k kill\r\nexec configs/kornblitz.cfg\r\n");
+    EXPECT_TRUE(files.readOnlyFiles.count(std::string(kHome) + "/main/configs/kornblitz.cfg") == 0);
+    EXPECT_EQ(file("/main/configs/omconfig.cfg"), "seta om 1\n");
+    EXPECT_EQ(files.files[layout.backupPath(GameEdition::AlliedAssault, 1)],
+              document.SectionText(CfgSection::BindSection));
+    EXPECT_EQ(file("/main/pak8Kornblitz.pk3"), "pack eight");
+    EXPECT_EQ(cues.played.front(), layout.soundCuePath("ja.wav"));
+    EXPECT_EQ(
+        std::count_if(files.log.begin(), files.log.end(),
+                      [](const std::string& entry) { return entry.find("omconfig") != std::string::npos; }),
+        0);
+}
+
+TEST_F(OpenMohaaSaveTest, AnExpansionsNewAutoexecGoesOnRunningAlliedAssaults) {
+    file("/main/autoexec.cfg") = "seta player 1\n";
+    save(GameEdition::Spearhead);
+    save(GameEdition::Spearhead);
+    EXPECT_EQ(file("/mainta/autoexec.cfg"), "seta player 1\nexec configs/kornblitz.cfg\n");
+    EXPECT_EQ(file("/main/autoexec.cfg"), "seta player 1\n");
+
+    save(GameEdition::Breakthrough);
+    EXPECT_EQ(file("/maintt/autoexec.cfg"), "seta player 1\nexec configs/kornblitz.cfg\n");
+}
+
+TEST_F(OpenMohaaSaveTest, AnOversizedAutoexecIsLeftAloneAndSaid) {
+    const std::string huge(kMaxAutoexecBytes + 1, 'x');
+    file("/main/autoexec.cfg") = huge;
+    try {
+        save(GameEdition::AlliedAssault);
+        FAIL() << "no error";
+    } catch (const FileError& error) {
+        EXPECT_NE(std::string(error.what()).find("/main/autoexec.cfg ist größer als 1024 KB"),
+                  std::string::npos);
+    }
+    EXPECT_EQ(file("/main/autoexec.cfg"), huge);
+}
+
+TEST_F(OpenMohaaSaveTest, AnUnwritableAutoexecIsNamed) {
+    files.unwritable.insert(std::string(kHome) + "/main/autoexec.cfg");
+    EXPECT_THROW(
+        {
+            try {
+                save(GameEdition::AlliedAssault);
+            } catch (const FileError& error) {
+                EXPECT_EQ(std::string(error.what()),
+                          "Cannot create file " + std::string(kHome) + "/main/autoexec.cfg");
+                throw;
+            }
+        },
+        FileError);
+}
+
+TEST_F(OpenMohaaSaveTest, RestoreReadsTheBackupsOfTheProgramsFolder) {
+    save(GameEdition::Spearhead);
+    const std::string binds = document.SectionText(CfgSection::BindSection);
+    document.SetSlot(CfgSection::BindSection, 72, "bind HOME \"kill\"");
+    RestoreBackup(files, document, 1, layout);
+    EXPECT_EQ(document.SectionText(CfgSection::BindSection), binds);
+}
+
+TEST(AddonInstall, AMissingSourceIsReportedAndNothingCopied) {
+    for (const InstallationLayout& layout :
+         {InstallationLayout::WinePrefix(), InstallationLayout::OpenMoHAA(kHome, kData)}) {
+        FakeFileSystem files;
+        const AddonPack& pack = *FindAddonPack("KAR98");
+        const std::string root = layout.kind == InstallationKind::WinePrefix ? "D:\\G" : kHome;
+        const AddonInstallResult missing = InstallAddon(files, pack, root, kServesAll, layout);
+        EXPECT_EQ(missing.missingSource, AddonSourcePath(pack, layout));
+        EXPECT_EQ(
+            MissingAddonSourceText(pack, missing.missingSource),
+            "Die Datei " + AddonSourcePath(pack, layout) + " fehlt; Axe KAR 98 wurde nicht installiert.");
+
+        files.files[AddonSourcePath(pack, layout)] = "pack";
+        EXPECT_EQ(InstallAddon(files, pack, root, kServesAll, layout).missingSource, "");
+        for (const std::string& target : AddonTargets(pack, root, kServesAll, layout))
+            EXPECT_EQ(files.files[target], "pack") << target;
+    }
+    EXPECT_EQ(
+        AddonTargets(*FindAddonPack("Blut"), kHome, kServesAll, InstallationLayout::OpenMoHAA(kHome, kData)),
+        std::vector<std::string>{std::string(kHome) + "/main/zzzzz_Blood.pk3"});
+}
+
+TEST(SoundFolder, SilentOnlyWhenNoCueIsThere) {
+    const InstallationLayout layout = InstallationLayout::OpenMoHAA(kHome, kData);
+    FakeFileSystem files;
+    files.files[layout.soundFolder + "pak8.pk3"] = "pack";
+    EXPECT_TRUE(SoundFolderLacksEveryCue(files, layout));
+    EXPECT_EQ(SilentCuesNotice(layout), "Kornblitz spielt keine Klänge: " + std::string(kData) +
+                                            "/Sounds/ enthält keine seiner Klangdateien (etwa ja.wav).");
+    files.files[layout.soundCuePath("zueinfach.wav")] = "RIFF";
+    EXPECT_FALSE(SoundFolderLacksEveryCue(files, layout));
+}
+
+}  // namespace
+}  // namespace kornblitz

@@ -1,0 +1,240 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/openmohaa_home.h"
+#include "platform/command_line.h"
+#include "platform/host_paths.h"
+#include "platform/prefix_services.h"
+#include "platform/silent_cues.h"
+
+#include "files/installation_finder.h"
+#include "files/installed_editions.h"
+#include "files/sound_directory.h"
+#include "support/temp_prefix.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace kornblitz {
+namespace {
+
+// A home folder with OpenMoHAA homes and Wine prefixes put in by each case.
+class PlayerHome {
+public:
+    PlayerHome() { QDir().mkpath(home()); }
+
+    QString home() const { return QFileInfo(m_dir.path()).canonicalFilePath() + QStringLiteral("/home"); }
+    SearchRoots roots() const {
+        return {home(), home() + QStringLiteral("/.config"), home() + QStringLiteral("/.local/share")};
+    }
+    QString at(const QString& path) const { return home() + QLatin1Char('/') + path; }
+
+    // An engine home with the named mod folders ("main mainta").
+    void openMohaa(const QString& path, const QString& mods) const {
+        QDir().mkpath(at(path));
+        for (const QString& mod : mods.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            QDir().mkpath(at(path) + QLatin1Char('/') + mod);
+    }
+
+    void wineWithAlliedAssault(const QString& path) const {
+        QDir().mkpath(at(path));
+        QFile user(at(path) + QStringLiteral("/user.reg"));
+        user.open(QIODevice::WriteOnly);
+        user.write(
+            "WINE REGISTRY Version 2\n\n[Software\\\\2015\\\\MOHAA] 1\n\"basepath\"=\"C:\\\\MOHAA\"\n\n");
+    }
+
+    void link(const QString& path, const QString& target) const { QFile::link(at(target), at(path)); }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+struct HomeCase {
+    const char* name;
+    std::function<void(const PlayerHome&)> make;
+    std::vector<std::string> expected;  // "folder below the home | launcher | editions"
+};
+
+const HomeCase kHomeCases[] = {
+    {"nothing", [](const PlayerHome&) {}, {}},
+    {"xdg_home",
+     [](const PlayerHome& h) { h.openMohaa(".config/openmohaa", "main mainta"); },
+     {".config/openmohaa | OpenMoHAA | AA,SH"}},
+    {"legacy_home",
+     [](const PlayerHome& h) { h.openMohaa(".openmohaa", "maintt"); },
+     {".openmohaa | OpenMoHAA | BT"}},
+    {"oldest_home", [](const PlayerHome& h) { h.openMohaa(".moh", "main"); }, {".moh | OpenMoHAA | AA"}},
+    {"home_before_the_first_start_holds_nothing",
+     [](const PlayerHome& h) { h.openMohaa(".config/openmohaa", "configs"); },
+     {}},
+    {"every_generation_newest_first",
+     [](const PlayerHome& h) {
+         h.openMohaa(".moh", "main");
+         h.openMohaa(".openmohaa", "main mainta maintt");
+         h.openMohaa(".config/openmohaa", "main");
+     },
+     {".config/openmohaa | OpenMoHAA | AA", ".openmohaa | OpenMoHAA | AA,SH,BT", ".moh | OpenMoHAA | AA"}},
+    {"prefixes_first_then_homes",
+     [](const PlayerHome& h) {
+         h.openMohaa(".openmohaa", "main");
+         h.wineWithAlliedAssault(".wine");
+     },
+     {".wine | Wine | AA", ".openmohaa | OpenMoHAA | AA"}},
+    {"a_linked_home_counts_once",
+     [](const PlayerHome& h) {
+         h.openMohaa(".config/openmohaa", "main");
+         h.link(".openmohaa", ".config/openmohaa");
+     },
+     {".config/openmohaa | OpenMoHAA | AA"}},
+};
+
+class OpenMohaaSearchTest : public ::testing::TestWithParam<HomeCase> {};
+
+TEST_P(OpenMohaaSearchTest, FindsEveryHomeHoldingAModFolder) {
+    PlayerHome home;
+    GetParam().make(home);
+    LauncherPrefixSearch launchers(home.roots());
+    OpenMohaaHomeSearch homes(home.roots());
+    CombinedSearch search({&launchers, &homes});
+
+    std::vector<std::string> actual;
+    for (const GamePrefix& found : search.FindGamePrefixes()) {
+        actual.push_back(
+            QDir(home.home()).relativeFilePath(QString::fromStdString(found.folder)).toStdString() + " | " +
+            found.launcher + " | " + EditionCodes(found.editions, ","));
+        EXPECT_EQ(found.kind,
+                  found.launcher == "OpenMoHAA" ? InstallationKind::OpenMoHAA : InstallationKind::WinePrefix);
+    }
+    EXPECT_EQ(actual, GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Homes, OpenMohaaSearchTest, ::testing::ValuesIn(kHomeCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(OpenMohaaHome, NamedHomeIsTakenWithoutSearching) {
+    PlayerHome home;
+    home.openMohaa("elsewhere/moh", "mainta");
+    EXPECT_EQ(NamedOpenMohaaHome(home.at("elsewhere/moh")).FindGamePrefixes().size(), 1u);
+    EXPECT_TRUE(NamedOpenMohaaHome(home.at("nowhere")).FindGamePrefixes().empty());
+
+    const CommandLine line = parseCommandLine(
+        {QStringLiteral("kornblitz"), QStringLiteral("--openmohaa"), home.at("elsewhere/moh/./")});
+    EXPECT_EQ(line.action, CommandLine::Action::Run);
+    EXPECT_EQ(line.openMohaaHome, home.at("elsewhere/moh"));
+    for (const QStringList& wrong : {QStringList{QStringLiteral("--openmohaa"), QString()},
+                                     QStringList{QStringLiteral("--openmohaa"), home.at("nowhere")},
+                                     QStringList{QStringLiteral("--openmohaa"), home.at("elsewhere"),
+                                                 QStringLiteral("--prefix"), home.home()}}) {
+        const CommandLine bad = parseCommandLine(QStringList{QStringLiteral("kornblitz")} + wrong);
+        EXPECT_EQ(bad.exitCode, kUsageExitCode) << wrong.join(QLatin1Char(' ')).toStdString();
+        EXPECT_FALSE(bad.error.isEmpty());
+    }
+    EXPECT_TRUE(parseCommandLine({QStringLiteral("kornblitz"), QStringLiteral("--help")})
+                    .output.contains(QStringLiteral("--openmohaa <Ordner>")));
+}
+
+TEST(HostPathMapper, TakesOnlyAbsolutePathsInsideItsFolders) {
+    const HostPathMapper paths(
+        {QStringLiteral("/home/p/.openmohaa/"), QStringLiteral("/home/p/.local/share/K")});
+    const std::pair<const char*, const char*> cases[] = {
+        {"/home/p/.openmohaa/main/configs/kornblitz.cfg", "/home/p/.openmohaa/main/configs/kornblitz.cfg"},
+        {"/home/p/.local/share/K/Sounds/ja.wav", "/home/p/.local/share/K/Sounds/ja.wav"},
+        {"/home/p/.openmohaa/main/../mainta/./autoexec.cfg", "/home/p/.openmohaa/mainta/autoexec.cfg"},
+        {"/home/p/.openmohaa/../.bashrc", nullptr},
+        {"/home/p/.openmohaa-other/x", nullptr},
+        {"main/autoexec.cfg", nullptr},
+        {"C:\\Windows\\SOUNDS\\ja.wav", nullptr},
+        {"", nullptr},
+    };
+    for (const auto& [path, host] : cases) {
+        const std::optional<QString> mapped = paths.toHostPath(path);
+        if (host)
+            EXPECT_EQ(mapped, QString::fromUtf8(host)) << path;
+        else
+            EXPECT_FALSE(mapped) << path;
+    }
+    EXPECT_FALSE(paths.toHostPath(std::string("/home/p/.openmohaa/a\0b", 22)));
+}
+
+struct CueLog {
+    std::vector<std::string> played;
+};
+
+class LoggingCues final : public CuePlayer {
+public:
+    explicit LoggingCues(CueLog& log) : m_log(log) {}
+    void PlayCue(const std::string& path) override { m_log.played.push_back(path); }
+
+private:
+    CueLog& m_log;
+};
+
+TEST(PrefixServices, AnOpenMohaaHomeWritesInsideTheHomeAndTheProgramsFolder) {
+    PlayerHome home;
+    home.openMohaa(".openmohaa", "main mainta");
+    const QString data = home.at(".local/share/Kornblitz");
+    testing::TempPrefix fallback;
+    CueLog log;
+    PrefixServices services(
+        fallback.path(), [&](const WinePathMapper&) { return std::make_unique<LoggingCues>(log); }, false);
+    services.setHomeSupport(
+        [&](const PathMapper&, const InstallationLayout&) { return std::make_unique<LoggingCues>(log); },
+        data);
+    services.cues().PlayCue(services.layout().soundCuePath("ostfront.wav"));
+    services.useInstallation(home.at(".openmohaa"), InstallationKind::OpenMoHAA);
+
+    const InstallationLayout& layout = services.layout();
+    EXPECT_EQ(layout.kind, InstallationKind::OpenMoHAA);
+    EXPECT_EQ(log.played,
+              std::vector<std::string>{(data + QStringLiteral("/Sounds/ostfront.wav")).toStdString()});
+    EXPECT_TRUE(QFileInfo(home.at(".openmohaa/main/configs")).isDir());
+    EXPECT_TRUE(QFileInfo(home.at(".openmohaa/mainta/configs")).isDir());
+    EXPECT_FALSE(QFileInfo::exists(home.at(".openmohaa/maintt")));
+
+    const std::string root = home.at(".openmohaa").toStdString();
+    ASSERT_TRUE(services.files().writeWholeFile(layout.configPath(root, GameEdition::Spearhead), "cfg"));
+    ASSERT_TRUE(services.files().writeWholeFile(layout.backupPath(GameEdition::Spearhead, 1), "binds"));
+    EXPECT_FALSE(services.files().writeWholeFile(home.at(".bashrc").toStdString(), "no"));
+    EXPECT_FALSE(services.files().writeWholeFile("C:\\Windows\\unnamedsoldierAA1.cfg", "no"));
+    EXPECT_TRUE(QFile::exists(home.at(".openmohaa/mainta/configs/kornblitz.cfg")));
+
+    EXPECT_EQ(InstalledEditions(services.registry()),
+              (std::vector<GameEdition>{GameEdition::AlliedAssault, GameEdition::Spearhead}));
+    EXPECT_EQ(services.registry().ReadRegistryText(kFinderLookups[0].root, kFinderLookups[0].keyPath,
+                                                   kFinderLookups[0].valueName),
+              root);
+
+    services.usePrefix(fallback.path());
+    EXPECT_EQ(services.layout().kind, InstallationKind::WinePrefix);
+    EXPECT_EQ(&services.layout(), &layout);
+}
+
+TEST(SilentWithoutCues, ASoundFolderWithoutAnyCueIsSaidOnceAndStaysQuiet) {
+    for (const bool oneCuePresent : {false, true}) {
+        testing::TempPrefix prefix;
+        if (oneCuePresent)
+            prefix.putFile(QStringLiteral("windows/Sounds/zueinfach.wav"), "RIFF");
+        const WinePathMapper paths(prefix.path());
+        CueLog log;
+        std::vector<std::string> reports;
+        SilentWithoutCues cues(std::make_unique<LoggingCues>(log), paths, InstallationLayout::WinePrefix(),
+                               [&](const std::string& line) { reports.push_back(line); });
+        for (int click = 0; click < 3; ++click)
+            cues.PlayCue(SoundCuePath("ja.wav"));
+        if (oneCuePresent) {
+            EXPECT_EQ(log.played.size(), 3u);
+            EXPECT_TRUE(reports.empty());
+        } else {
+            EXPECT_TRUE(log.played.empty());
+            EXPECT_EQ(reports, std::vector<std::string>{SilentCuesNotice(InstallationLayout::WinePrefix())});
+        }
+    }
+}
+
+}  // namespace
+}  // namespace kornblitz
