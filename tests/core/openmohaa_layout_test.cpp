@@ -169,6 +169,18 @@ TEST_F(OpenMohaaSaveTest, AnUnwritableAutoexecIsNamed) {
         FileError);
 }
 
+TEST_F(OpenMohaaSaveTest, AnAutoexecThatCannotBeReadIsNamedAndKept) {
+    file("/main/autoexec.cfg") = "seta player 1\n";
+    files.unreadable.insert(std::string(kHome) + "/main/autoexec.cfg");
+    try {
+        save(GameEdition::AlliedAssault);
+        FAIL() << "no error";
+    } catch (const FileError& error) {
+        EXPECT_EQ(std::string(error.what()), "Cannot open file " + std::string(kHome) + "/main/autoexec.cfg");
+    }
+    EXPECT_EQ(file("/main/autoexec.cfg"), "seta player 1\n");
+}
+
 TEST_F(OpenMohaaSaveTest, RestoreReadsTheBackupsOfTheProgramsFolder) {
     save(GameEdition::Spearhead);
     const std::string binds = document.SectionText(CfgSection::BindSection);

@@ -131,6 +131,10 @@ void ConfigWriter::writeConfig(const std::string& path, const std::string& conte
 
 std::optional<std::string> ConfigWriter::readAutoexec(const std::string& path) {
     std::optional<std::string> content = m_files.readWholeFile(path, kMaxAutoexecBytes + 1);
+    // A player's file that is there but cannot be read would be replaced by
+    // the exec line alone.
+    if (!content && m_files.isPlainFile(path))
+        throw FileError::cannotOpen(path);
     if (content && content->size() > kMaxAutoexecBytes)
         throw autoexecTooLarge(path);
     return content;
