@@ -6,6 +6,7 @@
 #include "shell/artwork.h"
 #include "shell/desktop.h"
 #include "shell/error_box.h"
+#include "shell/focus_order.h"
 #include "shell/tform1.h"
 #include "shell/window_fit.h"
 
@@ -51,6 +52,7 @@ TPfadDialog1::TPfadDialog1(Services& services, TForm1& mainWindow, QWidget* pare
     createWidgets();
     connectSignals();
     centreOnScreen(this);
+    chainFocus(tabStopsInReadingOrder(windowContent(this)));
 }
 
 void TPfadDialog1::createWidgets() {
