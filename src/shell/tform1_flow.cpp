@@ -128,14 +128,22 @@ void markSlideshowLabel(QLabel* label) {
     label->setProperty(kCoveredProperty, false);
 }
 
+// Screen readers keep the showing state they were last told: a shown label
+// under the panel is announced as hidden, also right after the slideshow
+// showed it.
+void announceSlideshowLabel(QLabel* label) {
+    if (!label->isVisible())
+        return;
+    QAccessibleEvent event(label, label->property(kCoveredProperty).toBool() ? QAccessible::ObjectHide
+                                                                              : QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&event);
+}
+
 void setCoveredByPanel(QLabel* label, bool covered) {
     if (label->property(kCoveredProperty).toBool() == covered)
         return;
     label->setProperty(kCoveredProperty, covered);
-    QAccessible::State changed;
-    changed.invisible = true;
-    QAccessibleStateChangeEvent event(label, changed);
-    QAccessible::updateAccessibility(&event);
+    announceSlideshowLabel(label);
 }
 
 // The slide caption: white type in a dark outline, readable on snow and pale
@@ -243,6 +251,7 @@ void TForm1::Timer1Timer() {
     const std::size_t next = current < m_slides.size() ? (current + 1) % m_slides.size() : 0;
     m_slideCaption->setText(QString::fromUtf8(kMapSlides[next].caption));
     m_slides[next]->show();
+    announceSlideshowLabel(m_slides[next]);
     if (current < m_slides.size() && current != next)
         m_slides[current]->hide();
 }

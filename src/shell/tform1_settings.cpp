@@ -293,6 +293,8 @@ void TForm1::Settings::createSwitchGroup(const SwitchGroup& group, const QIcon& 
             continue;
         }
         button->setCheckable(true);
+        // Read as what they are, alternatives of which one is chosen.
+        button->setAutoExclusive(true);
         choices->addButton(button, index);
         CfgDocument& document = m_window.document();
         const SlotLines& lines = choice.lines;

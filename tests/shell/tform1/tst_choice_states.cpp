@@ -79,6 +79,7 @@ std::optional<std::size_t> TestChoiceStates::shownChoice(const SwitchGroup& grou
         [&] {
             QVERIFY2(choice->isCheckable(), qPrintable(where));
             QVERIFY2(accessible->state().checkable, qPrintable(where));
+            QCOMPARE(accessible->role(), QAccessible::RadioButton);
             QCOMPARE(bool(accessible->state().checked), choice->isChecked());
             // "Mausfilter, An, gedrückt": the group box around it names the group.
             QAccessibleInterface* box = accessible->parent();
