@@ -6,6 +6,7 @@
 #include <QFontDatabase>
 #include <QHash>
 #include <QLibraryInfo>
+#include <QLineEdit>
 #include <QLocale>
 #include <QPalette>
 #include <QTranslator>
@@ -56,6 +57,13 @@ void setBackground(QWidget* widget, const QColor& color) {
     palette.setColor(QPalette::Window, color);
     widget->setPalette(palette);
     widget->setAutoFillBackground(true);
+}
+
+void showAsReadOnly(QLineEdit* field) {
+    QPalette palette = field->palette();
+    palette.setColor(QPalette::Base, kReadOnlyFieldColour);
+    field->setPalette(palette);
+    field->setCursor(Qt::ArrowCursor);
 }
 
 void neverDefault(QPushButton* button) {

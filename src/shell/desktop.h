@@ -10,6 +10,7 @@
 #include <type_traits>
 
 class QApplication;
+class QLineEdit;
 class QWidget;
 
 namespace kornblitz {
@@ -49,6 +50,13 @@ Control* describedText(Control* control, const char* objectName, const QString& 
 QFont windowsFont(const QString& family, int pixelSize, bool bold = false);
 
 void setBackground(QWidget* widget, const QColor& color);
+
+// The grey of the fields a user reads but does not type into.
+inline const QColor kReadOnlyFieldColour(192, 192, 192);
+
+// A read-only field looks it: grey, and the mouse shows no text cursor over
+// it. Its text can still be selected and copied.
+void showAsReadOnly(QLineEdit* field);
 
 // Fixed client size, as the windows were laid out in pixels.
 void setFixedClientSize(QWidget* window, int width, int height);

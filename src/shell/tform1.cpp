@@ -71,6 +71,9 @@ TForm1::TForm1(Services& services, QWidget* parent) : QDialog(parent), m_service
     connectSignals();
     FormCreate();
     fitToScreen(this, WindowPlacement::Centred);
+    orderTabStops();
+    m_panel->installEventFilter(this);
+    followPanel();
 }
 
 TForm1::~TForm1() { m_document.setChangeListener(nullptr); }
@@ -120,7 +123,10 @@ void TForm1::createSaveControls() {
 
 void TForm1::connectSignals() {
     Dialogs& dialogs = m_services.dialogs;
-    m_document.setChangeListener([this] { schedulePreviewRefresh(); });
+    m_document.setChangeListener([this] {
+        schedulePreviewRefresh();
+        showHeldChoices();
+    });
     connect(m_saveButtons[0], &QPushButton::clicked, this, guarded(this, &TForm1::BitBtn19Click, dialogs));
     connect(m_saveButtons[1], &QPushButton::clicked, this, guarded(this, &TForm1::BitBtn5Click, dialogs));
     connect(m_saveButtons[2], &QPushButton::clicked, this, guarded(this, &TForm1::BitBtn20Click, dialogs));
@@ -152,6 +158,8 @@ void TForm1::FormActivate() {
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_panel && event->type() == QEvent::Move)
+        followPanel();
     if (watched == m_preview->viewport() && event->type() == QEvent::MouseButtonPress)
         runGuarded(m_services.dialogs, this, [this] { Memo4Click(); });
     return QDialog::eventFilter(watched, event);

@@ -7,6 +7,7 @@
 #include "shell/services.h"
 
 #include <QDialog>
+#include <QList>
 
 #include <array>
 #include <functional>
@@ -184,6 +185,7 @@ private:
     void createPanel();
     void startFinderTimer();      // tform1_flow.cpp
     void refreshValueDisplays();  // tform1_settings.cpp
+    void showHeldChoices();       // tform1_settings.cpp
     void createSaveControls();
     void createSettings();
     void createShellControls();
@@ -232,6 +234,17 @@ private:
     QLabel* m_slideCaption = nullptr;
     QSystemTrayIcon* m_trayIcon = nullptr;
     bool m_closed = false;
+
+    // --- focus: only what is in view takes it (tform1_flow.cpp) ---
+    void orderTabStops();
+    // Hides the panel while it is out of view and the controls it covers
+    // while it is in view; nothing painted changes, but Tab and screen
+    // readers pass over them.
+    void followPanel();
+    void coverUnderPanel(QWidget* parent, const QRect& panelArea);
+    QList<QWidget*> panelTabStops() const;  // tform1_binds.cpp
+    QPushButton* m_bindPanelOpener = nullptr;
+    QList<QWidget*> m_coveredByPanel;
 
     // --- bind panel state ---
     void createKeyboard();

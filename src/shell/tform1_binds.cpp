@@ -12,6 +12,7 @@
 #include "shell/desktop.h"
 #include "shell/dialogs.h"
 #include "shell/error_box.h"
+#include "shell/focus_order.h"
 #include "shell/sharp_picture.h"
 #include "shell/tform1_binds_pictures.h"
 #include "shell/tform6.h"
@@ -289,6 +290,29 @@ void TForm1::createKeyboard() {
             button->setEnabled(false);
         guardedConnect(button, this, m_services.dialogs, [this, &key, button] { keyClicked(key, button); });
     }
+}
+
+// Block by block: the actions at the top left, the aliases beside them, the
+// voices and own commands below, the keyboard and mouse in the key table's
+// order (block by block, row by row), the buttons at the bottom.
+QList<QWidget*> TForm1::panelTabStops() const {
+    enum Block { Actions, Aliases, Voices, Commands, Keys, Buttons, BlockCount };
+    std::array<QList<QWidget*>, BlockCount> blocks;
+    for (QWidget* stop : tabStopsUnder(m_panel)) {
+        const bool right = stop->x() >= kRightLeft;
+        Block block = Buttons;
+        if (stop->y() < kVoiceTop)
+            block = right ? Aliases : Actions;
+        else if (stop->y() < kKeyboardTop)
+            block = right ? Commands : Voices;
+        else if (FindKeyByControl(stop->objectName().toStdString()))
+            block = Keys;
+        blocks[block].append(stop);
+    }
+    QList<QWidget*> stops;
+    for (int block = 0; block < BlockCount; ++block)
+        stops.append(block == Keys ? blocks[block] : inReadingOrder(blocks[block]));
+    return stops;
 }
 
 void TForm1::keyClicked(const KeyRow& key, QToolButton* button) {

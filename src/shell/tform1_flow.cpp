@@ -7,20 +7,27 @@
 #include "host/cue_player.h"
 #include "shell/artwork.h"
 #include "shell/desktop.h"
+#include "shell/dialogs.h"
 #include "shell/error_box.h"
+#include "shell/focus_order.h"
 #include "shell/tform1.h"
 #include "shell/tform3.h"
 #include "shell/tpfaddialog1.h"
+#include "shell/window_fit.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSystemTrayIcon>
 #include <QTimer>
 
+#include <algorithm>
 #include <iterator>
 
 namespace kornblitz {
@@ -81,11 +88,75 @@ constexpr ShellButton kShellButtons[] = {
 };
 static_assert(std::size(kShellButtons) == 6);
 
+// The slideshow shows and hides its own pictures, also under the panel;
+// while the panel covers them, their accessible side says they are not
+// showing, the rest is that of a label.
+constexpr const char* kCoveredProperty = "coveredByPanel";
+
+class SlideshowLabelAccessible final : public QAccessibleWidget {
+public:
+    explicit SlideshowLabelAccessible(QLabel* label)
+        : QAccessibleWidget(label,
+                            label->text().isEmpty() ? QAccessible::Graphic : QAccessible::StaticText) {}
+
+    QString text(QAccessible::Text kind) const override {
+        QString result = QAccessibleWidget::text(kind);
+        if (kind == QAccessible::Name && result.isEmpty())
+            result = static_cast<const QLabel*>(widget())->text();
+        return result;
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        if (widget()->property(kCoveredProperty).toBool())
+            state.invisible = true;
+        return state;
+    }
+};
+
+QAccessibleInterface* slideshowLabelAccessible(const QString&, QObject* object) {
+    auto* label = qobject_cast<QLabel*>(object);
+    if (label && label->property(kCoveredProperty).isValid())
+        return new SlideshowLabelAccessible(label);
+    return nullptr;
+}
+
+// Before the first label's interface is made: interfaces are made once.
+void markSlideshowLabel(QLabel* label) {
+    static const bool installed = [] {
+        QAccessible::installFactory(slideshowLabelAccessible);
+        return true;
+    }();
+    Q_UNUSED(installed);
+    label->setProperty(kCoveredProperty, false);
+}
+
+// Screen readers keep the showing state they were last told: a shown label
+// under the panel is announced as hidden, also right after the slideshow
+// showed it.
+void announceSlideshowLabel(QLabel* label) {
+    if (!label->isVisible())
+        return;
+    QAccessibleEvent event(label, label->property(kCoveredProperty).toBool() ? QAccessible::ObjectHide
+                                                                              : QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&event);
+}
+
+void setCoveredByPanel(QLabel* label, bool covered) {
+    if (label->property(kCoveredProperty).toBool() == covered)
+        return;
+    label->setProperty(kCoveredProperty, covered);
+    announceSlideshowLabel(label);
+}
+
 // The slide caption: white type in a dark outline, readable on snow and pale
 // sky as on dark ground. Still a label, read by its text.
 class OutlinedCaption final : public QLabel {
 public:
-    OutlinedCaption(const QString& text, QWidget* parent) : QLabel(text, parent) {}
+    OutlinedCaption(const QString& text, QWidget* parent) : QLabel(parent) {
+        markSlideshowLabel(this);
+        setText(text);
+    }
 
 protected:
     void paintEvent(QPaintEvent*) override {
@@ -120,6 +191,8 @@ void TForm1::createShellControls() {
         button->setGeometry(row.geometry);
         button->setIcon(glyphIcon(row.glyph));
         connect(button, &QPushButton::clicked, this, guarded(this, row.handler, dialogs));
+        if (row.handler == &TForm1::BitBtn1Click)
+            m_bindPanelOpener = button;
     }
 
     auto* frame = named(new QFrame(this), "MapFrame", QStringLiteral("Kartenbilder"));
@@ -128,8 +201,9 @@ void TForm1::createShellControls() {
     frame->setLineWidth(2);
     for (int i = 0; i < kMapSlideCount; ++i) {
         const QString caption = QString::fromUtf8(kMapSlides[i].caption);
-        QLabel* slide =
-            named(new QLabel(this), kMapSlides[i].picture, QStringLiteral("Kartenbild ") + caption);
+        auto* slide = new QLabel(this);
+        markSlideshowLabel(slide);
+        named(slide, kMapSlides[i].picture, QStringLiteral("Kartenbild ") + caption);
         slide->setGeometry(648, 592, 273, 161);
         slide->setScaledContents(true);
         slide->setVisible(i == 0);
@@ -180,6 +254,7 @@ void TForm1::Timer1Timer() {
     const std::size_t next = current < m_slides.size() ? (current + 1) % m_slides.size() : 0;
     m_slideCaption->setText(QString::fromUtf8(kMapSlides[next].caption));
     m_slides[next]->show();
+    announceSlideshowLabel(m_slides[next]);
     if (current < m_slides.size() && current != next)
         m_slides[current]->hide();
 }
@@ -188,11 +263,75 @@ void TForm1::BitBtn1Click() {
     m_services.cues.PlayCue(m_services.layout.soundCuePath("hit2.wav"));
     m_panel->move(kPanelShown);
     m_panel->raise();
+    followPanel();
+    for (QWidget* stop : panelTabStops()) {
+        if (stop->isEnabled() && stop->isVisibleTo(m_panel)) {
+            stop->setFocus(Qt::TabFocusReason);
+            break;
+        }
+    }
 }
 
 void TForm1::BitBtn16Click() {
     m_services.cues.PlayCue(m_services.layout.soundCuePath("apply.wav"));
     m_panel->move(kPanelHidden);
+    followPanel();
+    m_bindPanelOpener->setFocus(Qt::OtherFocusReason);
+}
+
+// The preview first, the column at the left; then the settings area in
+// reading order, each group's controls in their own order; the panel last.
+void TForm1::orderTabStops() {
+    QList<QWidget*> items;
+    QWidget* content = windowContent(this);
+    for (QWidget* child : content->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (child != m_panel && child != m_preview)
+            items.append(child);
+    }
+    QList<QWidget*> stops{m_preview};
+    for (QWidget* item : inReadingOrder(items)) {
+        if (item->focusPolicy() & Qt::TabFocus)
+            stops.append(item);
+        stops.append(tabStopsUnder(item));
+    }
+    stops.append(panelTabStops());
+    chainFocus(stops);
+}
+
+void TForm1::followPanel() {
+    QWidget* content = m_panel->parentWidget();
+    const QRect panelArea = m_panel->geometry();
+    const bool inView = panelArea.intersects(content->rect());
+    if (m_panel->isHidden() == inView)
+        m_panel->setVisible(inView);
+    coverUnderPanel(content, inView ? panelArea : QRect());
+}
+
+// A control wholly under the panel is hidden; one that shows a strip beside
+// it (the add-on box's lower edge) stays, and the same goes for its parts.
+void TForm1::coverUnderPanel(QWidget* parent, const QRect& panelArea) {
+    for (QWidget* child : parent->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (child == m_panel || child->isWindow())
+            continue;
+        const QRect place = child->geometry();
+        const bool covered = panelArea.contains(place);
+        // The slideshow shows and hides its pictures itself.
+        if (child == m_slideCaption || std::find(m_slides.begin(), m_slides.end(), child) != m_slides.end()) {
+            setCoveredByPanel(static_cast<QLabel*>(child), covered);
+            continue;
+        }
+        const bool hiddenByPanel = m_coveredByPanel.contains(child);
+        if (covered && !hiddenByPanel && !child->isHidden()) {
+            m_coveredByPanel.append(child);
+            child->hide();
+        } else if (!covered) {
+            if (hiddenByPanel) {
+                m_coveredByPanel.removeAll(child);
+                child->show();
+            }
+            coverUnderPanel(child, panelArea.intersected(place).translated(-place.topLeft()));
+        }
+    }
 }
 
 void TForm1::BitBtn2Click() {
@@ -243,5 +382,6 @@ void TForm1::openLink(const char* address) {
     if (!m_services.browser.OpenUrl(address))
         m_services.dialogs.showUnopenedLink(this, QString::fromUtf8(address));
 }
+
 
 }  // namespace kornblitz

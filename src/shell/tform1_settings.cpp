@@ -14,6 +14,7 @@
 #include "shell/sharp_picture.h"
 #include "shell/tform1_settings_stepper.h"
 
+#include <QButtonGroup>
 #include <QGroupBox>
 #include <QIcon>
 #include <QLabel>
@@ -130,9 +131,12 @@ QPushButton* standardPictureButton(QWidget* parent, const char* objectName, std:
     return button;
 }
 
+// A value only the stepper changes: grey like the other read-only fields and
+// without the text cursor, still to be selected and copied.
 QLineEdit* valueField(QWidget* parent, const char* objectName, const QString& accessibleName) {
     auto* field = named(new QLineEdit(parent), objectName, accessibleName);
     field->setReadOnly(true);
+    showAsReadOnly(field);
     return field;
 }
 
@@ -149,6 +153,8 @@ public:
     void runNumericStandard(NumericId id);
     void runSwitchStandard(std::string_view standardName);
     void refreshOnActivation();
+    // Every group shows the choice whose lines the document holds.
+    void showHeldChoices();
     QScrollBar* scrollBar(std::string_view objectName) const;
 
 private:
@@ -162,6 +168,7 @@ private:
 
     void createNumeric(const NumericSetting& setting, NumericControls& controls);
     void createSwitchGroup(const SwitchGroup& group, const QIcon& glyph);
+    void showHeldChoice(std::size_t group);
     void createReset();
     void connectHandler(QObject* control, const char* objectName);
     void showListValue(NumericId id, int index);
@@ -170,6 +177,7 @@ private:
     TForm1& m_window;
     Dialogs& m_dialogs;
     std::array<NumericControls, std::size(kNumericSettings)> m_numeric;
+    std::array<QButtonGroup*, std::size(kSwitchGroups)> m_choiceGroups{};
 };
 
 TForm1::Settings::Settings(TForm1& window, Dialogs& dialogs) : m_window(window), m_dialogs(dialogs) {
@@ -179,6 +187,7 @@ TForm1::Settings::Settings(TForm1& window, Dialogs& dialogs) : m_window(window),
     for (const SwitchGroup& group : kSwitchGroups)
         createSwitchGroup(group, glyph);
     createReset();
+    showHeldChoices();
 }
 
 void TForm1::Settings::connectHandler(QObject* control, const char* objectName) {
@@ -261,6 +270,12 @@ void TForm1::Settings::createNumeric(const NumericSetting& setting, NumericContr
 // right, or for the resolutions a grid of five columns.
 void TForm1::Settings::createSwitchGroup(const SwitchGroup& group, const QIcon& glyph) {
     QGroupBox* box = groupBox(&m_window, group.boxName, group.caption, group.box);
+    const auto groupIndex = static_cast<std::size_t>(&group - std::begin(kSwitchGroups));
+    // Checkable buttons, one of them down: the box names the group for
+    // screen readers, and each button says whether it is the chosen one.
+    auto* choices = new QButtonGroup(box);
+    choices->setObjectName(QString::fromLatin1(group.boxName) + QStringLiteral("Choices"));
+    m_choiceGroups[groupIndex] = choices;
     for (std::size_t i = 0; i < group.choiceCount; ++i) {
         const Choice& choice = group.choices[i];
         const bool placeholder = choice.caption.empty();
@@ -278,10 +293,17 @@ void TForm1::Settings::createSwitchGroup(const SwitchGroup& group, const QIcon& 
             button->setEnabled(false);
             continue;
         }
+        button->setCheckable(true);
+        // Read as what they are, alternatives of which one is chosen.
+        button->setAutoExclusive(true);
+        choices->addButton(button, index);
         CfgDocument& document = m_window.document();
         const SlotLines& lines = choice.lines;
-        connect(button, &QPushButton::clicked, &m_window, [this, &document, &lines] {
+        connect(button, &QPushButton::clicked, &m_window, [this, &document, &lines, groupIndex] {
             runGuarded(m_dialogs, &m_window, [&document, &lines] { WriteSlotLines(document, lines); });
+            // The click toggled the button itself; a write that changed
+            // nothing leaves no other trace of it.
+            showHeldChoice(groupIndex);
         });
     }
 
@@ -368,6 +390,28 @@ void TForm1::Settings::refreshOnActivation() {
     }
 }
 
+void TForm1::Settings::showHeldChoice(std::size_t group) {
+    QButtonGroup* choices = m_choiceGroups[group];
+    const std::optional<std::size_t> held = HeldChoice(m_window.document(), kSwitchGroups[group]);
+    QAbstractButton* shown = held ? choices->button(static_cast<int>(*held)) : nullptr;
+    if (choices->checkedButton() == shown)
+        return;
+    if (shown) {
+        shown->setChecked(true);
+        return;
+    }
+    // An exclusive group keeps its checked button; none is held, so none is
+    // shown pressed.
+    choices->setExclusive(false);
+    choices->checkedButton()->setChecked(false);
+    choices->setExclusive(true);
+}
+
+void TForm1::Settings::showHeldChoices() {
+    for (std::size_t i = 0; i < m_choiceGroups.size(); ++i)
+        showHeldChoice(i);
+}
+
 QScrollBar* TForm1::Settings::scrollBar(std::string_view objectName) const {
     for (std::size_t i = 0; i < std::size(kNumericSettings); ++i) {
         if (objectName == kNumericSettings[i].inputName)
@@ -379,6 +423,12 @@ QScrollBar* TForm1::Settings::scrollBar(std::string_view objectName) const {
 void TForm1::createSettings() { m_settings = std::make_shared<Settings>(*this, m_services.dialogs); }
 
 void TForm1::refreshValueDisplays() { m_settings->refreshOnActivation(); }
+
+void TForm1::showHeldChoices() {
+    // The document's first change comes while the settings are being built.
+    if (m_settings)
+        m_settings->showHeldChoices();
+}
 
 void TForm1::ScrollBar1Change() { m_settings->scrollBarChanged(NumericId::ComMaxfps); }
 void TForm1::ScrollBar2Change() { m_settings->scrollBarChanged(NumericId::Maxpackets); }

@@ -5,11 +5,14 @@
 #include "shell/chooser_pictures.h"
 #include "shell/desktop.h"
 #include "shell/error_box.h"
+#include "shell/focus_order.h"
 #include "shell/sharp_picture.h"
 #include "shell/tform1.h"
 #include "shell/window_fit.h"
 
 #include <QFrame>
+#include <QKeyEvent>
+#include <QPainter>
 #include <QLabel>
 #include <QPushButton>
 
@@ -24,16 +27,98 @@ namespace {
 const QColor kStripColour(98, 98, 0);
 const QColor kYellow(255, 230, 0);
 
-// A portrait that answers a double-click.
+// A portrait that answers a double-click, and Enter or Space when it has the
+// focus. The arrow keys move the focus among the portraits of its side; of
+// each side one portrait is the Tab stop, the one last focused, so that Tab
+// leaves the grid. A click gives no focus: the frame shows only for the
+// keyboard.
 class Portrait final : public QLabel {
 public:
-    Portrait(QWidget* parent, std::function<void()> onDoubleClick)
-        : QLabel(parent), m_onDoubleClick(std::move(onDoubleClick)) {}
+    Portrait(QWidget* parent, ModelSide side, std::function<void()> onDoubleClick)
+        : QLabel(parent), m_side(side), m_onDoubleClick(std::move(onDoubleClick)) {
+        setFocusPolicy(Qt::NoFocus);
+        setAccessibleDescription(QStringLiteral("Doppelklick oder Eingabetaste wählt dieses Modell"));
+    }
+
+    ModelSide side() const { return m_side; }
 
 protected:
     void mouseDoubleClickEvent(QMouseEvent*) override { m_onDoubleClick(); }
 
+    void keyPressEvent(QKeyEvent* event) override {
+        switch (event->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Space:
+            m_onDoubleClick();
+            return;
+        case Qt::Key_Left:
+            moveFocus(-1, 0);
+            return;
+        case Qt::Key_Right:
+            moveFocus(1, 0);
+            return;
+        case Qt::Key_Up:
+            moveFocus(0, -1);
+            return;
+        case Qt::Key_Down:
+            moveFocus(0, 1);
+            return;
+        default:
+            QLabel::keyPressEvent(event);
+        }
+    }
+
+    void focusInEvent(QFocusEvent* event) override {
+        QLabel::focusInEvent(event);
+        update();
+    }
+
+    void focusOutEvent(QFocusEvent* event) override {
+        QLabel::focusOutEvent(event);
+        update();
+    }
+
+    void paintEvent(QPaintEvent* event) override {
+        QLabel::paintEvent(event);
+        if (!hasFocus())
+            return;
+        QPainter painter(this);
+        painter.setPen(QPen(kFocusFrame, 3));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5));
+    }
+
 private:
+    static inline const QColor kFocusFrame{255, 230, 0};
+
+    // The nearest portrait of the same side in that direction, in the same
+    // row or column; the focus stays where there is none.
+    void moveFocus(int dx, int dy) {
+        Portrait* best = nullptr;
+        int bestDistance = 0;
+        const auto siblings = parentWidget()->findChildren<Portrait*>(QString(), Qt::FindDirectChildrenOnly);
+        for (Portrait* other : siblings) {
+            if (other == this || other->m_side != m_side)
+                continue;
+            const QPoint step = other->pos() - pos();
+            const int along = dx != 0 ? step.x() * dx : step.y() * dy;
+            const int across = dx != 0 ? step.y() : step.x();
+            if (along <= 0 || across != 0)
+                continue;
+            if (!best || along < bestDistance) {
+                best = other;
+                bestDistance = along;
+            }
+        }
+        if (!best)
+            return;
+        best->setFocusPolicy(Qt::TabFocus);
+        best->setFocus(Qt::OtherFocusReason);
+        setFocusPolicy(Qt::NoFocus);
+    }
+
+    ModelSide m_side;
     std::function<void()> m_onDoubleClick;
 };
 
@@ -81,6 +166,27 @@ TForm3::TForm3(Services& services, TForm1& mainWindow, QWidget* parent)
     createChoiceFields();
     createBottomStrip();
     fitToScreen(this, WindowPlacement::AsPlaced);
+    orderTabStops();
+}
+
+// The Allied grid, the Axis grid, the save button. Of each grid only one
+// portrait is a Tab stop at a time, the top left one to begin with. The save
+// button keeps the focus the window opens with.
+void TForm3::orderTabStops() {
+    QList<QWidget*> chain;
+    for (const SideLayout& side : kSides) {
+        QList<QWidget*> grid;
+        for (Portrait* portrait : findChildren<Portrait*>()) {
+            if (portrait->side() == side.side)
+                grid.append(portrait);
+        }
+        grid = inReadingOrder(grid);
+        grid.first()->setFocusPolicy(Qt::TabFocus);
+        chain.append(grid);
+    }
+    chain.append(m_save);
+    chainFocus(chain);
+    m_save->setFocus();
 }
 
 void TForm3::createTitles() {
@@ -108,7 +214,8 @@ void TForm3::createGrids() {
     for (std::size_t row = 0; row < std::size(kPlayerModels); ++row) {
         const PlayerModel& model = kPlayerModels[row];
         const QString name = QString::fromUtf8(model.displayName);
-        auto* portrait = named(new Portrait(this, [this, row] { ImageDblClick(row); }), model.image, name);
+        auto* portrait =
+            named(new Portrait(this, model.side, [this, row] { ImageDblClick(row); }), model.image, name);
         portrait->setGeometry(QRect(gridPlace(model.side, model.row, model.column), QSize(55, 103)));
         portrait->setScaledContents(true);
         portrait->setToolTip(name);

@@ -33,6 +33,7 @@ private:
     void createGrids();
     void createChoiceFields();
     void createBottomStrip();
+    void orderTabStops();
 
     Services& m_services;
     TForm1& m_main;

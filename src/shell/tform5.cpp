@@ -5,6 +5,7 @@
 #include "shell/chooser_pictures.h"
 #include "shell/desktop.h"
 #include "shell/error_box.h"
+#include "shell/focus_order.h"
 #include "shell/tform1.h"
 #include "shell/window_fit.h"
 
@@ -19,6 +20,8 @@ namespace kornblitz {
 TForm5::TForm5(Services& services, TForm1& mainWindow, QWidget* parent)
     : QDialog(parent), m_services(services), m_main(mainWindow) {
     setWindowTitle(QStringLiteral(""));
+    // The title bar stays empty; a screen reader still announces the window.
+    setAccessibleName(QStringLiteral("CFG Sicherung laden"));
     // The close box (and Escape) leave without loading: when no edition's
     // backups can be loaded, "OK" alone would never let the user out.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -31,6 +34,7 @@ TForm5::TForm5(Services& services, TForm1& mainWindow, QWidget* parent)
     createRadioGroup();
     createOkButton();
     centreOnScreen(this);
+    chainFocus(tabStopsInReadingOrder(windowContent(this)));
 }
 
 void TForm5::createRadioGroup() {

@@ -5,6 +5,7 @@
 #include "shell/artwork.h"
 #include "shell/desktop.h"
 #include "shell/error_box.h"
+#include "shell/focus_order.h"
 #include "shell/tform1.h"
 #include "shell/sharp_picture.h"
 #include "shell/tform1_binds_pictures.h"
@@ -26,6 +27,7 @@ TForm6::TForm6(Services& services, TForm1& mainWindow, QWidget* parent)
     createVoiceButtons();
     createPicture();
     fitToScreen(this, WindowPlacement::AsPlaced);
+    chainFocus(tabStopsInReadingOrder(windowContent(this)));
 }
 
 void TForm6::createVoiceButtons() {

@@ -7,6 +7,7 @@
 #include "shell/desktop.h"
 #include "shell/dialogs.h"
 #include "shell/error_box.h"
+#include "shell/focus_order.h"
 #include "shell/sharp_picture.h"
 #include "shell/tform1.h"
 #include "shell/window_fit.h"
@@ -47,6 +48,7 @@ TForm7::TForm7(Services& services, TForm1& mainWindow, QWidget* parent)
     createTexts();
     createButtons();
     centreOnScreen(this);
+    chainFocus(tabStopsInReadingOrder(windowContent(this)));
 }
 
 void TForm7::createTexts() {

@@ -7,6 +7,7 @@
 #include "shell/artwork.h"
 #include "shell/desktop.h"
 #include "shell/error_box.h"
+#include "shell/focus_order.h"
 #include "shell/tform1.h"
 #include "shell/window_fit.h"
 
@@ -52,6 +53,7 @@ TPfadDialog1::TPfadDialog1(Services& services, TForm1& mainWindow, QWidget* pare
     createWidgets();
     connectSignals();
     centreOnScreen(this);
+    chainFocus(tabStopsInReadingOrder(windowContent(this)));
 }
 
 void TPfadDialog1::createWidgets() {

@@ -153,6 +153,26 @@ TEST_F(CfgDocumentTest, LoadedSectionCanBeWrittenAgainSlotBySlot) {
     EXPECT_EQ(document.SectionText(CfgSection::BindSection), "a\r\nc");
 }
 
+// Reading a slot sees what the writes and loads left there, the last slot
+// (no line break behind it) included, and nothing past the end.
+TEST_F(CfgDocumentTest, SlotTextReadsBackWhatTheSectionHolds) {
+    EXPECT_EQ(document.SlotText(CfgSection::CvarSection, 1), "//   CVARS");
+    EXPECT_EQ(document.SlotText(CfgSection::CvarSection, 11), " ");
+    document.SetSlot(CfgSection::CvarSection, 11, "seta m_filter 1");
+    EXPECT_EQ(document.SlotText(CfgSection::CvarSection, 11), "seta m_filter 1");
+    EXPECT_EQ(document.SlotText(CfgSection::CvarSection, 12), " ");
+    EXPECT_EQ(document.SlotText(CfgSection::CvarSection, 45), " ");
+    EXPECT_EQ(document.SlotText(CfgSection::CvarSection, 46), std::nullopt);
+
+    document.ReplaceSectionText(CfgSection::CvarSection, "a\nb\r\nc");
+    EXPECT_EQ(document.SlotText(CfgSection::CvarSection, 1), "b");
+    EXPECT_EQ(document.SlotText(CfgSection::CvarSection, 2), "c");
+    EXPECT_EQ(document.SlotText(CfgSection::CvarSection, 3), std::nullopt);
+    document.ReplaceSectionText(CfgSection::CvarSection, "");
+    EXPECT_EQ(document.SlotText(CfgSection::CvarSection, 0), "");
+    EXPECT_EQ(document.SlotText(CfgSection::CvarSection, 1), std::nullopt);
+}
+
 // The plain meaning of a slot, counted afresh on every write: line `slot` of
 // the text as cut at each CR LF.
 void referenceSetSlot(std::string& text, std::size_t slot, const std::string& line) {

@@ -276,5 +276,43 @@ TEST(StandardResetTest, EndsWithTheStandardPlayerModels) {
     EXPECT_EQ(axis.line, "seta dm_playergermanmodel german_wehrmacht_soldier");
 }
 
+// The choice shown as chosen follows the document: each choice once written,
+// a group whose slots are blank or hold other text has none, and a group of
+// three lines needs all three.
+TEST(HeldChoiceTest, FollowsTheLinesTheDocumentHolds) {
+    CfgDocument document;
+    document.InitialiseDocument();
+    for (const SwitchGroup& group : kSwitchGroups) {
+        EXPECT_EQ(HeldChoice(document, group), std::nullopt) << group.caption;
+        for (std::size_t i = 0; i < group.choiceCount; ++i) {
+            if (group.choices[i].lines.empty())
+                continue;
+            std::vector<std::optional<std::size_t>> othersBefore;
+            for (const SwitchGroup& other : kSwitchGroups)
+                othersBefore.push_back(HeldChoice(document, other));
+            WriteSlotLines(document, group.choices[i].lines);
+            EXPECT_EQ(HeldChoice(document, group), i) << group.caption << " " << group.choices[i].caption;
+            for (std::size_t k = 0; k < std::size(kSwitchGroups); ++k) {
+                if (&kSwitchGroups[k] != &group) {
+                    EXPECT_EQ(HeldChoice(document, kSwitchGroups[k]), othersBefore[k]) << kSwitchGroups[k].caption;
+                }
+            }
+        }
+        WriteSlotLines(document, group.standard);
+        EXPECT_NE(HeldChoice(document, group), std::nullopt) << group.caption;
+    }
+
+    const SwitchGroup& terrain = *FindSwitchGroupByStandard("BitBtn80");
+    WriteSlotLines(document, terrain.choices[1].lines);
+    document.SetSlot(CfgSection::CvarSection, 31, "seta ter_error 8");
+    EXPECT_EQ(HeldChoice(document, terrain), std::nullopt);
+
+    const SwitchGroup& filter = kSwitchGroups[0];
+    document.SetSlot(CfgSection::CvarSection, 11, "seta m_filter 1 ");
+    EXPECT_EQ(HeldChoice(document, filter), std::nullopt);
+    document.ReplaceSectionText(CfgSection::CvarSection, "//\r\n");
+    EXPECT_EQ(HeldChoice(document, filter), std::nullopt);
+}
+
 }  // namespace
 }  // namespace kornblitz

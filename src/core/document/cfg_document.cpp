@@ -77,6 +77,15 @@ const std::string& CfgDocument::SectionText(CfgSection section) const {
     return m_sections[index(section)];
 }
 
+std::optional<std::string_view> CfgDocument::SlotText(CfgSection section, std::size_t slot) const {
+    const std::vector<std::size_t>& starts = m_lineStarts[index(section)];
+    if (slot + 1 >= starts.size())
+        return std::nullopt;
+    const std::size_t start = starts[slot];
+    const std::size_t end = starts[slot + 1] - kCrLf.size();
+    return std::string_view(m_sections[index(section)]).substr(start, end - start);
+}
+
 void CfgDocument::ReplaceSectionText(CfgSection section, std::string_view text) {
     const std::size_t nul = text.find('\0');
     if (nul != std::string_view::npos)

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,6 +32,10 @@ public:
     void SetSlot(CfgSection section, std::size_t slot, std::string_view line);
 
     const std::string& SectionText(CfgSection section) const;
+
+    // Line `slot` of `section` without its line break, or nullopt when the
+    // section has no such slot.
+    std::optional<std::string_view> SlotText(CfgSection section, std::size_t slot) const;
 
     // Replaces a whole section with the content of a file: cut at the first
     // NUL, every lone CR or LF made a CR LF.

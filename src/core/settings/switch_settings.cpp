@@ -11,4 +11,22 @@ const SwitchGroup* FindSwitchGroupByStandard(std::string_view standardName) {
     return nullptr;
 }
 
+std::optional<std::size_t> HeldChoice(const CfgDocument& document, const SwitchGroup& group) {
+    for (std::size_t i = 0; i < group.choiceCount; ++i) {
+        const SlotLines& lines = group.choices[i].lines;
+        if (lines.empty())
+            continue;
+        bool held = true;
+        for (const SlotLine& pair : lines) {
+            if (document.SlotText(CfgSection::CvarSection, pair.slot) != pair.line) {
+                held = false;
+                break;
+            }
+        }
+        if (held)
+            return i;
+    }
+    return std::nullopt;
+}
+
 }  // namespace kornblitz

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <iterator>
+#include <optional>
 #include <string_view>
 
 namespace kornblitz {
@@ -26,7 +27,8 @@ enum class ChoiceLayout {
 inline constexpr std::size_t kMaxChoices = 15;
 inline constexpr std::size_t kGridColumns = 5;
 
-// A group of plain push buttons: none keeps a state, each click writes its lines.
+// A group of alternatives: each click writes its choice's lines, and the
+// choice shown as chosen is the one whose lines the document holds.
 struct SwitchGroup {
     std::string_view caption;
     const char* boxName;
@@ -207,5 +209,10 @@ static_assert(std::size(kSwitchGroups) == 25);
 
 // The group whose "Standard" button has this object name, or null.
 const SwitchGroup* FindSwitchGroupByStandard(std::string_view standardName);
+
+// The index of the choice of `group` whose every line the document's cvar
+// slots hold, or nullopt when none does (blank slots, a backup's own lines).
+// Placeholders never match.
+std::optional<std::size_t> HeldChoice(const CfgDocument& document, const SwitchGroup& group);
 
 }  // namespace kornblitz

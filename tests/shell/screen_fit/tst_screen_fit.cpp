@@ -244,7 +244,9 @@ void TestScreenFit::everyControlOfTheMainWindowCanBeReached() {
             }
             ++reached;
         }
-        QVERIFY(reached > (panelShown ? 250 : 100));
+        // With the panel in view, the controls it covers are hidden: its own
+        // 200 and more, and the preview beside it.
+        QVERIFY(reached > (panelShown ? 200 : 100));
     }
 }
 
@@ -289,6 +291,8 @@ void TestScreenFit::picturesCarryTheScreensPixelRatio() {
         QVERIFY(QTest::qWaitForWindowExposed(window));
     }
     finder.findChild<QLabel*>(QStringLiteral("Image2"))->show();
+    // The mouse picture is on the key-binding panel, shown while it is in view.
+    shown.main.BitBtn1Click();
 
     const qreal ratio = screenRatio();
     int pictures = 0;

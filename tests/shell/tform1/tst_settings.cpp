@@ -162,6 +162,8 @@ private slots:
     void speakerDisplayShowsTheCaption();
     void steppersWalkTheirListsWithoutWrapping_data();
     void steppersWalkTheirListsWithoutWrapping();
+    void stepperValueFieldsLookReadOnly_data();
+    void stepperValueFieldsLookReadOnly();
     void stepperStandardAlwaysWrites_data();
     void stepperStandardAlwaysWrites();
     void nameFieldWritesEveryChange();
@@ -554,6 +556,37 @@ void TestTForm1Settings::steppersWalkTheirListsWithoutWrapping() {
     QTest::mouseClick(up, Qt::LeftButton);
     QCOMPARE(this->cvar(slot), QStringLiteral("x"));
     QCOMPARE(find<QLabel>(label)->text(), highest);
+}
+
+void TestTForm1Settings::stepperValueFieldsLookReadOnly_data() {
+    QTest::addColumn<QString>("field");
+    QTest::newRow("Rate") << "Edit23";
+    QTest::newRow("Sensitivity") << "Edit19";
+    QTest::newRow("Gammawert") << "Edit24";
+}
+
+// Grey like the path fields, no text cursor, yet the value can be selected
+// and copied, by mouse or keyboard.
+void TestTForm1Settings::stepperValueFieldsLookReadOnly() {
+    QFETCH(QString, field);
+    auto* edit = find<QLineEdit>(field);
+    QVERIFY(edit->isReadOnly());
+    const QColor grey(192, 192, 192);
+    QCOMPARE(edit->palette().color(QPalette::Base), grey);
+    QCOMPARE(edit->cursor().shape(), Qt::ArrowCursor);
+    const QImage look = edit->grab().toImage();
+    QCOMPARE(QColor(look.pixel(look.width() - 6, look.height() / 2)), grey);
+
+    QVERIFY(edit->focusPolicy() & Qt::TabFocus);
+    QTest::mouseDClick(edit, Qt::LeftButton, {}, QPoint(8, edit->height() / 2));
+    QVERIFY(!edit->selectedText().isEmpty());
+    edit->deselect();
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(edit->selectedText(), edit->text());
+    const QString before = edit->text();
+    QTest::keyClicks(edit, QStringLiteral("9"));
+    QCOMPARE(edit->text(), before);
 }
 
 void TestTForm1Settings::stepperStandardAlwaysWrites_data() {

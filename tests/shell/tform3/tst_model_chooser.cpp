@@ -6,6 +6,7 @@
 #include "support/fake_services.h"
 #include "support/window_test_main.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QtTest>
@@ -31,6 +32,7 @@ private slots:
     void closeRequestHidesWithoutWritingAndTheChoiceStays();
     void afterAResetASaveWritesTheRememberedChoice();
     void everyControlHasAnAccessibleName();
+    void keyboardAloneChoosesBothModelsAndSaves();
 
 private:
     std::string cvarSlot(std::size_t slot) const;
@@ -223,5 +225,70 @@ void TestTForm3::everyControlHasAnAccessibleName() {
 }
 
 KORNBLITZ_WINDOW_TEST(TestTForm3);
+
+// Tab into each grid, arrows within it, Enter or Space chooses, Tab on to the
+// save button: the lines written are those of the portraits chosen.
+void TestTForm3::keyboardAloneChoosesBothModelsAndSaves() {
+    m_chooser->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_chooser.get()));
+    const auto focused = [] {
+        return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+    };
+    const auto press = [](int key, Qt::KeyboardModifiers modifiers = {}) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), modifiers);
+    };
+    QCOMPARE(focused(), QStringLiteral("BitBtn1"));
+
+    press(Qt::Key_Tab);
+    QCOMPARE(focused(), QStringLiteral("Image1"));
+    QWidget* portrait = QApplication::focusWidget();
+    QCOMPARE(portrait->accessibleDescription(),
+             QStringLiteral("Doppelklick oder Eingabetaste wählt dieses Modell"));
+    QCOMPARE(testing::spokenName(portrait), QStringLiteral("UK - 6th Airborne Captain"));
+    // The focus frame, gone with the focus.
+    const auto frameColour = [](QWidget* widget) {
+        const QImage image = widget->grab().toImage();
+        return QColor(image.pixel(1, image.height() / 2));
+    };
+    QCOMPARE(frameColour(portrait), QColor(255, 230, 0));
+    press(Qt::Key_Left);
+    press(Qt::Key_Up);
+    QCOMPARE(focused(), QStringLiteral("Image1"));
+    press(Qt::Key_Right);
+    QCOMPARE(focused(), QStringLiteral("Image3"));
+    QVERIFY(frameColour(portrait) != QColor(255, 230, 0));
+    press(Qt::Key_Return);
+    QCOMPARE(label("Panel3")->text(), QStringLiteral("US - Soldier"));
+    QCOMPARE(label("Panel4")->text(), QString());
+
+    press(Qt::Key_Tab);
+    QCOMPARE(focused(), QStringLiteral("Image2"));
+    press(Qt::Key_Right);
+    press(Qt::Key_Down);
+    QCOMPARE(focused(), QStringLiteral("Image11"));
+    press(Qt::Key_Space);
+    QCOMPARE(label("Panel4")->text(), QStringLiteral("DE - Stukageschwader"));
+    QCOMPARE(label("Panel3")->text(), QStringLiteral("US - Soldier"));
+
+    // Back and forth: each grid is one stop, the portrait last focused.
+    press(Qt::Key_Tab);
+    QCOMPARE(focused(), QStringLiteral("BitBtn1"));
+    press(Qt::Key_Tab, Qt::ShiftModifier);
+    QCOMPARE(focused(), QStringLiteral("Image11"));
+    press(Qt::Key_Tab, Qt::ShiftModifier);
+    QCOMPARE(focused(), QStringLiteral("Image3"));
+    press(Qt::Key_Tab);
+    press(Qt::Key_Tab);
+    QCOMPARE(focused(), QStringLiteral("BitBtn1"));
+
+    // A click on a portrait takes no focus: the mouse sees no frame.
+    QTest::mouseClick(m_chooser->findChild<QWidget*>(QStringLiteral("Image5")), Qt::LeftButton);
+    QCOMPARE(focused(), QStringLiteral("BitBtn1"));
+
+    press(Qt::Key_Space);
+    QVERIFY(!m_chooser->isVisible());
+    QCOMPARE(cvarSlot(43), std::string("seta dm_playermodel american_us - soldier"));
+    QCOMPARE(cvarSlot(44), std::string("seta dm_playergermanmodel german_stukageschwader"));
+}
 
 #include "tst_model_chooser.moc"

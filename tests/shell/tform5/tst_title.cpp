@@ -4,6 +4,7 @@
 #include "support/fake_services.h"
 #include "support/window_test_main.h"
 
+#include <QAccessible>
 #include <QWindow>
 #include <QtTest>
 
@@ -16,6 +17,7 @@ class TestBackupChooserTitle : public QObject {
 
 private slots:
     void titleBarShowsNoName();
+    void screenReadersHearAName();
 };
 
 void TestBackupChooserTitle::titleBarShowsNoName() {
@@ -31,6 +33,19 @@ void TestBackupChooserTitle::titleBarShowsNoName() {
     chooser.hide();
     chooser.show();
     QCOMPARE(chooser.windowHandle()->title(), shown);
+}
+
+// The empty title would leave the window unnamed to a screen reader.
+void TestBackupChooserTitle::screenReadersHearAName() {
+    testing::FakeServices fakes;
+    TForm1 main(fakes.services);
+    TForm5 chooser(fakes.services, main);
+    chooser.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&chooser));
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&chooser);
+    QCOMPARE(window->text(QAccessible::Name), QStringLiteral("CFG Sicherung laden"));
+    QVERIFY(chooser.windowTitle().isEmpty());
+    QVERIFY(chooser.windowHandle()->title().trimmed().isEmpty());
 }
 
 KORNBLITZ_WINDOW_TEST(TestBackupChooserTitle);

@@ -1,0 +1,294 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "shell/installation_chooser.h"
+#include "support/all_windows.h"
+#include "support/fake_services.h"
+#include "support/window_test_main.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+#include <functional>
+#include <vector>
+
+using namespace kornblitz;
+
+// Tab reaches exactly what is shown: every stop is a visible, enabled
+// control inside the window, and every visible control that takes the
+// focus is reached.
+class TestTabChain : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void everyDialogIsWalkedThroughWhatItShows();
+    void mainWindowWithThePanelOutOfView();
+    void mainWindowWithThePanelInView();
+    void thePanelTakesTheFocusAndGivesItBack();
+    void coveredControlsAreNotShowing();
+    void mainWindowReadsGroupByGroup();
+
+private:
+    // Presses Tab from the window's focus until the focus comes back to where
+    // it started; each stop is checked as it gets the focus.
+    QList<QWidget*> walk(QWidget* window);
+    void checkEveryShownControlIsReached(QWidget* window, const QList<QWidget*>& stops);
+    static QString describe(const QWidget* widget) {
+        return QString::fromLatin1(widget->window()->metaObject()->className()) + QLatin1Char(' ') +
+               widget->objectName() + QLatin1Char(' ') +
+               QString::fromLatin1(widget->metaObject()->className());
+    }
+    void pressWithSpace(const char* button);
+
+    std::unique_ptr<testing::FakeServices> m_fakes;
+    std::unique_ptr<testing::AllWindows> m_all;
+};
+
+void TestTabChain::init() {
+    m_fakes = std::make_unique<testing::FakeServices>();
+    m_all = std::make_unique<testing::AllWindows>(m_fakes->services);
+}
+
+void TestTabChain::cleanup() {
+    m_all.reset();
+    m_fakes.reset();
+}
+
+QList<QWidget*> TestTabChain::walk(QWidget* window) {
+    QList<QWidget*> stops;
+    if (!window->isVisible())
+        window->show();
+    window->activateWindow();
+    if (!QTest::qWaitForWindowActive(window))
+        return stops;
+    QWidget* first = QApplication::focusWidget();
+    if (!first) {
+        QTest::keyClick(window, Qt::Key_Tab);
+        first = QApplication::focusWidget();
+    }
+    for (QWidget* current = first; current && stops.size() < 1000;) {
+        stops.append(current);
+        const QString where = describe(current);
+        // The window's scroll area (on a small screen) brings the focus into view.
+        const QRect place(current->mapTo(window, QPoint(0, 0)), current->size());
+        [&] {
+            QVERIFY2(current->window() == window, qPrintable(where));
+            QVERIFY2(current->isVisible(), qPrintable(where));
+            QVERIFY2(current->isEnabled(), qPrintable(where));
+            if (place.width() <= window->width() && place.height() <= window->height())
+                QVERIFY2(window->rect().contains(place), qPrintable(where));
+            else
+                QVERIFY2(window->rect().intersects(place), qPrintable(where));
+            QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(current);
+            QVERIFY2(accessible && !accessible->state().invisible, qPrintable(where));
+        }();
+        if (QTest::currentTestFailed())
+            return stops;
+        QTest::keyClick(current, Qt::Key_Tab);
+        current = QApplication::focusWidget();
+        if (current == first)
+            break;
+    }
+    return stops;
+}
+
+void TestTabChain::checkEveryShownControlIsReached(QWidget* window, const QList<QWidget*>& stops) {
+    for (QWidget* widget : window->findChildren<QWidget*>()) {
+        if (widget->isVisible() && widget->isEnabled() && (widget->focusPolicy() & Qt::TabFocus) &&
+            !widget->focusProxy())
+            QVERIFY2(stops.contains(widget), qPrintable(describe(widget)));
+    }
+}
+
+void TestTabChain::pressWithSpace(const char* button) {
+    m_all->main.show();
+    m_all->main.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&m_all->main));
+    auto* control = m_all->main.findChild<QPushButton*>(QString::fromLatin1(button));
+    control->setFocus(Qt::TabFocusReason);
+    QCOMPARE(QApplication::focusWidget(), control);
+    QTest::keyClick(control, Qt::Key_Space);
+}
+
+void TestTabChain::everyDialogIsWalkedThroughWhatItShows() {
+    InstallationChooser installations(
+        {{"/home/u/Games/mohaa", "Lutris", {GameEdition::AlliedAssault}},
+         {"/home/u/.wine", "Wine", {GameEdition::Spearhead, GameEdition::Breakthrough}}},
+        "", QStringLiteral("/home/u"));
+    const std::vector<std::pair<QWidget*, int>> dialogs = {
+        // The chooser: one stop per grid (the arrows move within it), then its button.
+        {&m_all->chooser, 3},
+        // An exclusive group is one stop, its checked item; the arrows choose.
+        {&m_all->backups, 2},
+        {&m_all->voices, 20},
+        {&m_all->addons, 3},
+        {&installations, 3},
+    };
+    for (const auto& [dialog, expected] : dialogs) {
+        const QList<QWidget*> stops = walk(dialog);
+        if (QTest::currentTestFailed())
+            return;
+        checkEveryShownControlIsReached(dialog, stops);
+        QStringList names;
+        for (QWidget* stop : stops)
+            names.append(stop->objectName());
+        QVERIFY2(stops.size() == expected, qPrintable(describe(dialog) + names.join(QLatin1Char(' '))));
+        dialog->hide();
+    }
+    // Only pictures and a gauge: nothing takes the focus.
+    for (QWidget* window : {static_cast<QWidget*>(&m_all->splash), static_cast<QWidget*>(&m_all->finder)}) {
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        checkEveryShownControlIsReached(window, {});
+        window->hide();
+    }
+}
+
+void TestTabChain::mainWindowWithThePanelOutOfView() {
+    const QList<QWidget*> stops = walk(&m_all->main);
+    if (QTest::currentTestFailed())
+        return;
+    checkEveryShownControlIsReached(&m_all->main, stops);
+    QWidget* panel = m_all->main.bindPanel();
+    for (QWidget* stop : stops)
+        QVERIFY2(!panel->isAncestorOf(stop), qPrintable(describe(stop)));
+    QVERIFY(!panel->isVisible());
+}
+
+void TestTabChain::mainWindowWithThePanelInView() {
+    m_all->main.show();
+    pressWithSpace("BitBtn1");
+    const QList<QWidget*> stops = walk(&m_all->main);
+    if (QTest::currentTestFailed())
+        return;
+    checkEveryShownControlIsReached(&m_all->main, stops);
+    QWidget* panel = m_all->main.bindPanel();
+    for (QWidget* stop : stops) {
+        // The preview at the left stays in view beside the panel.
+        QVERIFY2(panel->isAncestorOf(stop) || stop->objectName() == QLatin1String("Memo4"),
+                 qPrintable(describe(stop)));
+    }
+    QVERIFY(stops.size() > 110);
+}
+
+void TestTabChain::thePanelTakesTheFocusAndGivesItBack() {
+    m_all->main.show();
+    m_all->main.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&m_all->main));
+    QWidget* panel = m_all->main.bindPanel();
+    for (int round = 0; round < 2; ++round) {
+        pressWithSpace("BitBtn1");
+        QVERIFY(panel->isVisible());
+        QWidget* focus = QApplication::focusWidget();
+        QVERIFY(focus && panel->isAncestorOf(focus));
+        QCOMPARE(focus->objectName(), QStringLiteral("ActionButton1"));
+        pressWithSpace("BitBtn16");
+        QVERIFY(!panel->isVisible());
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("BitBtn1"));
+    }
+}
+
+// What the panel covers is hidden from screen readers and Tab, and comes back
+// as it was when the panel goes: a disabled save button stays disabled.
+void TestTabChain::coveredControlsAreNotShowing() {
+    TForm1& main = m_all->main;
+    main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    QWidget* panel = main.bindPanel();
+    const QStringList covered = {"BitBtn6", "BitBtn7", "BitBtn3", "GroupBox201", "ScrollBar1", "BitBtn201",
+                                 "BitBtn19", "Edit22", "BitBtn4", "BitBtn18", "MapFrame", "BitBtn120"};
+    const auto widget = [&](const QString& name) { return main.findChild<QWidget*>(name); };
+    for (const QString& name : covered)
+        QVERIFY2(widget(name)->isVisible(), qPrintable(name));
+    QVERIFY(!widget(QStringLiteral("BitBtn19"))->isEnabled());
+
+    QTest::mouseClick(main.findChild<QPushButton*>(QStringLiteral("BitBtn1")), Qt::LeftButton);
+    for (const QString& name : covered) {
+        QVERIFY2(!widget(name)->isVisible(), qPrintable(name));
+        QVERIFY2(QAccessible::queryAccessibleInterface(widget(name))->state().invisible, qPrintable(name));
+    }
+    QVERIFY(widget(QStringLiteral("Memo4"))->isVisible());
+    QVERIFY(widget(QStringLiteral("Image1"))->isVisible());
+    // The add-on box shows its lower edge below the panel; its buttons are covered.
+    QVERIFY(widget(QStringLiteral("AddonBox"))->isVisible());
+    // The slideshow goes on under the panel, unseen and unheard.
+    for (const QString& name : {QStringLiteral("Image2"), QStringLiteral("Label15")}) {
+        QVERIFY2(!widget(name)->isHidden(), qPrintable(name));
+        QVERIFY2(QAccessible::queryAccessibleInterface(widget(name))->state().invisible, qPrintable(name));
+    }
+    QVERIFY(!QAccessible::queryAccessibleInterface(panel)->state().invisible);
+
+    QTest::mouseClick(main.findChild<QPushButton*>(QStringLiteral("BitBtn16")), Qt::LeftButton);
+    for (const QString& name : covered)
+        QVERIFY2(widget(name)->isVisible(), qPrintable(name));
+    QVERIFY(!widget(QStringLiteral("BitBtn19"))->isEnabled());
+    for (const QString& name : {QStringLiteral("Image2"), QStringLiteral("Label15")})
+        QVERIFY2(!QAccessible::queryAccessibleInterface(widget(name))->state().invisible, qPrintable(name));
+    QAccessibleInterface* caption = QAccessible::queryAccessibleInterface(widget(QStringLiteral("Label15")));
+    QCOMPARE(caption->text(QAccessible::Name), QStringLiteral("Südfrankreich"));
+    QVERIFY(QAccessible::queryAccessibleInterface(panel)->state().invisible);
+    for (QWidget* child : panel->findChildren<QWidget*>())
+        QVERIFY2(QAccessible::queryAccessibleInterface(child)->state().invisible,
+                 qPrintable(describe(child)));
+}
+
+// Line by line, left to right, a group's controls together: each pair is
+// met in this order, the second right after the first where `adjacent`.
+void TestTabChain::mainWindowReadsGroupByGroup() {
+    m_all->main.pathDisplay(GameEdition::AlliedAssault)->setText(QStringLiteral("C:\\MOHAA"));
+    QVERIFY(m_all->main.findChild<QPushButton*>(QStringLiteral("BitBtn19"))->isEnabled());
+    const QList<QWidget*> stops = walk(&m_all->main);
+    if (QTest::currentTestFailed())
+        return;
+    QStringList names;
+    for (QWidget* stop : stops)
+        names.append(stop->objectName());
+    // Read from the top of the chain, wherever the window put the focus.
+    const qsizetype top = names.indexOf(QStringLiteral("Memo4"));
+    QVERIFY(top >= 0);
+    names = names.mid(top) + names.mid(0, top);
+    struct Pair {
+        const char* first;
+        const char* second;
+        bool adjacent;
+    };
+    const Pair pairs[] = {
+        {"Memo4", "ScrollBar1", true},       // the preview, then the first box of the top line
+        {"ScrollBar1", "Button1", true},      // its slider, then its "Standard"
+        {"Button1", "ScrollBar2", true},      // the next box to the right
+        {"Edit19", "UpDown1Down", true},      // a value field before its stepper
+        {"UpDown1Down", "UpDown1Up", true},
+        {"BitBtn201", "BitBtn24", true},      // "An" (the arrows reach "Aus"), then "Standard"
+        {"BitBtn215", "BitBtn42", true},      // the last box of a line
+        {"BitBtn42", "BitBtn217", true},      // the first of the next line
+        {"BitBtn257", "BitBtn104", true},     // the resolutions, then their "Standard"
+        {"BitBtn104", "BitBtn118", true},     // the links beside them, top to bottom
+        {"BitBtn118", "BitBtn120", true},
+        {"BitBtn120", "Edit1", true},         // then the player name
+        {"Button9", "BitBtn4", true},         // the add-on packs below
+        {"BitBtn18", "BitBtn19", true},       // the save buttons beside them
+        {"BitBtn19", "BitBtn2", true},        // the column of buttons under them
+        {"BitBtn2", "BitBtn1", true},
+        {"BitBtn1", "BitBtn3", true},
+        {"BitBtn3", "BitBtn7", true},
+        {"BitBtn7", "BitBtn6", true},         // "Beenden" last
+    };
+    for (const Pair& pair : pairs) {
+        const qsizetype first = names.indexOf(QString::fromLatin1(pair.first));
+        const qsizetype second = names.indexOf(QString::fromLatin1(pair.second));
+        QVERIFY2(first >= 0 && second > first,
+                 qPrintable(QString::fromLatin1(pair.second) + QLatin1Char(' ') + names.join(' ')));
+        if (pair.adjacent)
+            QVERIFY2(second == first + 1, pair.second);
+    }
+    QCOMPARE(names.last(), QStringLiteral("BitBtn6"));
+}
+
+KORNBLITZ_WINDOW_TEST(TestTabChain);
+
+#include "tst_tab_chain.moc"
