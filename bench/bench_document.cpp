@@ -14,26 +14,26 @@ using kornblitz::CfgDocument;
 using kornblitz::CfgSection;
 
 // A slider dragged across its range: every call a real change of one line.
-// The lines are made beforehand, so only SetSlot is timed.
+// The lines are made beforehand, so only setSlot is timed.
 void SetSlotOnStartupDocument(benchmark::State& state) {
     CfgDocument document;
-    document.InitialiseDocument();
+    document.initialiseDocument();
     std::vector<std::string> lines;
     for (int value = 60; value <= 999; ++value)
         lines.push_back("seta com_maxfps " + std::to_string(value));
     std::size_t next = 0;
     for (auto _ : state) {
-        document.SetSlot(CfgSection::CvarSection, 44, lines[next]);
+        document.setSlot(CfgSection::CvarSection, 44, lines[next]);
         next = next + 1 == lines.size() ? 0 : next + 1;
     }
 }
 BENCHMARK(SetSlotOnStartupDocument);
 
-// The yardstick of SetSlot: one copy of the whole composed text.
+// The yardstick of setSlot: one copy of the whole composed text.
 void MemcpyOfComposedStartupDocument(benchmark::State& state) {
     CfgDocument document;
-    document.InitialiseDocument();
-    const std::string composed = document.ComposedCfg();
+    document.initialiseDocument();
+    const std::string composed = document.composedCfg();
     std::vector<char> copy(composed.size());
     for (auto _ : state) {
         std::memcpy(copy.data(), composed.data(), composed.size());
@@ -45,9 +45,9 @@ BENCHMARK(MemcpyOfComposedStartupDocument);
 
 void ComposedCfgOnStartupDocument(benchmark::State& state) {
     CfgDocument document;
-    document.InitialiseDocument();
+    document.initialiseDocument();
     for (auto _ : state)
-        benchmark::DoNotOptimize(document.ComposedCfg());
+        benchmark::DoNotOptimize(document.composedCfg());
 }
 BENCHMARK(ComposedCfgOnStartupDocument);
 
@@ -58,13 +58,13 @@ void ReplaceSectionTextTenMegabytes(benchmark::State& state) {
     while (text.size() < (10u << 20))
         text += text.size() % 3 ? "bind w \"+forward\"\n" : "seta com_maxfps 125\r\n";
     CfgDocument document;
-    document.InitialiseDocument();
+    document.initialiseDocument();
     bool flip = false;
     for (auto _ : state) {
         // Alternate the last byte so that every round is a real change.
         text.back() = flip ? 'a' : 'b';
         flip = !flip;
-        document.ReplaceSectionText(CfgSection::BindSection, text);
+        document.replaceSectionText(CfgSection::BindSection, text);
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(text.size()));
 }

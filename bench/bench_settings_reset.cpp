@@ -3,7 +3,7 @@
 // setting rewritten through its control, each write followed by its preview
 // update. A frame is 16 ms.
 #include "shell/desktop.h"
-#include "shell/tform1.h"
+#include "shell/main_window.h"
 #include "support/fake_services.h"
 
 #include <QApplication>
@@ -15,7 +15,7 @@
 
 namespace {
 
-using kornblitz::TForm1;
+using kornblitz::MainWindow;
 using kornblitz::testing::FakeServices;
 
 struct ResetWindow {
@@ -23,7 +23,7 @@ struct ResetWindow {
         fakes.dialogs.answer = true;
         window.show();
         QApplication::processEvents();
-        name = window.findChild<QLineEdit*>(QStringLiteral("Edit1"));
+        name = window.findChild<QLineEdit*>(QStringLiteral("playerNameEdit"));
     }
 
     // The name field is emptied so that every round writes all 42 lines, as
@@ -37,7 +37,7 @@ struct ResetWindow {
     }
 
     FakeServices fakes;
-    TForm1 window{fakes.services};
+    MainWindow window{fakes.services};
     QLineEdit* name = nullptr;
 };
 
@@ -45,7 +45,7 @@ void StandardValuesReset(benchmark::State& state) {
     ResetWindow reset;
     for (auto _ : state) {
         reset.prepareRound(state);
-        reset.window.BitBtn3Click();
+        reset.window.onResetAll();
     }
 }
 BENCHMARK(StandardValuesReset)->Unit(benchmark::kMicrosecond);
@@ -55,7 +55,7 @@ void StandardValuesResetAndRepaint(benchmark::State& state) {
     ResetWindow reset;
     for (auto _ : state) {
         reset.prepareRound(state);
-        reset.window.BitBtn3Click();
+        reset.window.onResetAll();
         QApplication::processEvents();
     }
 }
@@ -78,15 +78,15 @@ void StandardValuesResetAfterThreeBackups(benchmark::State& state) {
     const std::string aliases = largeBackup("alias run \"+speed\"");
     for (auto _ : state) {
         state.PauseTiming();
-        reset.window.document().ReplaceSectionText(kornblitz::CfgSection::BindSection, binds);
-        reset.window.document().ReplaceSectionText(kornblitz::CfgSection::CvarSection, cvars);
-        reset.window.document().ReplaceSectionText(kornblitz::CfgSection::AliasSection, aliases);
+        reset.window.document().replaceSectionText(kornblitz::CfgSection::BindSection, binds);
+        reset.window.document().replaceSectionText(kornblitz::CfgSection::CvarSection, cvars);
+        reset.window.document().replaceSectionText(kornblitz::CfgSection::AliasSection, aliases);
         reset.name->clear();
         reset.fakes.cues.played.clear();
         reset.fakes.dialogs.questions.clear();
         QApplication::processEvents();
         state.ResumeTiming();
-        reset.window.BitBtn3Click();
+        reset.window.onResetAll();
         QApplication::processEvents();
     }
 }

@@ -72,10 +72,10 @@ void FinderLookupsInTwoMegabytes(benchmark::State& state) {
     file.close();
     for (auto _ : state) {
         WineRegistry registry(prefix.path());
-        benchmark::DoNotOptimize(registry.ReadRegistryText(
+        benchmark::DoNotOptimize(registry.readRegistryText(
             RegistryRoot::LocalMachine, "\\Software\\EA GAMES\\Medal of Honor Allied Assault Spearhead\\2.0\\",
             "Path"));
-        benchmark::DoNotOptimize(registry.ReadRegistryText(
+        benchmark::DoNotOptimize(registry.readRegistryText(
             RegistryRoot::LocalMachine, "\\Software\\EA GAMES\\Medal of Honor Allied Assault Breakthrough\\2.0\\",
             "Path"));
     }

@@ -33,7 +33,7 @@ echo
 printf '%-52s %12s %10s\n' "" "measured" "target"
 if [ -n "$setslot" ] && [ -n "$memcpy" ]; then
     awk -v s="$setslot" -v m="$memcpy" \
-        'BEGIN { printf "%-52s %11.1fx %10s\n", "SetSlot / one memcpy of the composed text", s / m, "<= 20x" }'
+        'BEGIN { printf "%-52s %11.1fx %10s\n", "setSlot / one memcpy of the composed text", s / m, "<= 20x" }'
 fi
 if [ -n "$reset" ]; then
     awk -v r="$reset" \

@@ -10,7 +10,7 @@
 #include <string_view>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    using kornblitz::LookUpRegistryFileValue;
+    using kornblitz::lookUpRegistryFileValue;
     std::string_view file(reinterpret_cast<const char*>(data), size);
 
     // An input may name its own lookup in a first line "?key|value", so that
@@ -31,10 +31,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     for (bool machine : {false, true})
-        LookUpRegistryFileValue(file, machine, key, value);
-    LookUpRegistryFileValue(file, true, QStringLiteral("\\Software\\EA GAMES\\Test Key\\2.0"),
+        lookUpRegistryFileValue(file, machine, key, value);
+    lookUpRegistryFileValue(file, true, QStringLiteral("\\Software\\EA GAMES\\Test Key\\2.0"),
                             QStringLiteral("Bin"));
-    LookUpRegistryFileValue(file, true, QStringLiteral("Software\\A"), QString());
-    LookUpRegistryFileValue(file, false, QStringLiteral("A"), QStringLiteral("p"));
+    lookUpRegistryFileValue(file, true, QStringLiteral("Software\\A"), QString());
+    lookUpRegistryFileValue(file, false, QStringLiteral("A"), QStringLiteral("p"));
     return 0;
 }

@@ -79,7 +79,7 @@ int main(int argc, char** argv) {
     PrefixLock lock;
     // A second start on the same installation raises this program's window
     // instead of opening its own; the box only when this one does not answer.
-    RaiseServer raiseServer([] { RaiseCurrentWindow(); });
+    RaiseServer raiseServer([] { raiseCurrentWindow(); });
     const auto claim = [&lock, &raiseServer](const QString& folder) {
         switch (lock.tryLock(folder)) {
             case PrefixLock::Outcome::Taken:
@@ -94,7 +94,7 @@ int main(int argc, char** argv) {
     };
     if (!named.isEmpty()) {
         const PrefixClaim claimed = claim(named);
-        if (!ExplainClaim(dialogs, claimed, [&named] { return RaiseRunningProgram(named); }))
+        if (!explainClaim(dialogs, claimed, [&named] { return raiseRunningProgram(named); }))
             return claimed == PrefixClaim::NoLock ? 1 : 0;
     }
     const auto reportSilence = [](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); };
@@ -103,7 +103,7 @@ int main(int argc, char** argv) {
         [&](const WinePathMapper& paths) {
             return std::make_unique<SilentWithoutCues>(
                 std::make_unique<PulseCuePlayer>(paths, [] { QApplication::beep(); }), paths,
-                InstallationLayout::WinePrefix(), reportSilence);
+                InstallationLayout::winePrefix(), reportSilence);
         },
         !named.isEmpty());
     const SearchRoots roots = SearchRoots::fromEnvironment();
@@ -133,18 +133,18 @@ int main(int argc, char** argv) {
              prefix.useInstallation(QString::fromStdString(folder), gate.kindOf(folder));
          },
          [&](const std::string& folder) { return claim(QString::fromStdString(folder)); },
-         [](const std::string& folder) { return RaiseRunningProgram(QString::fromStdString(folder)); }});
+         [](const std::string& folder) { return raiseRunningProgram(QString::fromStdString(folder)); }});
     StartHooks hooks;
     if (named.isEmpty()) {
         gate.startSearch();
         hooks.beforeMainWindow = [&] { return gate.beforeMainWindow(); };
     }
     hooks.afterNothingFound = [&] {
-        const std::string places = named.isEmpty() ? everywhere.PlacesSearched() : named.toStdString();
-        std::fprintf(stderr, "%s\n", NothingFoundHint(places).c_str());
+        const std::string places = named.isEmpty() ? everywhere.placesSearched() : named.toStdString();
+        std::fprintf(stderr, "%s\n", nothingFoundText(places).c_str());
     };
 
-    return RunKornblitz(
+    return runKornblitz(
         services, [] { return QApplication::exec(); }, [] { QCoreApplication::exit(0); },
         startupProbeFromEnvironment(), hooks);
 }

@@ -82,7 +82,7 @@ const MultiFold* findMultiFold(char32_t codePoint) {
 
 }  // namespace
 
-QString FullCaseFolded(QStringView text) {
+QString fullCaseFolded(QStringView text) {
     QString folded;
     folded.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {

@@ -8,6 +8,6 @@ namespace kornblitz {
 
 // Full Unicode case folding ("Ä" -> "ä", "ß" -> "ss"), so that two names that
 // differ only in case fold to the same text. Lone surrogates stay as they are.
-QString FullCaseFolded(QStringView text);
+QString fullCaseFolded(QStringView text);
 
 }  // namespace kornblitz

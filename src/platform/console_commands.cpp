@@ -33,18 +33,18 @@ int runConsoleCommand(const CommandLine& commandLine, PrefixSearch& search, QTex
         err.flush();
         return commandLine.exitCode;
     }
-    const std::vector<GamePrefix> prefixes = search.FindGamePrefixes();
+    const std::vector<GamePrefix> prefixes = search.findGamePrefixes();
     for (const GamePrefix& prefix : prefixes)
         out << escapedListField(QString::fromStdString(prefix.folder)) << '\t'
             << escapedListField(QString::fromStdString(prefix.launcher))
-            << '\t' << QString::fromStdString(EditionCodes(prefix.editions, ",")) << '\n';
+            << '\t' << QString::fromStdString(editionCodes(prefix.editions, ",")) << '\n';
     out.flush();
     if (!prefixes.empty())
         return 0;
     err << QStringLiteral(
                "kornblitz: Kein Wine-Präfix mit Allied Assault, Spearhead oder Breakthrough "
                "gefunden (gesucht in: %1).\n")
-               .arg(QString::fromStdString(search.PlacesSearched()));
+               .arg(QString::fromStdString(search.placesSearched()));
     err.flush();
     return 1;
 }

@@ -6,7 +6,7 @@
 
 namespace kornblitz {
 
-bool DesktopBrowser::OpenUrl(const std::string& url) {
+bool DesktopBrowser::openUrl(const std::string& url) {
     return QDesktopServices::openUrl(QUrl(QString::fromStdString(url), QUrl::StrictMode));
 }
 

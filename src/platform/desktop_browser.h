@@ -8,7 +8,7 @@ namespace kornblitz {
 // The desktop's standard opener (xdg-open and friends), never a shell command line.
 class DesktopBrowser final : public Browser {
 public:
-    bool OpenUrl(const std::string& url) override;
+    bool openUrl(const std::string& url) override;
 };
 
 }  // namespace kornblitz

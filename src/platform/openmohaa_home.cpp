@@ -14,7 +14,7 @@ namespace {
 const QString kLauncher = QStringLiteral("OpenMoHAA");
 
 bool holdsModFolder(const QString& home, GameEdition edition) {
-    return QFileInfo(home + QLatin1Char('/') + QString::fromLatin1(Edition(edition).modDir + 1)).isDir();
+    return QFileInfo(home + QLatin1Char('/') + QString::fromLatin1(editionInfo(edition).modDir + 1)).isDir();
 }
 
 }  // namespace
@@ -38,7 +38,7 @@ std::optional<GamePrefix> openMohaaHomeAt(const QString& folder) {
                       InstallationKind::OpenMoHAA};
 }
 
-std::vector<GamePrefix> OpenMohaaHomeSearch::FindGamePrefixes() {
+std::vector<GamePrefix> OpenMohaaHomeSearch::findGamePrefixes() {
     std::vector<GamePrefix> found;
     QSet<QString> seen;
     for (const QString& folder : openMohaaHomeFolders(m_roots)) {
@@ -51,22 +51,22 @@ std::vector<GamePrefix> OpenMohaaHomeSearch::FindGamePrefixes() {
     return found;
 }
 
-std::string OpenMohaaHomeSearch::PlacesSearched() const {
+std::string OpenMohaaHomeSearch::placesSearched() const {
     return "~/.config/openmohaa, ~/.openmohaa und ~/.moh";
 }
 
-std::vector<GamePrefix> NamedOpenMohaaHome::FindGamePrefixes() {
+std::vector<GamePrefix> NamedOpenMohaaHome::findGamePrefixes() {
     std::optional<GamePrefix> home = openMohaaHomeAt(m_folder);
     if (!home)
         return {};
     return {std::move(*home)};
 }
 
-std::vector<GamePrefix> CombinedSearch::FindGamePrefixes() {
+std::vector<GamePrefix> CombinedSearch::findGamePrefixes() {
     std::vector<GamePrefix> found;
     QSet<QString> seen;
     for (PrefixSearch* search : m_searches)
-        for (GamePrefix& prefix : search->FindGamePrefixes()) {
+        for (GamePrefix& prefix : search->findGamePrefixes()) {
             const QString folder = QString::fromStdString(prefix.folder);
             if (seen.contains(folder))
                 continue;
@@ -76,17 +76,17 @@ std::vector<GamePrefix> CombinedSearch::FindGamePrefixes() {
     return found;
 }
 
-std::string CombinedSearch::PlacesSearched() const {
+std::string CombinedSearch::placesSearched() const {
     std::string places;
     for (const PrefixSearch* search : m_searches) {
         if (!places.empty())
             places += " sowie ";
-        places += search->PlacesSearched();
+        places += search->placesSearched();
     }
     return places;
 }
 
-std::string OpenMohaaHomeRegistry::ReadRegistryText(RegistryRoot root, const std::string& keyPath,
+std::string OpenMohaaHomeRegistry::readRegistryText(RegistryRoot root, const std::string& keyPath,
                                                     const std::string& valueName) {
     for (const FinderLookup& lookup : kFinderLookups)
         if (lookup.root == root && keyPath == lookup.keyPath && valueName == lookup.valueName)

@@ -26,8 +26,8 @@ class OpenMohaaHomeSearch final : public PrefixSearch {
 public:
     explicit OpenMohaaHomeSearch(SearchRoots roots) : m_roots(std::move(roots)) {}
 
-    std::vector<GamePrefix> FindGamePrefixes() override;
-    std::string PlacesSearched() const override;
+    std::vector<GamePrefix> findGamePrefixes() override;
+    std::string placesSearched() const override;
 
 private:
     SearchRoots m_roots;
@@ -38,8 +38,8 @@ class NamedOpenMohaaHome final : public PrefixSearch {
 public:
     explicit NamedOpenMohaaHome(QString folder) : m_folder(std::move(folder)) {}
 
-    std::vector<GamePrefix> FindGamePrefixes() override;
-    std::string PlacesSearched() const override { return m_folder.toStdString(); }
+    std::vector<GamePrefix> findGamePrefixes() override;
+    std::string placesSearched() const override { return m_folder.toStdString(); }
 
 private:
     QString m_folder;
@@ -50,8 +50,8 @@ class CombinedSearch final : public PrefixSearch {
 public:
     explicit CombinedSearch(std::vector<PrefixSearch*> searches) : m_searches(std::move(searches)) {}
 
-    std::vector<GamePrefix> FindGamePrefixes() override;
-    std::string PlacesSearched() const override;
+    std::vector<GamePrefix> findGamePrefixes() override;
+    std::string placesSearched() const override;
 
 private:
     std::vector<PrefixSearch*> m_searches;
@@ -64,7 +64,7 @@ class OpenMohaaHomeRegistry final : public Registry {
 public:
     explicit OpenMohaaHomeRegistry(QString home) : m_home(std::move(home)) {}
 
-    std::string ReadRegistryText(RegistryRoot root, const std::string& keyPath,
+    std::string readRegistryText(RegistryRoot root, const std::string& keyPath,
                                  const std::string& valueName) override;
 
 private:

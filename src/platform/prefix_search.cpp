@@ -110,10 +110,10 @@ public:
 
     bool any() const { return m_user || m_machine; }
 
-    std::string ReadRegistryText(RegistryRoot root, const std::string& keyPath,
+    std::string readRegistryText(RegistryRoot root, const std::string& keyPath,
                                  const std::string& valueName) override {
         const bool named = root == RegistryRoot::LocalMachine ? m_machine : m_user;
-        return named ? m_registry.ReadRegistryText(root, keyPath, valueName) : std::string();
+        return named ? m_registry.readRegistryText(root, keyPath, valueName) : std::string();
     }
 
 private:
@@ -168,13 +168,13 @@ std::optional<GamePrefix> gamePrefixAt(const QString& folder, const QString& lau
     HivesNamingTheGame registry(folder);
     if (!registry.any())
         return std::nullopt;
-    std::vector<GameEdition> editions = InstalledEditions(registry);
+    std::vector<GameEdition> editions = installedEditions(registry);
     if (editions.empty())
         return std::nullopt;
     return GamePrefix{folder.toStdString(), launcher.toStdString(), std::move(editions)};
 }
 
-std::vector<GamePrefix> NamedPrefix::FindGamePrefixes() {
+std::vector<GamePrefix> NamedPrefix::findGamePrefixes() {
     std::optional<GamePrefix> prefix = gamePrefixAt(m_folder, QStringLiteral("Wine"));
     if (!prefix)
         return {};
@@ -288,7 +288,7 @@ std::vector<PrefixCandidate> LauncherPrefixSearch::candidates() const {
     return found;
 }
 
-std::vector<GamePrefix> LauncherPrefixSearch::FindGamePrefixes() {
+std::vector<GamePrefix> LauncherPrefixSearch::findGamePrefixes() {
     const std::vector<PrefixCandidate> all = candidates();
     // Each prefix is looked at on its own, so the cores share them.
     std::vector<std::optional<GamePrefix>> results(all.size());
@@ -318,7 +318,7 @@ std::vector<GamePrefix> LauncherPrefixSearch::FindGamePrefixes() {
     return prefixes;
 }
 
-std::string LauncherPrefixSearch::PlacesSearched() const {
+std::string LauncherPrefixSearch::placesSearched() const {
     return "~/.wine, Lutris, Bottles, Heroic, PlayOnLinux, Steam und CrossOver";
 }
 

@@ -46,8 +46,8 @@ class LauncherPrefixSearch final : public PrefixSearch {
 public:
     explicit LauncherPrefixSearch(SearchRoots roots, LutrisBudget lutris = {});
 
-    std::vector<GamePrefix> FindGamePrefixes() override;
-    std::string PlacesSearched() const override;
+    std::vector<GamePrefix> findGamePrefixes() override;
+    std::string placesSearched() const override;
 
     // Every prefix found, holding the game or not, each once.
     std::vector<PrefixCandidate> candidates() const;
@@ -62,8 +62,8 @@ class NamedPrefix final : public PrefixSearch {
 public:
     explicit NamedPrefix(QString folder) : m_folder(std::move(folder)) {}
 
-    std::vector<GamePrefix> FindGamePrefixes() override;
-    std::string PlacesSearched() const override { return m_folder.toStdString(); }
+    std::vector<GamePrefix> findGamePrefixes() override;
+    std::string placesSearched() const override { return m_folder.toStdString(); }
 
 private:
     QString m_folder;

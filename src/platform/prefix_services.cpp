@@ -17,7 +17,7 @@ namespace {
 // A cue player that plays nothing, for a home without a factory of its own.
 class NoCues final : public CuePlayer {
 public:
-    void PlayCue(const std::string&) override {}
+    void playCue(const std::string&) override {}
 };
 
 }  // namespace
@@ -25,7 +25,7 @@ public:
 struct PrefixServices::Bound {
     // A Wine prefix.
     Bound(const QString& prefix, const CuePlayerFactory& makeCuePlayer)
-        : folder(prefix), kind(InstallationKind::WinePrefix), layout(InstallationLayout::WinePrefix()) {
+        : folder(prefix), kind(InstallationKind::WinePrefix), layout(InstallationLayout::winePrefix()) {
         auto wine = std::make_unique<WinePathMapper>(prefix);
         const WinePathMapper& winePaths = *wine;
         folder = winePaths.prefixDir();
@@ -39,7 +39,7 @@ struct PrefixServices::Bound {
     Bound(const QString& home, const QString& programData, const HomeCuePlayerFactory& makeCuePlayer)
         : folder(home),
           kind(InstallationKind::OpenMoHAA),
-          layout(InstallationLayout::OpenMoHAA(home.toStdString(), programData.toStdString())) {
+          layout(InstallationLayout::openMoHAA(home.toStdString(), programData.toStdString())) {
         paths = std::make_unique<HostPathMapper>(QStringList{home, programData});
         files = std::make_unique<WineFileSystem>(*paths);
         registry = std::make_unique<OpenMohaaHomeRegistry>(home);
@@ -100,7 +100,7 @@ void PrefixServices::useInstallation(const QString& folder, InstallationKind kin
         // folder of the installation chosen.
         if (cue.rfind(m_waitingCueFolder, 0) == 0)
             cue = m_layout.soundFolder + cue.substr(m_waitingCueFolder.size());
-        current().cues->PlayCue(cue);
+        current().cues->playCue(cue);
     }
 }
 
@@ -133,19 +133,19 @@ CopyOutcome PrefixServices::Files::copyFileUnlessPresent(const std::string& from
 
 void PrefixServices::Files::deleteFile(const std::string& path) { m_owner.current().files->deleteFile(path); }
 
-std::string PrefixServices::Keys::ReadRegistryText(RegistryRoot root, const std::string& keyPath,
+std::string PrefixServices::Keys::readRegistryText(RegistryRoot root, const std::string& keyPath,
                                                    const std::string& valueName) {
-    return m_owner.current().registry->ReadRegistryText(root, keyPath, valueName);
+    return m_owner.current().registry->readRegistryText(root, keyPath, valueName);
 }
 
 // Only the latest cue waits: a later one would have cut it off anyway.
-void PrefixServices::Cues::PlayCue(const std::string& windowsPath) {
+void PrefixServices::Cues::playCue(const std::string& windowsPath) {
     if (!m_owner.m_decided) {
         m_owner.m_waitingCue = windowsPath;
         m_owner.m_waitingCueFolder = m_owner.m_layout.soundFolder;
         return;
     }
-    m_owner.current().cues->PlayCue(windowsPath);
+    m_owner.current().cues->playCue(windowsPath);
 }
 
 }  // namespace kornblitz

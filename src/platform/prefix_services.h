@@ -77,7 +77,7 @@ private:
     class Keys final : public Registry {
     public:
         explicit Keys(PrefixServices& owner) : m_owner(owner) {}
-        std::string ReadRegistryText(RegistryRoot root, const std::string& keyPath,
+        std::string readRegistryText(RegistryRoot root, const std::string& keyPath,
                                      const std::string& valueName) override;
 
     private:
@@ -87,7 +87,7 @@ private:
     class Cues final : public CuePlayer {
     public:
         explicit Cues(PrefixServices& owner) : m_owner(owner) {}
-        void PlayCue(const std::string& windowsPath) override;
+        void playCue(const std::string& windowsPath) override;
 
     private:
         PrefixServices& m_owner;
@@ -98,7 +98,7 @@ private:
     CuePlayerFactory m_makeCuePlayer;
     HomeCuePlayerFactory m_makeHomeCuePlayer;
     QString m_programData;
-    InstallationLayout m_layout = InstallationLayout::WinePrefix();
+    InstallationLayout m_layout = InstallationLayout::winePrefix();
     // The prefix in use is the last; earlier ones stay until the end, so that
     // a cue they play is not cut off.
     std::vector<std::unique_ptr<Bound>> m_bound;

@@ -262,7 +262,7 @@ PulseCuePlayer::~PulseCuePlayer() {
     m_thread.join();
 }
 
-void PulseCuePlayer::PlayCue(const std::string& windowsPath) {
+void PulseCuePlayer::playCue(const std::string& windowsPath) {
     const std::optional<QString> host = m_paths.toHostPath(windowsPath);
     if (!host || !QFileInfo(*host).isFile()) {
         m_alert();

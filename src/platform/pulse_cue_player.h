@@ -58,7 +58,7 @@ public:
     PulseCuePlayer(const PulseCuePlayer&) = delete;
     PulseCuePlayer& operator=(const PulseCuePlayer&) = delete;
 
-    void PlayCue(const std::string& windowsPath) override;
+    void playCue(const std::string& windowsPath) override;
 
 private:
     void run();

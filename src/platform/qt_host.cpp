@@ -6,7 +6,7 @@
 
 namespace kornblitz {
 
-void ThreadSleepWait::Wait(int milliseconds) {
+void ThreadSleepWait::wait(int milliseconds) {
     if (milliseconds > 0)
         QThread::msleep(static_cast<unsigned long>(milliseconds));
 }

@@ -9,7 +9,7 @@ namespace kornblitz {
 // Sleeps on the calling thread: the fixed waits are meant to block.
 class ThreadSleepWait final : public BlockingWait {
 public:
-    void Wait(int milliseconds) override;
+    void wait(int milliseconds) override;
 };
 
 // Repaints and handles timers, but takes no user input, so that a click cannot

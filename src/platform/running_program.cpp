@@ -134,7 +134,7 @@ void RaiseRequest::finish(bool raised) {
     done(raised);
 }
 
-bool RaiseRunningProgram(const QString& installation) {
+bool raiseRunningProgram(const QString& installation) {
     QEventLoop loop;
     bool raised = false;
     bool finished = false;

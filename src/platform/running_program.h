@@ -73,6 +73,6 @@ private:
 // Asks the program running on `installation` to raise its window and waits
 // for the answer in an event loop of its own, at most a second; true when
 // it did.
-bool RaiseRunningProgram(const QString& installation);
+bool raiseRunningProgram(const QString& installation);
 
 }  // namespace kornblitz

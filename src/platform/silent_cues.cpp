@@ -11,16 +11,16 @@ SilentWithoutCues::SilentWithoutCues(std::unique_ptr<CuePlayer> player, const Pa
                                      std::function<void(const std::string&)> report)
     : m_player(std::move(player)), m_paths(paths), m_layout(std::move(layout)), m_report(std::move(report)) {}
 
-void SilentWithoutCues::PlayCue(const std::string& path) {
+void SilentWithoutCues::playCue(const std::string& path) {
     if (!m_looked) {
         m_looked = true;
         WineFileSystem files(m_paths);
-        m_silent = SoundFolderLacksEveryCue(files, m_layout);
+        m_silent = soundFolderLacksEveryCue(files, m_layout);
         if (m_silent && m_report)
-            m_report(SilentCuesNotice(m_layout));
+            m_report(silentCuesNotice(m_layout));
     }
     if (!m_silent)
-        m_player->PlayCue(path);
+        m_player->playCue(path);
 }
 
 }  // namespace kornblitz

@@ -20,7 +20,7 @@ public:
     SilentWithoutCues(std::unique_ptr<CuePlayer> player, const PathMapper& paths, InstallationLayout layout,
                       std::function<void(const std::string&)> report);
 
-    void PlayCue(const std::string& path) override;
+    void playCue(const std::string& path) override;
 
 private:
     std::unique_ptr<CuePlayer> m_player;

@@ -75,10 +75,10 @@ const std::string& WineRegistry::fileBytes(bool machine) {
     return file.bytes;
 }
 
-std::string WineRegistry::ReadRegistryText(RegistryRoot root, const std::string& keyPath,
+std::string WineRegistry::readRegistryText(RegistryRoot root, const std::string& keyPath,
                                            const std::string& valueName) {
     const bool machine = root == RegistryRoot::LocalMachine;
-    const RegistryFileValue value = LookUpRegistryFileValue(fileBytes(machine), machine,
+    const RegistryFileValue value = lookUpRegistryFileValue(fileBytes(machine), machine,
                                                             QString::fromStdString(keyPath),
                                                             QString::fromStdString(valueName));
     switch (value.kind) {

@@ -25,7 +25,7 @@ class WineRegistry final : public Registry {
 public:
     explicit WineRegistry(QString prefixDir);
 
-    std::string ReadRegistryText(RegistryRoot root, const std::string& keyPath,
+    std::string readRegistryText(RegistryRoot root, const std::string& keyPath,
                                  const std::string& valueName) override;
 
 private:

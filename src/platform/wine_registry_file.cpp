@@ -328,7 +328,7 @@ struct Target {
 };
 
 QString folded(const std::u16string& units) {
-    return FullCaseFolded(QStringView(units.data(), static_cast<qsizetype>(units.size())));
+    return fullCaseFolded(QStringView(units.data(), static_cast<qsizetype>(units.size())));
 }
 
 enum class SectionMatch { Undecided, Other, Below, Same };
@@ -434,7 +434,7 @@ void scan(std::string_view file, std::array<Target, N>& targets, std::size_t cou
 
 Target makeTarget(const QString& key, const QString& foldedName) {
     Target target;
-    target.key = FullCaseFolded(key);
+    target.key = fullCaseFolded(key);
     target.keyAsParent = target.key + QLatin1Char('\\');
     target.name = foldedName;
     return target;
@@ -452,12 +452,12 @@ QString trimmedKeyPath(const QString& keyPath) {
 
 }  // namespace
 
-RegistryFileValue LookUpRegistryFileValue(std::string_view file, bool machineHive, const QString& keyPath,
+RegistryFileValue lookUpRegistryFileValue(std::string_view file, bool machineHive, const QString& keyPath,
                                           const QString& valueName) {
     if (!hasHeader(file))
         return {};
     const QString key = trimmedKeyPath(keyPath);
-    const QString name = FullCaseFolded(valueName);
+    const QString name = fullCaseFolded(valueName);
 
     // 32-bit programs see HKEY_LOCAL_MACHINE\Software through Wow6432Node on
     // a 64-bit prefix, falling back to the shared key where the redirected
@@ -465,7 +465,7 @@ RegistryFileValue LookUpRegistryFileValue(std::string_view file, bool machineHiv
     // 64-bit: the fallback makes that harmless on a 32-bit one.
     const qsizetype separator = key.indexOf(QLatin1Char('\\'));
     const bool redirected = machineHive && prefixArch(file) != PrefixArch::Win32 && separator > 0 &&
-                            FullCaseFolded(QStringView(key).left(separator)) == QLatin1String("software");
+                            fullCaseFolded(QStringView(key).left(separator)) == QLatin1String("software");
 
     std::array<Target, 2> targets;
     std::size_t count = 0;

@@ -24,7 +24,7 @@ struct RegistryFileValue {
 // Takes any bytes at all: it never throws, never reads outside `file` and
 // runs in time linear in its size. A file without Wine's header line counts
 // as missing; a line it cannot make sense of is skipped, as Wine skips it.
-RegistryFileValue LookUpRegistryFileValue(std::string_view file, bool machineHive, const QString& keyPath,
+RegistryFileValue lookUpRegistryFileValue(std::string_view file, bool machineHive, const QString& keyPath,
                                           const QString& valueName);
 
 }  // namespace kornblitz

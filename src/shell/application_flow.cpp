@@ -3,13 +3,13 @@
 
 #include "shell/artwork.h"
 #include "shell/error_box.h"
-#include "shell/tform1.h"
-#include "shell/tform3.h"
-#include "shell/tform4.h"
-#include "shell/tform5.h"
-#include "shell/tform6.h"
-#include "shell/tform7.h"
-#include "shell/tpfaddialog1.h"
+#include "shell/main_window.h"
+#include "shell/model_chooser.h"
+#include "shell/splash_window.h"
+#include "shell/backup_chooser.h"
+#include "shell/voice_dialogs.h"
+#include "shell/addon_prompt.h"
+#include "shell/finder_window.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -66,7 +66,7 @@ ApplicationFlow::ApplicationFlow(Services& services, std::function<void()> endAp
       m_endApplication(std::move(endApplication)),
       m_created(created),
       m_hooks(hooks),
-      m_splash(create<TForm4>(created, services)) {}
+      m_splash(create<SplashWindow>(created, services)) {}
 
 ApplicationFlow::~ApplicationFlow() = default;
 
@@ -85,12 +85,12 @@ void ApplicationFlow::start() {
 }
 
 void ApplicationFlow::createWindows() {
-    m_main = create<TForm1>(m_created, m_services);
-    m_finder = create<TPfadDialog1>(m_created, m_services, *m_main);
+    m_main = create<MainWindow>(m_created, m_services);
+    m_finder = create<FinderWindow>(m_created, m_services, *m_main);
     m_splash->setMainWindow(m_main.get());
     // Built when first opened: many runs never open most of them, and the
     // start-up is lighter without them.
-    m_main->setCompanions(TForm1::Companions{[this] { return &modelChooser(); },
+    m_main->setCompanions(MainWindow::Companions{[this] { return &modelChooser(); },
                                              [this] { return &backupChooser(); },
                                              [this] { return &voiceDialogs(); },
                                              [this] { return &addonPrompt(); }});
@@ -103,10 +103,10 @@ void ApplicationFlow::createWindows() {
             return false;
         });
     if (m_hooks.afterNothingFound)
-        QObject::connect(m_finder.get(), &TPfadDialog1::applicationEndRequested, m_finder.get(),
+        QObject::connect(m_finder.get(), &FinderWindow::applicationEndRequested, m_finder.get(),
                          m_hooks.afterNothingFound);
-    QObject::connect(m_main.get(), &TForm1::applicationEndRequested, m_main.get(), m_endApplication);
-    QObject::connect(m_finder.get(), &TPfadDialog1::applicationEndRequested, m_finder.get(),
+    QObject::connect(m_main.get(), &MainWindow::applicationEndRequested, m_main.get(), m_endApplication);
+    QObject::connect(m_finder.get(), &FinderWindow::applicationEndRequested, m_finder.get(),
                      m_endApplication);
 }
 
@@ -117,12 +117,12 @@ Window& ApplicationFlow::companion(std::unique_ptr<Window>& window) {
     return *window;
 }
 
-TForm3& ApplicationFlow::modelChooser() { return companion(m_modelChooser); }
-TForm5& ApplicationFlow::backupChooser() { return companion(m_backupChooser); }
-TForm6& ApplicationFlow::voiceDialogs() { return companion(m_voiceDialogs); }
-TForm7& ApplicationFlow::addonPrompt() { return companion(m_addonPrompt); }
+ModelChooser& ApplicationFlow::modelChooser() { return companion(m_modelChooser); }
+BackupChooser& ApplicationFlow::backupChooser() { return companion(m_backupChooser); }
+VoiceDialogs& ApplicationFlow::voiceDialogs() { return companion(m_voiceDialogs); }
+AddonPrompt& ApplicationFlow::addonPrompt() { return companion(m_addonPrompt); }
 
-int RunKornblitz(Services& services, const std::function<int()>& eventLoop,
+int runKornblitz(Services& services, const std::function<int()>& eventLoop,
                  const std::function<void()>& endApplication, const WindowObserver& created,
                  const StartHooks& hooks) {
     QCoreApplication::setApplicationName(QStringLiteral("Kornblitz"));

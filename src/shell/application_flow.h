@@ -10,13 +10,13 @@ class QWidget;
 
 namespace kornblitz {
 
-class TForm1;
-class TForm3;
-class TForm4;
-class TForm5;
-class TForm6;
-class TForm7;
-class TPfadDialog1;
+class MainWindow;
+class ModelChooser;
+class SplashWindow;
+class BackupChooser;
+class VoiceDialogs;
+class AddonPrompt;
+class FinderWindow;
 
 // Sees each window right after its creation (start-up probes, tests).
 using WindowObserver = std::function<void(QWidget& window)>;
@@ -49,14 +49,14 @@ public:
     // the splash's timer and the event loop take it from there.
     void start();
 
-    TForm4& splash() { return *m_splash; }
-    TForm1& mainWindow() { return *m_main; }
-    TPfadDialog1& finder() { return *m_finder; }
+    SplashWindow& splash() { return *m_splash; }
+    MainWindow& mainWindow() { return *m_main; }
+    FinderWindow& finder() { return *m_finder; }
     // The companion windows, built when first asked for.
-    TForm3& modelChooser();
-    TForm5& backupChooser();
-    TForm6& voiceDialogs();
-    TForm7& addonPrompt();
+    ModelChooser& modelChooser();
+    BackupChooser& backupChooser();
+    VoiceDialogs& voiceDialogs();
+    AddonPrompt& addonPrompt();
 
 private:
     void createWindows();
@@ -67,19 +67,19 @@ private:
     std::function<void()> m_endApplication;
     WindowObserver m_created;
     StartHooks m_hooks;
-    std::unique_ptr<TForm4> m_splash;
-    std::unique_ptr<TForm1> m_main;
-    std::unique_ptr<TPfadDialog1> m_finder;
-    std::unique_ptr<TForm3> m_modelChooser;
-    std::unique_ptr<TForm5> m_backupChooser;
-    std::unique_ptr<TForm6> m_voiceDialogs;
-    std::unique_ptr<TForm7> m_addonPrompt;
+    std::unique_ptr<SplashWindow> m_splash;
+    std::unique_ptr<MainWindow> m_main;
+    std::unique_ptr<FinderWindow> m_finder;
+    std::unique_ptr<ModelChooser> m_modelChooser;
+    std::unique_ptr<BackupChooser> m_backupChooser;
+    std::unique_ptr<VoiceDialogs> m_voiceDialogs;
+    std::unique_ptr<AddonPrompt> m_addonPrompt;
 };
 
 // One run of the program: the title, the windows, the splash, then
 // `eventLoop`, whose result is the exit code. An error while starting is shown
 // in the error box and ends the run with exit code 0.
-int RunKornblitz(Services& services, const std::function<int()>& eventLoop,
+int runKornblitz(Services& services, const std::function<int()>& eventLoop,
                  const std::function<void()>& endApplication, const WindowObserver& created = {},
                  const StartHooks& hooks = {});
 

@@ -578,7 +578,7 @@ QPixmap editionEmblem(GameEdition edition, int size, qreal devicePixelRatio) {
     painter.setFont(windowsFont(QStringLiteral("Arial Black"), size * 3 / 10, true));
     painter.setPen(Qt::white);
     painter.drawText(QRectF(0, size * 0.3, size, size * 0.5), Qt::AlignCenter,
-                     QString::fromLatin1(Edition(edition).editionCode));
+                     QString::fromLatin1(editionInfo(edition).editionCode));
     return pixmap;
 }
 

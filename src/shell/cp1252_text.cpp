@@ -11,7 +11,7 @@ QString fromCp1252(std::string_view bytes) {
     QString text;
     text.reserve(static_cast<qsizetype>(bytes.size()));
     for (const char byte : bytes) {
-        const char32_t cp = Cp1252ToUnicode(static_cast<unsigned char>(byte)).value_or(0xFFFD);
+        const char32_t cp = cp1252ToUnicode(static_cast<unsigned char>(byte)).value_or(0xFFFD);
         text += QChar(static_cast<char16_t>(cp));
     }
     return text;
@@ -21,7 +21,7 @@ std::optional<std::string> toCp1252(const QString& text) {
     std::string bytes;
     bytes.reserve(static_cast<std::size_t>(text.size()));
     for (const char32_t cp : text.toUcs4()) {
-        const std::optional<unsigned char> byte = UnicodeToCp1252(cp);
+        const std::optional<unsigned char> byte = unicodeToCp1252(cp);
         if (!byte)
             return std::nullopt;
         bytes += static_cast<char>(*byte);

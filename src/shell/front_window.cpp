@@ -6,7 +6,7 @@
 
 namespace kornblitz {
 
-QWidget* CurrentWindow() {
+QWidget* currentWindow() {
     if (QWidget* modal = QApplication::activeModalWidget())
         return modal;
     if (QWidget* active = QApplication::activeWindow())
@@ -20,8 +20,8 @@ QWidget* CurrentWindow() {
     return shown;
 }
 
-void RaiseCurrentWindow() {
-    QWidget* window = CurrentWindow();
+void raiseCurrentWindow() {
+    QWidget* window = currentWindow();
     if (!window)
         return;
     // A modal dialog over a minimised main window would come back alone.

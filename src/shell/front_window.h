@@ -9,10 +9,10 @@ namespace kornblitz {
 // on top (a dialog over the main window) when there is one, else the active
 // one, else the last of the program's windows on screen; none when nothing
 // is shown.
-QWidget* CurrentWindow();
+QWidget* currentWindow();
 
 // Brings that window to the front and activates it, restoring the program's
 // windows when they were minimised.
-void RaiseCurrentWindow();
+void raiseCurrentWindow();
 
 }  // namespace kornblitz

@@ -88,7 +88,7 @@ QString InstallationChooser::rowText(const GamePrefix& prefix, const QString& ho
         (folder == home || folder.startsWith(home + QLatin1Char('/'))))
         folder = QLatin1Char('~') + folder.mid(home.size());
     return QString::fromStdString(prefix.launcher) + QStringLiteral(" — ") + folder + QStringLiteral(" — ") +
-           QString::fromStdString(EditionCodes(prefix.editions, ", "));
+           QString::fromStdString(editionCodes(prefix.editions, ", "));
 }
 
 }  // namespace kornblitz

@@ -29,7 +29,7 @@ QString InstallationGate::lastChoiceKey() { return QStringLiteral("Installation/
 void InstallationGate::startSearch() {
     m_thread.reset(QThread::create([this] {
         try {
-            m_found = m_search.FindGamePrefixes();
+            m_found = m_search.findGamePrefixes();
         } catch (...) {
             // A search that fails finds nothing; the finder says so.
             m_found.clear();
@@ -72,7 +72,7 @@ bool InstallationGate::beforeMainWindow() {
         asked = true;
     }
     const auto raise = [this, &chosen] { return m_hooks.raiseRunning && m_hooks.raiseRunning(chosen); };
-    if (!ExplainClaim(m_dialogs, m_hooks.claimPrefix(chosen), raise))
+    if (!explainClaim(m_dialogs, m_hooks.claimPrefix(chosen), raise))
         return false;
     if (asked) {
         m_settings.setValue(lastChoiceKey(), QString::fromStdString(chosen));
@@ -89,29 +89,29 @@ InstallationKind InstallationGate::kindOf(const std::string& folder) const {
     return InstallationKind::WinePrefix;
 }
 
-std::string InstallationGate::nothingFoundHint() const { return NothingFoundHint(m_search.PlacesSearched()); }
+std::string InstallationGate::nothingFoundHint() const { return nothingFoundText(m_search.placesSearched()); }
 
-std::string NothingFoundHint(const std::string& placesSearched) {
+std::string nothingFoundText(const std::string& placesSearched) {
     return "Kornblitz hat in " + placesSearched +
            " kein Wine-Präfix mit dem Spiel gefunden; WINEPREFIX=<Ordner> oder --prefix <Ordner> nennt das "
            "Präfix von Hand, --openmohaa <Ordner> den Ordner von OpenMoHAA.";
 }
 
-void ShowAlreadyRunning(Dialogs& dialogs) {
+void showAlreadyRunning(Dialogs& dialogs) {
     dialogs.showInformationInFront(QStringLiteral("Hinweis"),
                                    QStringLiteral("Kornblitz läuft bereits für diese Installation."));
 }
 
-void ShowCannotLock(Dialogs& dialogs) {
+void showCannotLock(Dialogs& dialogs) {
     dialogs.showError(nullptr, QStringLiteral("Kornblitz kann in ~/.config/Kornblitz/locks keine Sperrdatei "
                                               "anlegen und wird beendet."));
 }
 
-bool ExplainClaim(Dialogs& dialogs, PrefixClaim claim, const std::function<bool()>& raiseRunning) {
+bool explainClaim(Dialogs& dialogs, PrefixClaim claim, const std::function<bool()>& raiseRunning) {
     if (claim == PrefixClaim::RunningElsewhere && !(raiseRunning && raiseRunning()))
-        ShowAlreadyRunning(dialogs);
+        showAlreadyRunning(dialogs);
     else if (claim == PrefixClaim::NoLock)
-        ShowCannotLock(dialogs);
+        showCannotLock(dialogs);
     return claim == PrefixClaim::Claimed;
 }
 

@@ -85,18 +85,18 @@ private:
 
 // The sentence after the finder's nothing-found message: where the program
 // looked, and how to name a prefix by hand.
-std::string NothingFoundHint(const std::string& placesSearched);
+std::string nothingFoundText(const std::string& placesSearched);
 
 // "Kornblitz läuft bereits für diese Installation." in a "Hinweis" box of
 // its own, in front of every other window.
-void ShowAlreadyRunning(Dialogs& dialogs);
+void showAlreadyRunning(Dialogs& dialogs);
 
 // The error box when no lock can be taken; the program ends after it.
-void ShowCannotLock(Dialogs& dialogs);
+void showCannotLock(Dialogs& dialogs);
 
 // For a claim that failed: raises the program that runs on the prefix
 // (`raiseRunning`, when given and it answers) or says why in a box. True when
 // the prefix is claimed.
-bool ExplainClaim(Dialogs& dialogs, PrefixClaim claim, const std::function<bool()>& raiseRunning = {});
+bool explainClaim(Dialogs& dialogs, PrefixClaim claim, const std::function<bool()>& raiseRunning = {});
 
 }  // namespace kornblitz

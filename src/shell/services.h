@@ -25,7 +25,7 @@ struct Services {
     Browser& browser;
     // Where the installation in use keeps its files; main() hands in one that
     // follows the installation chosen.
-    const InstallationLayout& layout = InstallationLayout::WinePrefix();
+    const InstallationLayout& layout = InstallationLayout::winePrefix();
 };
 
 }  // namespace kornblitz

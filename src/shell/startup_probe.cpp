@@ -2,8 +2,8 @@
 #include "shell/startup_probe.h"
 
 #include "shell/startup_report.h"
-#include "shell/tform1.h"
-#include "shell/tform4.h"
+#include "shell/main_window.h"
+#include "shell/splash_window.h"
 #include "shell/window_fit.h"
 
 #include <QCoreApplication>
@@ -26,10 +26,10 @@ protected:
         // A window that scrolls its content is painted through that content.
         if (auto* widget = qobject_cast<QWidget*>(watched); widget && !widget->isWindow())
             watched = widget->window();
-        if (!m_splashSeen && qobject_cast<TForm4*>(watched)) {
+        if (!m_splashSeen && qobject_cast<SplashWindow*>(watched)) {
             m_splashSeen = true;
             reportSplashShown();
-        } else if (!m_mainSeen && qobject_cast<TForm1*>(watched)) {
+        } else if (!m_mainSeen && qobject_cast<MainWindow*>(watched)) {
             m_mainSeen = true;
             // Counted once this painting is done, as in the baselines.
             QTimer::singleShot(0, [] {
@@ -52,7 +52,7 @@ WindowObserver startupProbeFromEnvironment() {
         return {};
     auto* probe = new StartupProbe(QCoreApplication::instance());
     return [probe](QWidget& window) {
-        if (!qobject_cast<TForm4*>(&window) && !qobject_cast<TForm1*>(&window))
+        if (!qobject_cast<SplashWindow*>(&window) && !qobject_cast<MainWindow*>(&window))
             return;
         window.installEventFilter(probe);
         if (QWidget* content = windowContent(&window))

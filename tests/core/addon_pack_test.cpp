@@ -22,9 +22,9 @@ class AddonTargetsTest : public ::testing::TestWithParam<TargetCase> {};
 
 TEST_P(AddonTargetsTest, ServedAndAvailableEditionsInOrder) {
     const TargetCase& c = GetParam();
-    const AddonPack* pack = FindAddonPack(c.key);
+    const AddonPack* pack = findAddonPack(c.key);
     ASSERT_NE(pack, nullptr);
-    EXPECT_EQ(AddonTargets(*pack, c.root, c.available), c.targets);
+    EXPECT_EQ(addonTargets(*pack, c.root, c.available), c.targets);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -62,12 +62,12 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(AddonPacks, KeysMatchExactlyWithLetterCase) {
-    ASSERT_NE(FindAddonPack("Stlo"), nullptr);
-    EXPECT_STREQ(FindAddonPack("Stlo")->fileName, "zzzzzzzzzzzzz_Stlo.pk3");
-    EXPECT_EQ(FindAddonPack("stlo"), nullptr);
-    EXPECT_EQ(FindAddonPack("KAR98 "), nullptr);
-    EXPECT_EQ(FindAddonPack(""), nullptr);
-    EXPECT_EQ(AddonSourcePath(*FindAddonPack("Renan")), "C:\\Windows\\Sounds\\zzzzzzzzzzzz_Renan.pk3");
+    ASSERT_NE(findAddonPack("Stlo"), nullptr);
+    EXPECT_STREQ(findAddonPack("Stlo")->fileName, "zzzzzzzzzzzzz_Stlo.pk3");
+    EXPECT_EQ(findAddonPack("stlo"), nullptr);
+    EXPECT_EQ(findAddonPack("KAR98 "), nullptr);
+    EXPECT_EQ(findAddonPack(""), nullptr);
+    EXPECT_EQ(addonSourcePath(*findAddonPack("Renan")), "C:\\Windows\\Sounds\\zzzzzzzzzzzz_Renan.pk3");
 }
 
 TEST(AddonPacks, OnlyTheSniperCarriesANotice) {
@@ -79,17 +79,17 @@ TEST(AddonPacks, InstallCopiesWithoutOverwritingAndUninstallDeletes) {
     testing::FakeFileSystem files;
     files.files["C:\\Windows\\Sounds\\zzzzzzzzzz_KAR98.pk3"] = "new";
     files.files["C:\\MOHAA\\mainta\\zzzzzzzzzz_KAR98.pk3"] = "mine";
-    const AddonPack& kar98 = *FindAddonPack("KAR98");
+    const AddonPack& kar98 = *findAddonPack("KAR98");
     const EditionFlags all = {true, true, true};
 
-    InstallAddon(files, kar98, "C:\\MOHAA", all);
-    InstallAddon(files, kar98, "C:\\MOHAA", all);
+    installAddon(files, kar98, "C:\\MOHAA", all);
+    installAddon(files, kar98, "C:\\MOHAA", all);
     EXPECT_EQ(files.files["C:\\MOHAA\\main\\zzzzzzzzzz_KAR98.pk3"], "new");
     EXPECT_EQ(files.files["C:\\MOHAA\\mainta\\zzzzzzzzzz_KAR98.pk3"], "mine");
     EXPECT_EQ(files.files["C:\\MOHAA\\maintt\\zzzzzzzzzz_KAR98.pk3"], "new");
 
     files.log.clear();
-    UninstallAddon(files, kar98, "C:\\MOHAA", {true, false, true});
+    uninstallAddon(files, kar98, "C:\\MOHAA", {true, false, true});
     const std::vector<std::string> deleted = {"delete C:\\MOHAA\\main\\zzzzzzzzzz_KAR98.pk3",
                                               "delete C:\\MOHAA\\maintt\\zzzzzzzzzz_KAR98.pk3"};
     EXPECT_EQ(files.log, deleted);

@@ -20,13 +20,13 @@ using testing::FakeFileSystem;
 class BackupRestoreTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        document.InitialiseDocument();
+        document.initialiseDocument();
         document.setChangeListener([this] { ++changes; });
     }
 
     std::array<std::string, 3> sections() const {
-        return {document.SectionText(CfgSection::BindSection), document.SectionText(CfgSection::CvarSection),
-                document.SectionText(CfgSection::AliasSection)};
+        return {document.sectionText(CfgSection::BindSection), document.sectionText(CfgSection::CvarSection),
+                document.sectionText(CfgSection::AliasSection)};
     }
 
     std::string restore(int itemIndex) { return testing::restoreOutcome(files, document, itemIndex); }
@@ -39,15 +39,15 @@ protected:
 TEST_F(BackupRestoreTest, RestoreRightAfterASaveChangesNothing) {
     testing::RecordingCuePlayer cues;
     testing::CountingPump pump;
-    document.SetSlot(CfgSection::CvarSection, 3, "seta com_maxfps 86");
-    ConfigWriter(files, cues, pump).SaveEditionCfg(GameEdition::Spearhead, document, "C:\\MOHAA");
+    document.setSlot(CfgSection::CvarSection, 3, "seta com_maxfps 86");
+    ConfigWriter(files, cues, pump).saveEditionCfg(GameEdition::Spearhead, document, "C:\\MOHAA");
     const auto before = sections();
-    const std::string composed = document.ComposedCfg();
+    const std::string composed = document.composedCfg();
     changes = 0;
 
     EXPECT_EQ(restore(1), "");
     EXPECT_EQ(sections(), before);
-    EXPECT_EQ(document.ComposedCfg(), composed);
+    EXPECT_EQ(document.composedCfg(), composed);
     EXPECT_EQ(changes, 0);
 }
 
@@ -57,9 +57,9 @@ TEST_F(BackupRestoreTest, EachBackupReplacesItsWholeSection) {
     files.files["C:\\Windows\\unnamedsoldierBT3.cfg"] = "";
 
     EXPECT_EQ(restore(2), "");
-    EXPECT_EQ(document.SectionText(CfgSection::BindSection), "bind w \"+forward\"\r\nbind s \"+back\"\r\n");
-    EXPECT_EQ(document.SectionText(CfgSection::CvarSection), "a\r\nb\r\nc");
-    EXPECT_EQ(document.SectionText(CfgSection::AliasSection), "");
+    EXPECT_EQ(document.sectionText(CfgSection::BindSection), "bind w \"+forward\"\r\nbind s \"+back\"\r\n");
+    EXPECT_EQ(document.sectionText(CfgSection::CvarSection), "a\r\nb\r\nc");
+    EXPECT_EQ(document.sectionText(CfgSection::AliasSection), "");
     EXPECT_EQ(changes, 3);
     const std::vector<std::string> reads = {"read C:\\Windows\\unnamedsoldierBT1.cfg",
                                             "read C:\\Windows\\unnamedsoldierBT2.cfg",
@@ -100,9 +100,9 @@ TEST_P(BackupRestoreFailureTest, StopsAtTheFailingFile) {
     const auto before = sections();
 
     EXPECT_EQ(restore(0), GetParam().expectedError);
-    EXPECT_EQ(document.SectionText(CfgSection::BindSection), "// loaded binds\r\n");
-    EXPECT_EQ(document.SectionText(CfgSection::CvarSection), before[1]);
-    EXPECT_EQ(document.SectionText(CfgSection::AliasSection), before[2]);
+    EXPECT_EQ(document.sectionText(CfgSection::BindSection), "// loaded binds\r\n");
+    EXPECT_EQ(document.sectionText(CfgSection::CvarSection), before[1]);
+    EXPECT_EQ(document.sectionText(CfgSection::AliasSection), before[2]);
     EXPECT_EQ(files.log.back(), "read " + second);
 }
 
@@ -123,9 +123,9 @@ TEST_F(BackupRestoreTest, BinaryContentIsCutAtTheFirstNulAndAFileAtTheLimitLoads
     files.files["C:\\Windows\\unnamedsoldierSH3.cfg"] = std::string(kMaxBackupBytes, 'x');
 
     EXPECT_EQ(restore(1), "");
-    EXPECT_EQ(document.SectionText(CfgSection::BindSection), "bind\r\n\x01\xFF");
-    EXPECT_EQ(document.SectionText(CfgSection::CvarSection).size(), 2 * kMaxBackupBytes);
-    EXPECT_EQ(document.SectionText(CfgSection::AliasSection).size(), kMaxBackupBytes);
+    EXPECT_EQ(document.sectionText(CfgSection::BindSection), "bind\r\n\x01\xFF");
+    EXPECT_EQ(document.sectionText(CfgSection::CvarSection).size(), 2 * kMaxBackupBytes);
+    EXPECT_EQ(document.sectionText(CfgSection::AliasSection).size(), kMaxBackupBytes);
 }
 
 }  // namespace

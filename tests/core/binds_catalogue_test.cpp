@@ -102,9 +102,30 @@ TEST(KeyCatalogueTest, EveryKeyIsLabelledAndNamed) {
         EXPECT_EQ(key.keyText.empty(), key.action != KeyAction::ChooseKey) << key.control;
         EXPECT_EQ(key.refusal.empty(), key.action != KeyAction::Refuse) << key.control;
     }
-    ASSERT_NE(FindKeyByControl(kKeyTurningFlat), nullptr);
-    EXPECT_EQ(FindKeyByControl(kKeyTurningFlat)->caption, "F7");
-    EXPECT_EQ(FindKeyByControl("SpeedButton108"), nullptr);
+    ASSERT_NE(findKeyByControl(kKeyTurningFlat), nullptr);
+    EXPECT_EQ(findKeyByControl(kKeyTurningFlat)->caption, "F7");
+    EXPECT_EQ(findKeyByControl("sorryCommandButton"), nullptr);
+}
+
+TEST(ActionCatalogueTest, ButtonsAreNamedByTheirCommand) {
+    EXPECT_EQ(commandControlName("+forward"), "forwardButton");
+    EXPECT_EQ(commandControlName("toggle cl_run"), "toggleClRunButton");
+    EXPECT_EQ(commandControlName("pushmenu_teamselect"), "pushmenuTeamselectButton");
+    EXPECT_EQ(commandControlName("say *37"), "voiceMessage37Button");
+    EXPECT_EQ(commandControlName("say Sorry"), "saySorryButton");
+
+    // The panel's action and voice buttons share a parent, the dialog's voice
+    // buttons another: within each, no two may share a name.
+    std::set<std::string> panel;
+    for (const ActionButtonRow& row : kActionButtons) {
+        if (row.kind == ActionKind::Command)
+            EXPECT_TRUE(panel.insert(commandControlName(row.command)).second) << row.command;
+    }
+    for (const VoiceMessage& voice : kPanelVoiceMessages)
+        EXPECT_TRUE(panel.insert(commandControlName(voice.command)).second) << voice.command;
+    std::set<std::string> dialog;
+    for (const VoiceMessage& voice : kDialogVoiceMessages)
+        EXPECT_TRUE(dialog.insert(commandControlName(voice.command)).second) << voice.command;
 }
 
 struct SlotCase {
@@ -118,7 +139,7 @@ class BindSlotLookupTest : public ::testing::TestWithParam<SlotCase> {};
 
 TEST_P(BindSlotLookupTest, FindsTheWholeKeyTextCaseSensitive) {
     const SlotCase& c = GetParam();
-    const std::optional<std::size_t> slot = FindBindSlot(c.keyText);
+    const std::optional<std::size_t> slot = findBindSlot(c.keyText);
     if (c.line < 0)
         EXPECT_FALSE(slot.has_value());
     else
@@ -140,13 +161,13 @@ INSTANTIATE_TEST_SUITE_P(
 // Keys that choose the same text share one line, whatever block they are in.
 TEST(BindSlotLookupTest, SharedKeysChooseTheSameText) {
     const std::pair<const char*, const char*> pairs[] = {
-        {"SpeedButton19", "SpeedButton65"}, {"SpeedButton40", "SpeedButton44"},
-        {"SpeedButton44", "SpeedButton67"}, {"SpeedButton18", "SpeedButton68"},
-        {"SpeedButton43", "SpeedButton69"}, {"SpeedButton46", "SpeedButton77"},
-        {"SpeedButton60", "SpeedButton71"}, {"SpeedButton45", "SpeedButton76"},
+        {"keyHome", "keyNumPad7"}, {"keyScrollLock", "keyEnd"},
+        {"keyEnd", "keyNumPad1"}, {"keyInsert", "keyNumPad0"},
+        {"keyDelete", "keyNumPadComma"}, {"keyEnter", "keyNumPadEnter"},
+        {"keyArrowUp", "keyNumPad8"}, {"keyPageDown", "keyNumPad3"},
     };
     for (const auto& [a, b] : pairs)
-        EXPECT_EQ(FindKeyByControl(a)->keyText, FindKeyByControl(b)->keyText) << a << " " << b;
+        EXPECT_EQ(findKeyByControl(a)->keyText, findKeyByControl(b)->keyText) << a << " " << b;
 }
 
 TEST(ActionCatalogueTest, GridCellsAreTakenOnce) {

@@ -31,35 +31,35 @@ std::vector<std::string> lines(const std::string& text) {
 
 TEST(BindEditorTest, ComposesInEitherOrderAndReplacesOnlyThePartChosen) {
     BindEditor keyFirst;
-    keyFirst.SelectKey("bind w");
-    EXPECT_EQ(keyFirst.BindLine(), "bind w \"\"");
-    keyFirst.SelectCommand("+forward");
-    EXPECT_EQ(keyFirst.BindLine(), "bind w \"+forward\"");
+    keyFirst.selectKey("bind w");
+    EXPECT_EQ(keyFirst.bindLine(), "bind w \"\"");
+    keyFirst.selectCommand("+forward");
+    EXPECT_EQ(keyFirst.bindLine(), "bind w \"+forward\"");
 
     BindEditor commandFirst;
-    commandFirst.SelectCommand("+forward");
-    EXPECT_EQ(commandFirst.BindLine(), " \"+forward\"");
-    commandFirst.SelectKey("bind w");
-    EXPECT_EQ(commandFirst.BindLine(), keyFirst.BindLine());
+    commandFirst.selectCommand("+forward");
+    EXPECT_EQ(commandFirst.bindLine(), " \"+forward\"");
+    commandFirst.selectKey("bind w");
+    EXPECT_EQ(commandFirst.bindLine(), keyFirst.bindLine());
 
-    commandFirst.SelectKey("bind s");
-    EXPECT_EQ(commandFirst.BindLine(), "bind s \"+forward\"");
-    EXPECT_EQ(commandFirst.ActionCommand(), "+forward");
+    commandFirst.selectKey("bind s");
+    EXPECT_EQ(commandFirst.bindLine(), "bind s \"+forward\"");
+    EXPECT_EQ(commandFirst.actionCommand(), "+forward");
 
-    commandFirst.SelectCommand("say \"hi\"; +use");
-    EXPECT_EQ(commandFirst.BindLine(), "bind s \"say \"hi\"; +use\"");
+    commandFirst.selectCommand("say \"hi\"; +use");
+    EXPECT_EQ(commandFirst.bindLine(), "bind s \"say \"hi\"; +use\"");
 
-    commandFirst.ClearBindEditor();
-    EXPECT_EQ(commandFirst.BindKey(), "");
-    EXPECT_EQ(commandFirst.ActionCommand(), "");
-    EXPECT_EQ(commandFirst.BindLine(), "");
+    commandFirst.clearBindEditor();
+    EXPECT_EQ(commandFirst.bindKey(), "");
+    EXPECT_EQ(commandFirst.actionCommand(), "");
+    EXPECT_EQ(commandFirst.bindLine(), "");
 }
 
 class WriteBindTest : public ::testing::Test {
 protected:
-    void SetUp() override { document.InitialiseDocument(); }
+    void SetUp() override { document.initialiseDocument(); }
 
-    std::string line(std::size_t n) const { return lines(document.SectionText(CfgSection::BindSection))[n]; }
+    std::string line(std::size_t n) const { return lines(document.sectionText(CfgSection::BindSection))[n]; }
 
     CfgDocument document;
     BindEditor editor;
@@ -67,21 +67,21 @@ protected:
 };
 
 TEST_F(WriteBindTest, WritesTheKeysLineThenClearsAndASecondPressIsRefused) {
-    editor.SelectKey("bind w");
-    editor.SelectCommand("+forward");
-    const std::string before = document.SectionText(CfgSection::BindSection);
+    editor.selectKey("bind w");
+    editor.selectCommand("+forward");
+    const std::string before = document.sectionText(CfgSection::BindSection);
 
-    EXPECT_EQ(WriteBind(editor, document, cues), BindWriteResult::Written);
+    EXPECT_EQ(writeBind(editor, document, cues), BindWriteResult::Written);
     EXPECT_EQ(line(49), "bind w \"+forward\"");
     EXPECT_EQ(cues.played, std::vector<std::string>{kJa});
-    EXPECT_EQ(editor.BindLine(), "");
-    EXPECT_EQ(editor.BindKey(), "");
+    EXPECT_EQ(editor.bindLine(), "");
+    EXPECT_EQ(editor.bindKey(), "");
 
     std::vector<std::string> expected = lines(before);
     expected[49] = "bind w \"+forward\"";
-    EXPECT_EQ(lines(document.SectionText(CfgSection::BindSection)), expected);
+    EXPECT_EQ(lines(document.sectionText(CfgSection::BindSection)), expected);
 
-    EXPECT_EQ(WriteBind(editor, document, cues), BindWriteResult::Refused);
+    EXPECT_EQ(writeBind(editor, document, cues), BindWriteResult::Refused);
     EXPECT_EQ(cues.played, (std::vector<std::string>{kJa, kNein}));
 }
 
@@ -100,18 +100,18 @@ class WriteBindRefusalTest : public WriteBindTest, public ::testing::WithParamIn
 TEST_P(WriteBindRefusalTest, PlaysNeinAndKeepsEverything) {
     const RefusalCase& c = GetParam();
     if (c.key)
-        editor.SelectKey(c.key);
+        editor.selectKey(c.key);
     if (c.command)
-        editor.SelectCommand(c.command);
+        editor.selectCommand(c.command);
     const BindEditor before = editor;
-    const std::string section = document.SectionText(CfgSection::BindSection);
+    const std::string section = document.sectionText(CfgSection::BindSection);
 
-    EXPECT_EQ(WriteBind(editor, document, cues), BindWriteResult::Refused);
+    EXPECT_EQ(writeBind(editor, document, cues), BindWriteResult::Refused);
     EXPECT_EQ(cues.played, std::vector<std::string>{kNein});
-    EXPECT_EQ(document.SectionText(CfgSection::BindSection), section);
-    EXPECT_EQ(editor.BindKey(), before.BindKey());
-    EXPECT_EQ(editor.ActionCommand(), before.ActionCommand());
-    EXPECT_EQ(editor.BindLine(), before.BindLine());
+    EXPECT_EQ(document.sectionText(CfgSection::BindSection), section);
+    EXPECT_EQ(editor.bindKey(), before.bindKey());
+    EXPECT_EQ(editor.actionCommand(), before.actionCommand());
+    EXPECT_EQ(editor.bindLine(), before.bindLine());
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, WriteBindRefusalTest,
@@ -127,12 +127,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, WriteBindRefusalTest,
                          });
 
 TEST_F(WriteBindTest, SharedKeysOverwriteOneLine) {
-    editor.SelectKey("bind HOME");  // Po1
-    editor.SelectCommand("+use");
-    WriteBind(editor, document, cues);
-    editor.SelectKey("bind HOME");  // pad 7
-    editor.SelectCommand("reload");
-    WriteBind(editor, document, cues);
+    editor.selectKey("bind HOME");  // Po1
+    editor.selectCommand("+use");
+    writeBind(editor, document, cues);
+    editor.selectKey("bind HOME");  // pad 7
+    editor.selectCommand("reload");
+    writeBind(editor, document, cues);
     EXPECT_EQ(line(72), "bind HOME \"reload\"");
     EXPECT_EQ(line(71), " ");
 }
@@ -140,18 +140,18 @@ TEST_F(WriteBindTest, SharedKeysOverwriteOneLine) {
 // A restored backup may have fewer lines; the bind is then not kept, as with
 // every other writer of the document.
 TEST_F(WriteBindTest, ShortSectionStaysUnchanged) {
-    document.ReplaceSectionText(CfgSection::BindSection, "unbindall\r\n \r\n");
-    editor.SelectKey("bind w");
-    editor.SelectCommand("+forward");
-    EXPECT_EQ(WriteBind(editor, document, cues), BindWriteResult::Written);
-    EXPECT_EQ(document.SectionText(CfgSection::BindSection), "unbindall\r\n \r\n");
+    document.replaceSectionText(CfgSection::BindSection, "unbindall\r\n \r\n");
+    editor.selectKey("bind w");
+    editor.selectCommand("+forward");
+    EXPECT_EQ(writeBind(editor, document, cues), BindWriteResult::Written);
+    EXPECT_EQ(document.sectionText(CfgSection::BindSection), "unbindall\r\n \r\n");
     EXPECT_EQ(cues.played, std::vector<std::string>{kJa});
 }
 
 TEST(DefaultBindsTest, WritesExactlyTheSetOnTheStartupDocument) {
     CfgDocument document;
-    document.InitialiseDocument();
-    std::vector<std::string> expected = lines(document.SectionText(CfgSection::BindSection));
+    document.initialiseDocument();
+    std::vector<std::string> expected = lines(document.sectionText(CfgSection::BindSection));
     const std::pair<std::size_t, const char*> set[] = {
         {8, "bind TAB \"+scores\""},
         {9, "bind SPACE \"+moveup\""},
@@ -194,20 +194,20 @@ TEST(DefaultBindsTest, WritesExactlyTheSetOnTheStartupDocument) {
     for (const auto& [n, text] : set)
         expected[n] = text;
 
-    WriteDefaultBinds(document);
-    EXPECT_EQ(lines(document.SectionText(CfgSection::BindSection)), expected);
+    writeDefaultBinds(document);
+    EXPECT_EQ(lines(document.sectionText(CfgSection::BindSection)), expected);
 
-    WriteDefaultBinds(document);
-    EXPECT_EQ(lines(document.SectionText(CfgSection::BindSection)), expected);
+    writeDefaultBinds(document);
+    EXPECT_EQ(lines(document.sectionText(CfgSection::BindSection)), expected);
 }
 
 TEST(DefaultBindsTest, KeepsUserBindsOutsideTheSetAndResetsThoseInside) {
     CfgDocument document;
-    document.InitialiseDocument();
-    document.SetSlot(CfgSection::BindSection, 37, "bind k \"+use\"");
-    document.SetSlot(CfgSection::BindSection, 49, "bind w \"+speed\"");
-    WriteDefaultBinds(document);
-    const std::vector<std::string> after = lines(document.SectionText(CfgSection::BindSection));
+    document.initialiseDocument();
+    document.setSlot(CfgSection::BindSection, 37, "bind k \"+use\"");
+    document.setSlot(CfgSection::BindSection, 49, "bind w \"+speed\"");
+    writeDefaultBinds(document);
+    const std::vector<std::string> after = lines(document.sectionText(CfgSection::BindSection));
     EXPECT_EQ(after[37], "bind k \"+use\"");
     EXPECT_EQ(after[49], "bind w \"+forward\"");
     EXPECT_EQ(after[5], "bind ESCAPE \"togglemenu\"");
@@ -215,40 +215,40 @@ TEST(DefaultBindsTest, KeepsUserBindsOutsideTheSetAndResetsThoseInside) {
 
 TEST(DefaultBindsTest, ShortSectionGetsTheLinesItHas) {
     CfgDocument document;
-    document.InitialiseDocument();
+    document.initialiseDocument();
     std::string shortSection;
     for (int i = 0; i < 19; ++i)
         shortSection += " \r\n";
     shortSection += " ";
-    document.ReplaceSectionText(CfgSection::BindSection, shortSection);
-    WriteDefaultBinds(document);
-    const std::vector<std::string> after = lines(document.SectionText(CfgSection::BindSection));
+    document.replaceSectionText(CfgSection::BindSection, shortSection);
+    writeDefaultBinds(document);
+    const std::vector<std::string> after = lines(document.sectionText(CfgSection::BindSection));
     ASSERT_EQ(after.size(), 20u);
     EXPECT_EQ(after[8], "bind TAB \"+scores\"");
     EXPECT_EQ(after[19], "bind 3 \"useweaponclass smg\"");
 }
 
-// Edit2 to Edit8 and Edit18 own lines 3 to 10; the text goes in as typed,
+// The eight alias edits own lines 3 to 10; the text goes in as typed,
 // and an empty edit leaves an empty line, not the blank of the start.
 TEST(WriteAliasTest, WritesTheTextAsTypedIntoTheEditsLine) {
     CfgDocument document;
-    document.InitialiseDocument();
-    const std::vector<std::string> before = lines(document.SectionText(CfgSection::AliasSection));
+    document.initialiseDocument();
+    const std::vector<std::string> before = lines(document.sectionText(CfgSection::AliasSection));
     ASSERT_EQ(before[3], " ");
 
     std::vector<std::string> expected = before;
     for (const AliasEditRow& row : kAliasEdits) {
         const std::string text = "  alias a" + std::to_string(row.line) + " \"+use\"  ";
-        WriteAlias(document, row, text);
+        writeAlias(document, row, text);
         expected[row.line] = text;
     }
-    EXPECT_EQ(lines(document.SectionText(CfgSection::AliasSection)), expected);
+    EXPECT_EQ(lines(document.sectionText(CfgSection::AliasSection)), expected);
     for (std::size_t line = 3; line <= 10; ++line)
         EXPECT_NE(expected[line], before[line]) << line;
 
-    WriteAlias(document, kAliasEdits[7], "");
+    writeAlias(document, kAliasEdits[7], "");
     expected[10] = "";
-    EXPECT_EQ(lines(document.SectionText(CfgSection::AliasSection)), expected);
+    EXPECT_EQ(lines(document.sectionText(CfgSection::AliasSection)), expected);
 }
 
 }  // namespace

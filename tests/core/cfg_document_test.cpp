@@ -27,7 +27,7 @@ std::size_t lineCount(const std::string& text) {
 class CfgDocumentTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        document.InitialiseDocument();
+        document.initialiseDocument();
         document.setChangeListener([this] { ++changes; });
     }
 
@@ -38,13 +38,13 @@ protected:
 TEST_F(CfgDocumentTest, StartupTextMatchesTheReferenceFileByteForByte) {
     const std::string expected = readFixture("startup.cfg");
     ASSERT_EQ(expected.size(), 713u) << "fixture missing or damaged";
-    EXPECT_EQ(document.ComposedCfg(), expected);
+    EXPECT_EQ(document.composedCfg(), expected);
 }
 
 TEST_F(CfgDocumentTest, StartupSectionsHaveTheirSlotCountsAndLineEnds) {
-    const std::string& bind = document.SectionText(CfgSection::BindSection);
-    const std::string& cvar = document.SectionText(CfgSection::CvarSection);
-    const std::string& alias = document.SectionText(CfgSection::AliasSection);
+    const std::string& bind = document.sectionText(CfgSection::BindSection);
+    const std::string& cvar = document.sectionText(CfgSection::CvarSection);
+    const std::string& alias = document.sectionText(CfgSection::AliasSection);
     EXPECT_EQ(lineCount(bind), 99u);  // 98 slots and the empty line behind the last CR LF
     EXPECT_EQ(lineCount(cvar), 46u);
     EXPECT_EQ(lineCount(alias), 17u);
@@ -66,9 +66,9 @@ class SetSlotTest : public CfgDocumentTest, public ::testing::WithParamInterface
 
 TEST_P(SetSlotTest, WritesTheLineWhereItBelongs) {
     const SlotCase& c = GetParam();
-    document.SetSlot(c.section, c.slot, c.line);
-    EXPECT_NE(document.ComposedCfg().find(c.expectedComposedFragment), std::string::npos)
-        << document.ComposedCfg();
+    document.setSlot(c.section, c.slot, c.line);
+    EXPECT_NE(document.composedCfg().find(c.expectedComposedFragment), std::string::npos)
+        << document.composedCfg();
     EXPECT_EQ(changes, 1);
 }
 
@@ -86,29 +86,30 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CfgDocumentTest, SlotsBeyondTheLastLineChangeNothing) {
-    const std::string before = document.ComposedCfg();
-    document.SetSlot(CfgSection::CvarSection, 46, "seta x 1");
-    document.SetSlot(CfgSection::CvarSection, 1000, "seta x 1");
-    document.SetSlot(CfgSection::BindSection, 99, "bind x");
-    document.SetSlot(CfgSection::AliasSection, 17, "alias x");
-    EXPECT_EQ(document.ComposedCfg(), before);
+    const std::string before = document.composedCfg();
+    document.setSlot(CfgSection::CvarSection, 46, "seta x 1");
+    document.setSlot(CfgSection::CvarSection, 1000, "seta x 1");
+    document.setSlot(CfgSection::BindSection, 99, "bind x");
+    document.setSlot(CfgSection::AliasSection, 17, "alias x");
+    EXPECT_EQ(document.composedCfg(), before);
     EXPECT_EQ(changes, 0);
 }
 
 TEST_F(CfgDocumentTest, WritingTheSameTextTwiceChangesOnce) {
-    document.SetSlot(CfgSection::CvarSection, 42, "seta name M\xFCller");
-    const std::string once = document.ComposedCfg();
-    document.SetSlot(CfgSection::CvarSection, 42, "seta name M\xFCller");
-    EXPECT_EQ(document.ComposedCfg(), once);
+    document.setSlot(CfgSection::CvarSection, 42, "seta name M\xFCller");
+    const std::string once = document.composedCfg();
+    document.setSlot(CfgSection::CvarSection, 42, "seta name M\xFCller");
+    EXPECT_EQ(document.composedCfg(), once);
     EXPECT_EQ(changes, 1);
     EXPECT_NE(once.find("seta name M\xFC" "ller\r\n"), std::string::npos);
 }
 
 TEST_F(CfgDocumentTest, ShorterLoadedSectionDropsWritesToMissingSlots) {
-    document.ReplaceSectionText(CfgSection::CvarSection, "//\r\n//   CVARS\r\n//\r\n \r\n");
-    document.SetSlot(CfgSection::CvarSection, 3, "seta com_maxfps 60");
-    document.SetSlot(CfgSection::CvarSection, 10, "seta r_gamma 1.300000");
-    EXPECT_EQ(document.SectionText(CfgSection::CvarSection), "//\r\n//   CVARS\r\n//\r\nseta com_maxfps 60\r\n");
+    document.replaceSectionText(CfgSection::CvarSection, "//\r\n//   CVARS\r\n//\r\n \r\n");
+    document.setSlot(CfgSection::CvarSection, 3, "seta com_maxfps 60");
+    document.setSlot(CfgSection::CvarSection, 10, "seta r_gamma 1.300000");
+    EXPECT_EQ(document.sectionText(CfgSection::CvarSection),
+              "//\r\n//   CVARS\r\n//\r\nseta com_maxfps 60\r\n");
 }
 
 struct ReplaceCase {
@@ -120,10 +121,11 @@ struct ReplaceCase {
 class ReplaceSectionTextTest : public CfgDocumentTest, public ::testing::WithParamInterface<ReplaceCase> {};
 
 TEST_P(ReplaceSectionTextTest, NormalisesLikeTheFileLoader) {
-    document.ReplaceSectionText(CfgSection::AliasSection, GetParam().input);
-    EXPECT_EQ(document.SectionText(CfgSection::AliasSection), GetParam().expected);
-    EXPECT_EQ(document.ComposedCfg(), document.SectionText(CfgSection::BindSection) +
-                                          document.SectionText(CfgSection::CvarSection) + GetParam().expected);
+    document.replaceSectionText(CfgSection::AliasSection, GetParam().input);
+    EXPECT_EQ(document.sectionText(CfgSection::AliasSection), GetParam().expected);
+    EXPECT_EQ(document.composedCfg(), document.sectionText(CfgSection::BindSection) +
+                                          document.sectionText(CfgSection::CvarSection) +
+                                          GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -140,37 +142,37 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CfgDocumentTest, ReplacingWithTheSameTextIsNoChange) {
-    const std::string alias = document.SectionText(CfgSection::AliasSection);
-    document.ReplaceSectionText(CfgSection::AliasSection, alias);
+    const std::string alias = document.sectionText(CfgSection::AliasSection);
+    document.replaceSectionText(CfgSection::AliasSection, alias);
     EXPECT_EQ(changes, 0);
-    document.ReplaceSectionText(CfgSection::AliasSection, "x");
+    document.replaceSectionText(CfgSection::AliasSection, "x");
     EXPECT_EQ(changes, 1);
 }
 
 TEST_F(CfgDocumentTest, LoadedSectionCanBeWrittenAgainSlotBySlot) {
-    document.ReplaceSectionText(CfgSection::BindSection, "a\nb");
-    document.SetSlot(CfgSection::BindSection, 1, "c");
-    EXPECT_EQ(document.SectionText(CfgSection::BindSection), "a\r\nc");
+    document.replaceSectionText(CfgSection::BindSection, "a\nb");
+    document.setSlot(CfgSection::BindSection, 1, "c");
+    EXPECT_EQ(document.sectionText(CfgSection::BindSection), "a\r\nc");
 }
 
 // Reading a slot sees what the writes and loads left there, the last slot
 // (no line break behind it) included, and nothing past the end.
 TEST_F(CfgDocumentTest, SlotTextReadsBackWhatTheSectionHolds) {
-    EXPECT_EQ(document.SlotText(CfgSection::CvarSection, 1), "//   CVARS");
-    EXPECT_EQ(document.SlotText(CfgSection::CvarSection, 11), " ");
-    document.SetSlot(CfgSection::CvarSection, 11, "seta m_filter 1");
-    EXPECT_EQ(document.SlotText(CfgSection::CvarSection, 11), "seta m_filter 1");
-    EXPECT_EQ(document.SlotText(CfgSection::CvarSection, 12), " ");
-    EXPECT_EQ(document.SlotText(CfgSection::CvarSection, 45), " ");
-    EXPECT_EQ(document.SlotText(CfgSection::CvarSection, 46), std::nullopt);
+    EXPECT_EQ(document.slotText(CfgSection::CvarSection, 1), "//   CVARS");
+    EXPECT_EQ(document.slotText(CfgSection::CvarSection, 11), " ");
+    document.setSlot(CfgSection::CvarSection, 11, "seta m_filter 1");
+    EXPECT_EQ(document.slotText(CfgSection::CvarSection, 11), "seta m_filter 1");
+    EXPECT_EQ(document.slotText(CfgSection::CvarSection, 12), " ");
+    EXPECT_EQ(document.slotText(CfgSection::CvarSection, 45), " ");
+    EXPECT_EQ(document.slotText(CfgSection::CvarSection, 46), std::nullopt);
 
-    document.ReplaceSectionText(CfgSection::CvarSection, "a\nb\r\nc");
-    EXPECT_EQ(document.SlotText(CfgSection::CvarSection, 1), "b");
-    EXPECT_EQ(document.SlotText(CfgSection::CvarSection, 2), "c");
-    EXPECT_EQ(document.SlotText(CfgSection::CvarSection, 3), std::nullopt);
-    document.ReplaceSectionText(CfgSection::CvarSection, "");
-    EXPECT_EQ(document.SlotText(CfgSection::CvarSection, 0), "");
-    EXPECT_EQ(document.SlotText(CfgSection::CvarSection, 1), std::nullopt);
+    document.replaceSectionText(CfgSection::CvarSection, "a\nb\r\nc");
+    EXPECT_EQ(document.slotText(CfgSection::CvarSection, 1), "b");
+    EXPECT_EQ(document.slotText(CfgSection::CvarSection, 2), "c");
+    EXPECT_EQ(document.slotText(CfgSection::CvarSection, 3), std::nullopt);
+    document.replaceSectionText(CfgSection::CvarSection, "");
+    EXPECT_EQ(document.slotText(CfgSection::CvarSection, 0), "");
+    EXPECT_EQ(document.slotText(CfgSection::CvarSection, 1), std::nullopt);
 }
 
 // The plain meaning of a slot, counted afresh on every write: line `slot` of
@@ -202,21 +204,21 @@ TEST_F(CfgDocumentTest, WritesFindTheSameLinesAsAFreshCountAfterEveryKindOfEdit)
     };
     for (const char* start : {"", "a", "a\nb\nc\n", "1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8"}) {
         SCOPED_TRACE(start);
-        document.ReplaceSectionText(CfgSection::AliasSection, start);
-        std::string expected = document.SectionText(CfgSection::AliasSection);
+        document.replaceSectionText(CfgSection::AliasSection, start);
+        std::string expected = document.sectionText(CfgSection::AliasSection);
         for (const Write& write : writes) {
-            document.SetSlot(CfgSection::AliasSection, write.slot, write.line);
+            document.setSlot(CfgSection::AliasSection, write.slot, write.line);
             referenceSetSlot(expected, write.slot, write.line);
-            ASSERT_EQ(document.SectionText(CfgSection::AliasSection), expected) << "slot " << write.slot;
+            ASSERT_EQ(document.sectionText(CfgSection::AliasSection), expected) << "slot " << write.slot;
         }
     }
-    std::string cvars = document.SectionText(CfgSection::CvarSection);
+    std::string cvars = document.sectionText(CfgSection::CvarSection);
     for (std::size_t slot = 0; slot < 48; ++slot) {
         const std::string line = "seta slot " + std::string(slot % 7, '#') + std::to_string(slot);
-        document.SetSlot(CfgSection::CvarSection, slot, line);
+        document.setSlot(CfgSection::CvarSection, slot, line);
         referenceSetSlot(cvars, slot, line);
     }
-    EXPECT_EQ(document.SectionText(CfgSection::CvarSection), cvars);
+    EXPECT_EQ(document.sectionText(CfgSection::CvarSection), cvars);
 }
 
 }  // namespace

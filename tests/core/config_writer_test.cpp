@@ -19,12 +19,14 @@ using testing::RecordingCuePlayer;
 class ConfigWriterTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        document.InitialiseDocument();
+        document.initialiseDocument();
         files.files["C:\\Windows\\SOUNDS\\pak8.pk3"] = "pack eight";
         files.files["C:\\Windows\\SOUNDS\\pak6.pk3"] = "pack six";
     }
 
-    void save(GameEdition edition, const std::string& root) { writer.SaveEditionCfg(edition, document, root); }
+    void save(GameEdition edition, const std::string& root) {
+        writer.saveEditionCfg(edition, document, root);
+    }
 
     CfgDocument document;
     FakeFileSystem files;
@@ -51,10 +53,13 @@ TEST_F(ConfigWriterTest, SpearheadSaveWritesBackupsThenTargetThenPack) {
     EXPECT_EQ(files.log, expected);
     EXPECT_EQ(cues.played, std::vector<std::string>{"C:\\Windows\\SOUNDS\\ja.wav"});
     EXPECT_EQ(pump.count, 4);
-    EXPECT_EQ(files.files["C:\\Windows\\unnamedsoldierSH1.cfg"], document.SectionText(CfgSection::BindSection));
-    EXPECT_EQ(files.files["C:\\Windows\\unnamedsoldierSH2.cfg"], document.SectionText(CfgSection::CvarSection));
-    EXPECT_EQ(files.files["C:\\Windows\\unnamedsoldierSH3.cfg"], document.SectionText(CfgSection::AliasSection));
-    EXPECT_EQ(files.files["D:\\Spiele\\MOHAA\\mainta\\configs\\unnamedsoldier.cfg"], document.ComposedCfg());
+    EXPECT_EQ(files.files["C:\\Windows\\unnamedsoldierSH1.cfg"],
+              document.sectionText(CfgSection::BindSection));
+    EXPECT_EQ(files.files["C:\\Windows\\unnamedsoldierSH2.cfg"],
+              document.sectionText(CfgSection::CvarSection));
+    EXPECT_EQ(files.files["C:\\Windows\\unnamedsoldierSH3.cfg"],
+              document.sectionText(CfgSection::AliasSection));
+    EXPECT_EQ(files.files["D:\\Spiele\\MOHAA\\mainta\\configs\\unnamedsoldier.cfg"], document.composedCfg());
     EXPECT_EQ(files.files["D:\\Spiele\\MOHAA\\mainta\\pak6Kornblitz.pk3"], "pack six");
 }
 
@@ -98,13 +103,13 @@ TEST_F(ConfigWriterTest, UnwritableBackupStopsBeforeEverythingAfterIt) {
 }
 
 TEST_F(ConfigWriterTest, EmptyAndUnterminatedSectionsAreWrittenAsTheyAre) {
-    document.ReplaceSectionText(CfgSection::AliasSection, "");
-    document.ReplaceSectionText(CfgSection::BindSection, "bind w \"+forward\"");
+    document.replaceSectionText(CfgSection::AliasSection, "");
+    document.replaceSectionText(CfgSection::BindSection, "bind w \"+forward\"");
     save(GameEdition::AlliedAssault, "C:\\MOHAA");
     EXPECT_EQ(files.files["C:\\Windows\\unnamedsoldierAA3.cfg"], "");
     EXPECT_EQ(files.files["C:\\Windows\\unnamedsoldierAA1.cfg"], "bind w \"+forward\"");
     EXPECT_EQ(files.files["C:\\MOHAA\\main\\configs\\unnamedsoldier.cfg"],
-              "bind w \"+forward\"" + document.SectionText(CfgSection::CvarSection));
+              "bind w \"+forward\"" + document.sectionText(CfgSection::CvarSection));
 }
 
 // The config a player had before this program (or the one the game wrote back)
@@ -141,7 +146,7 @@ TEST_F(KeepPlayerConfigTest, ForeignTargetsAreKeptByteForByteAndOwnOnesAreNot) {
             EXPECT_EQ(files.files[kept], c.content);
         }
         EXPECT_EQ(files.readOnlyFiles.count(kept), 0u);
-        EXPECT_EQ(files.files[target], document.ComposedCfg());
+        EXPECT_EQ(files.files[target], document.composedCfg());
     }
 }
 
@@ -164,7 +169,7 @@ TEST_F(KeepPlayerConfigTest, TheFirstForeignConfigIsKeptAndNeverReplaced) {
     files.files[target] = "// written back by the game\r\n";
     saveAlliedAssault();
     EXPECT_EQ(files.files[kept], "// the player's own\r\n");
-    EXPECT_EQ(files.files[target], document.ComposedCfg());
+    EXPECT_EQ(files.files[target], document.composedCfg());
 }
 
 TEST_F(KeepPlayerConfigTest, AnExistingCopyIsNeverReplaced) {
@@ -172,7 +177,7 @@ TEST_F(KeepPlayerConfigTest, AnExistingCopyIsNeverReplaced) {
     files.files[target] = "// another config\r\n";
     saveAlliedAssault();
     EXPECT_EQ(files.files[kept], "kept last year");
-    EXPECT_EQ(files.files[target], document.ComposedCfg());
+    EXPECT_EQ(files.files[target], document.composedCfg());
 }
 
 TEST_F(KeepPlayerConfigTest, NoTargetNothingToKeep) {
@@ -233,7 +238,7 @@ TEST_F(KeepPlayerConfigTest, WithoutAUsableCopyTheTargetIsNotTouched) {
 }
 
 TEST(KeptConfigPath, LiesBesideTheTarget) {
-    EXPECT_EQ(KeptConfigPath("D:\\Spiele\\MOHAA\\maintt\\configs\\unnamedsoldier.cfg"),
+    EXPECT_EQ(keptConfigPath("D:\\Spiele\\MOHAA\\maintt\\configs\\unnamedsoldier.cfg"),
               "D:\\Spiele\\MOHAA\\maintt\\configs\\unnamedsoldier.vor-kornblitz.cfg");
 }
 

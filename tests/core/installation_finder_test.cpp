@@ -16,45 +16,45 @@ int at(FinderField field) { return static_cast<int>(field); }
 
 // Fields and displays that, like the window's text fields, react only to a
 // real change.
-class FakeFinderWindow final : public FinderWindow {
+class FakeFinderWindow final : public FinderView {
 public:
-    std::string FieldText(FinderField field) const override { return fields[at(field)]; }
-    void SetFieldText(FinderField field, const std::string& text) override {
+    std::string fieldText(FinderField field) const override { return fields[at(field)]; }
+    void setFieldText(FinderField field, const std::string& text) override {
         if (fields[at(field)] == text)
             return;
         fields[at(field)] = text;
-        PublishEditionPath(field, *this);
+        publishEditionPath(field, *this);
     }
-    void ShowIndicator(GameEdition edition) override { indicators[at(edition)] = true; }
-    void SetPathDisplay(GameEdition edition, const std::string& path) override {
+    void showIndicator(GameEdition edition) override { indicators[at(edition)] = true; }
+    void setPathDisplay(GameEdition edition, const std::string& path) override {
         if (displays[at(edition)] == path)
             return;
         displays[at(edition)] = path;
         displayChanges.push_back(path);
     }
-    void SetGameRoot(const std::string& root) override { gameRoot = root; }
+    void setGameRoot(const std::string& root) override { gameRoot = root; }
 
     std::array<std::string, 5> fields;
     std::array<bool, 3> indicators{};
-    std::array<std::string, 3> displays;  // Edit22, Edit21, Edit20
+    std::array<std::string, 3> displays;  // alliedAssaultPathEdit, spearheadPathEdit, breakthroughPathEdit
     std::vector<std::string> displayChanges;
     std::string gameRoot;
 };
 
 // Runs the lookups of the whole timeline, as the ticks reach them.
-void runTimeline(Registry& registry, FinderWindow& window) {
+void runTimeline(Registry& registry, FinderView& window) {
     for (int progress = 0; progress < kFinderLastStep;) {
-        progress = NextFinderProgress(progress);
-        for (const FinderStep& step : FinderStepsAt(progress))
+        progress = nextFinderProgress(progress);
+        for (const FinderStep& step : finderStepsAt(progress))
             if (step.action == FinderAction::LookUpEdition)
-                LookUpEdition(step.edition, registry, window);
+                lookUpEdition(step.edition, registry, window);
     }
 }
 
 struct Outcome {
     const char* what;
     std::array<const char*, 5> registry;  // in the order of reading
-    const char* edit3;
+    const char* alliedAssaultUserPath;
     const char* gameRoot;
     std::array<const char*, 3> displays;  // Allied Assault, Spearhead, Breakthrough
     std::array<bool, 3> indicators;
@@ -73,13 +73,13 @@ TEST_P(FinderOutcomeTest, PublishesWhatTheRegistryHolds) {
     FakeFinderWindow window;
     runTimeline(registry, window);
 
-    EXPECT_EQ(window.fields[at(FinderField::Edit3)], row.edit3);
+    EXPECT_EQ(window.fields[at(FinderField::AlliedAssaultUser)], row.alliedAssaultUserPath);
     EXPECT_EQ(window.gameRoot, row.gameRoot);
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(window.displays[i], row.displays[i]) << i;
         EXPECT_EQ(window.indicators[i], row.indicators[i]) << i;
     }
-    EXPECT_EQ(NothingFound(window), *row.gameRoot == '\0');
+    EXPECT_EQ(nothingFound(window), *row.gameRoot == '\0');
     EXPECT_EQ(registry.reads.size(), 5u);
 }
 
@@ -116,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
                               "C:\\B2",
                               {"C:\\B2\\main", "C:\\S2\\mainta", "C:\\B2\\maintt"},
                               {true, true, true}},
-                      Outcome{"BreakthroughPerUserFillsEdit3",
+                      Outcome{"BreakthroughPerUserFillsAlliedAssaultUserPath",
                               {"", "", "", "", "E:\\Spiele\\Müller"},
                               "E:\\Spiele\\Müller",
                               "E:\\Spiele\\Müller",
@@ -124,11 +124,11 @@ INSTANTIATE_TEST_SUITE_P(
                               {true, false, true}}),
     [](const ::testing::TestParamInfo<Outcome>& info) { return std::string(info.param.what); });
 
-// Edit3 runs its own rule inside the outer one, so the Allied Assault display
+// The Allied Assault per-user field runs its own rule inside the outer one, so the Allied Assault display
 // changes once, before the edition's own display.
-TEST(FinderPublishTest, Edit3RunsBeforeTheRestOfTheOuterRule) {
+TEST(FinderPublishTest, AlliedAssaultUserPathRunsBeforeTheRestOfTheOuterRule) {
     FakeFinderWindow window;
-    window.SetFieldText(FinderField::Edit2, "D:\\B");
+    window.setFieldText(FinderField::BreakthroughMachine, "D:\\B");
     EXPECT_EQ(window.displayChanges, (std::vector<std::string>{"D:\\B\\main", "D:\\B\\maintt"}));
 }
 
@@ -141,27 +141,28 @@ TEST(FinderPublishTest, ANonTextValueSkipsTheRestOfItsLookup) {
     FakeFinderWindow window;
 
     try {
-        LookUpEdition(GameEdition::Spearhead, registry, window);
+        lookUpEdition(GameEdition::Spearhead, registry, window);
         ADD_FAILURE() << "no error";
     } catch (const RegistryError& error) {
         EXPECT_STREQ(error.what(), "Invalid data type for 'Path'");
     }
     EXPECT_EQ(registry.reads.size(), 1u);
-    EXPECT_TRUE(NothingFound(window));
+    EXPECT_TRUE(nothingFound(window));
 }
 
 TEST(FinderTimelineTest, StepsRunInOrderAndTheBarStopsAtTheEnd) {
     std::vector<std::string> log;
     int progress = 0;
     while (progress < kFinderLastStep) {
-        progress = NextFinderProgress(progress);
-        for (const FinderStep& step : FinderStepsAt(progress)) {
+        progress = nextFinderProgress(progress);
+        for (const FinderStep& step : finderStepsAt(progress)) {
             switch (step.action) {
                 case FinderAction::SetStatus:
                     log.push_back(std::to_string(progress) + " " + step.status);
                     break;
                 case FinderAction::LookUpEdition:
-                    log.push_back(std::to_string(progress) + " lookup " + Edition(step.edition).editionCode);
+                    log.push_back(std::to_string(progress) + " lookup " +
+                                  editionInfo(step.edition).editionCode);
                     break;
                 case FinderAction::PlayCue:
                     log.push_back(std::to_string(progress) + " cue");
@@ -193,7 +194,7 @@ TEST(FinderTimelineTest, StepsRunInOrderAndTheBarStopsAtTheEnd) {
         "100 stop",
     };
     EXPECT_EQ(log, expected);
-    EXPECT_EQ(NextFinderProgress(kFinderLastStep), kFinderLastStep);
+    EXPECT_EQ(nextFinderProgress(kFinderLastStep), kFinderLastStep);
 }
 
 }  // namespace

@@ -38,7 +38,7 @@ TEST(InstalledEditions, AreTheEditionsWhoseFinderLookupsFindAPath) {
         for (int row : c.notText)
             registry.notText.insert(
                 {kFinderLookups[row].root, kFinderLookups[row].keyPath, kFinderLookups[row].valueName});
-        EXPECT_EQ(EditionCodes(InstalledEditions(registry), ", "), c.codes) << c.what;
+        EXPECT_EQ(editionCodes(installedEditions(registry), ", "), c.codes) << c.what;
     }
 }
 

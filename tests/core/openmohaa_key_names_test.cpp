@@ -55,7 +55,7 @@ TEST(OpenMohaaKeyNames, EveryKeyOfThePictureBindsAKeyTheEngineKnows) {
         if (key.action != KeyAction::ChooseKey)
             continue;
         ASSERT_EQ(key.keyText.substr(0, kBind.size()), kBind) << key.control;
-        for (std::string_view name : kOpenMohaaKeyNames.Translate(key.keyText.substr(kBind.size()))) {
+        for (std::string_view name : kOpenMohaaKeyNames.translate(key.keyText.substr(kBind.size()))) {
             EXPECT_TRUE(engineAccepts(name)) << key.control << ": " << name;
             ++checked;
         }
@@ -82,7 +82,7 @@ struct TranslationCase {
 class TranslateBindLinesTest : public ::testing::TestWithParam<TranslationCase> {};
 
 TEST_P(TranslateBindLinesTest, RewritesOnlyKeyNames) {
-    EXPECT_EQ(TranslateBindLines(GetParam().in, kOpenMohaaKeyNames), GetParam().out);
+    EXPECT_EQ(translateBindLines(GetParam().in, kOpenMohaaKeyNames), GetParam().out);
 }
 
 INSTANTIATE_TEST_SUITE_P(

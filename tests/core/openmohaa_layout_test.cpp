@@ -24,21 +24,23 @@ constexpr const char* kHome = "/home/p/.config/openmohaa";
 constexpr const char* kData = "/home/p/.local/share/Kornblitz";
 
 TEST(InstallationLayout, WinePrefixSpellsThePathsOfTheOriginalGame) {
-    const InstallationLayout& wine = InstallationLayout::WinePrefix();
+    const InstallationLayout& wine = InstallationLayout::winePrefix();
     for (GameEdition edition : kAllEditions) {
-        EXPECT_EQ(wine.configPath("D:\\G", edition), std::string("D:\\G") + Edition(edition).targetSuffix);
-        EXPECT_EQ(wine.packSource(edition), Edition(edition).packSource);
-        if (*Edition(edition).packTarget) {
-            EXPECT_EQ(wine.packTarget("D:\\G", edition), std::string("D:\\G") + Edition(edition).packTarget);
+        EXPECT_EQ(wine.configPath("D:\\G", edition),
+                  std::string("D:\\G") + editionInfo(edition).targetSuffix);
+        EXPECT_EQ(wine.packSource(edition), editionInfo(edition).packSource);
+        if (*editionInfo(edition).packTarget) {
+            EXPECT_EQ(wine.packTarget("D:\\G", edition),
+                      std::string("D:\\G") + editionInfo(edition).packTarget);
         }
         for (int number = 1; number <= 3; ++number)
-            EXPECT_EQ(wine.backupPath(edition, number), BackupPath(edition, number));
+            EXPECT_EQ(wine.backupPath(edition, number), backupPath(edition, number));
     }
-    EXPECT_EQ(wine.soundCuePath("ja.wav"), SoundCuePath("ja.wav"));
+    EXPECT_EQ(wine.soundCuePath("ja.wav"), soundCuePath("ja.wav"));
 }
 
 TEST(InstallationLayout, OpenMohaaPlacesEverythingInTheHomeOrTheProgramsFolder) {
-    const InstallationLayout layout = InstallationLayout::OpenMoHAA(kHome, std::string(kData) + "/");
+    const InstallationLayout layout = InstallationLayout::openMoHAA(kHome, std::string(kData) + "/");
     EXPECT_EQ(layout.configPath(kHome, GameEdition::Spearhead),
               std::string(kHome) + "/mainta/configs/kornblitz.cfg");
     EXPECT_EQ(layout.autoexecPath(kHome, GameEdition::Breakthrough),
@@ -48,14 +50,14 @@ TEST(InstallationLayout, OpenMohaaPlacesEverythingInTheHomeOrTheProgramsFolder) 
               std::string(kHome) + "/main/pak8Kornblitz.pk3");
     EXPECT_EQ(layout.soundCuePath("ja.wav"), std::string(kData) + "/Sounds/ja.wav");
     EXPECT_EQ(layout.backupPath(GameEdition::Spearhead, 2),
-              std::string(kData) + "/" + OpenMohaaHomeId(kHome) + "/unnamedsoldierSH2.cfg");
+              std::string(kData) + "/" + openMohaaHomeId(kHome) + "/unnamedsoldierSH2.cfg");
 }
 
 TEST(InstallationLayout, HomeIdsAreStableAndDistinct) {
-    EXPECT_EQ(OpenMohaaHomeId("/home/p/.openmohaa"), OpenMohaaHomeId("/home/p/.openmohaa"));
-    EXPECT_EQ(OpenMohaaHomeId("/home/p/.openmohaa").rfind("openmohaa-", 0), 0u);
-    EXPECT_NE(OpenMohaaHomeId("/home/p/.openmohaa"), OpenMohaaHomeId("/home/q/.openmohaa"));
-    EXPECT_EQ(OpenMohaaHomeId("/home/p/.moh").size(), std::string("moh-").size() + 16);
+    EXPECT_EQ(openMohaaHomeId("/home/p/.openmohaa"), openMohaaHomeId("/home/p/.openmohaa"));
+    EXPECT_EQ(openMohaaHomeId("/home/p/.openmohaa").rfind("openmohaa-", 0), 0u);
+    EXPECT_NE(openMohaaHomeId("/home/p/.openmohaa"), openMohaaHomeId("/home/q/.openmohaa"));
+    EXPECT_EQ(openMohaaHomeId("/home/p/.moh").size(), std::string("moh-").size() + 16);
 }
 
 struct ExecLineCase {
@@ -67,7 +69,7 @@ struct ExecLineCase {
 class WithExecLineTest : public ::testing::TestWithParam<ExecLineCase> {};
 
 TEST_P(WithExecLineTest, AddsTheLineOnceKeepingEveryOtherByte) {
-    EXPECT_EQ(WithExecLine(GetParam().before, "exec configs/kornblitz.cfg"), GetParam().after);
+    EXPECT_EQ(withExecLine(GetParam().before, "exec configs/kornblitz.cfg"), GetParam().after);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -88,18 +90,18 @@ INSTANTIATE_TEST_SUITE_P(
 class OpenMohaaSaveTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        document.InitialiseDocument();
-        document.SetSlot(CfgSection::BindSection, 61, "bind LALT \"+attackprimary\"");
-        document.SetSlot(CfgSection::BindSection, 62, "bind RALT \"+use\"");
-        document.SetSlot(CfgSection::BindSection, 72, "bind HOME \"+lookup\"");
+        document.initialiseDocument();
+        document.setSlot(CfgSection::BindSection, 61, "bind LALT \"+attackprimary\"");
+        document.setSlot(CfgSection::BindSection, 62, "bind RALT \"+use\"");
+        document.setSlot(CfgSection::BindSection, 72, "bind HOME \"+lookup\"");
         files.files[layout.packSource(GameEdition::AlliedAssault)] = "pack eight";
         files.files[std::string(kHome) + "/main/configs/omconfig.cfg"] = "seta om 1\n";
     }
 
-    void save(GameEdition edition) { writer.SaveEditionCfg(edition, document, kHome); }
+    void save(GameEdition edition) { writer.saveEditionCfg(edition, document, kHome); }
     std::string& file(const std::string& below) { return files.files[std::string(kHome) + below]; }
 
-    InstallationLayout layout = InstallationLayout::OpenMoHAA(kHome, kData);
+    InstallationLayout layout = InstallationLayout::openMoHAA(kHome, kData);
     CfgDocument document;
     FakeFileSystem files;
     RecordingCuePlayer cues;
@@ -113,7 +115,7 @@ TEST_F(OpenMohaaSaveTest, WritesTheTranslatedConfigWritableAndRunsItFromAutoexec
         this->save(GameEdition::AlliedAssault);
 
     const std::string config = file("/main/configs/kornblitz.cfg");
-    EXPECT_EQ(config, TranslateBindLines(document.ComposedCfg(), kOpenMohaaKeyNames));
+    EXPECT_EQ(config, translateBindLines(document.composedCfg(), kOpenMohaaKeyNames));
     EXPECT_NE(config.find("bind ALT \"+attackprimary\"\r\n// LALT und RALT"), std::string::npos);
     EXPECT_NE(config.find("bind KP_HOME \"+lookup\"\r\n"), std::string::npos);
     EXPECT_EQ(config.find("RALT \""), std::string::npos);
@@ -121,7 +123,7 @@ TEST_F(OpenMohaaSaveTest, WritesTheTranslatedConfigWritableAndRunsItFromAutoexec
     EXPECT_TRUE(files.readOnlyFiles.count(std::string(kHome) + "/main/configs/kornblitz.cfg") == 0);
     EXPECT_EQ(file("/main/configs/omconfig.cfg"), "seta om 1\n");
     EXPECT_EQ(files.files[layout.backupPath(GameEdition::AlliedAssault, 1)],
-              document.SectionText(CfgSection::BindSection));
+              document.sectionText(CfgSection::BindSection));
     EXPECT_EQ(file("/main/pak8Kornblitz.pk3"), "pack eight");
     EXPECT_EQ(cues.played.front(), layout.soundCuePath("ja.wav"));
     EXPECT_EQ(
@@ -183,43 +185,43 @@ TEST_F(OpenMohaaSaveTest, AnAutoexecThatCannotBeReadIsNamedAndKept) {
 
 TEST_F(OpenMohaaSaveTest, RestoreReadsTheBackupsOfTheProgramsFolder) {
     save(GameEdition::Spearhead);
-    const std::string binds = document.SectionText(CfgSection::BindSection);
-    document.SetSlot(CfgSection::BindSection, 72, "bind HOME \"kill\"");
-    RestoreBackup(files, document, 1, layout);
-    EXPECT_EQ(document.SectionText(CfgSection::BindSection), binds);
+    const std::string binds = document.sectionText(CfgSection::BindSection);
+    document.setSlot(CfgSection::BindSection, 72, "bind HOME \"kill\"");
+    restoreBackup(files, document, 1, layout);
+    EXPECT_EQ(document.sectionText(CfgSection::BindSection), binds);
 }
 
 TEST(AddonInstall, AMissingSourceIsReportedAndNothingCopied) {
     for (const InstallationLayout& layout :
-         {InstallationLayout::WinePrefix(), InstallationLayout::OpenMoHAA(kHome, kData)}) {
+         {InstallationLayout::winePrefix(), InstallationLayout::openMoHAA(kHome, kData)}) {
         FakeFileSystem files;
-        const AddonPack& pack = *FindAddonPack("KAR98");
+        const AddonPack& pack = *findAddonPack("KAR98");
         const std::string root = layout.kind == InstallationKind::WinePrefix ? "D:\\G" : kHome;
-        const AddonInstallResult missing = InstallAddon(files, pack, root, kServesAll, layout);
-        EXPECT_EQ(missing.missingSource, AddonSourcePath(pack, layout));
+        const AddonInstallResult missing = installAddon(files, pack, root, kServesAll, layout);
+        EXPECT_EQ(missing.missingSource, addonSourcePath(pack, layout));
         EXPECT_EQ(
-            MissingAddonSourceText(pack, missing.missingSource),
-            "Die Datei " + AddonSourcePath(pack, layout) + " fehlt; Axe KAR 98 wurde nicht installiert.");
+            missingAddonSourceText(pack, missing.missingSource),
+            "Die Datei " + addonSourcePath(pack, layout) + " fehlt; Axe KAR 98 wurde nicht installiert.");
 
-        files.files[AddonSourcePath(pack, layout)] = "pack";
-        EXPECT_EQ(InstallAddon(files, pack, root, kServesAll, layout).missingSource, "");
-        for (const std::string& target : AddonTargets(pack, root, kServesAll, layout))
+        files.files[addonSourcePath(pack, layout)] = "pack";
+        EXPECT_EQ(installAddon(files, pack, root, kServesAll, layout).missingSource, "");
+        for (const std::string& target : addonTargets(pack, root, kServesAll, layout))
             EXPECT_EQ(files.files[target], "pack") << target;
     }
     EXPECT_EQ(
-        AddonTargets(*FindAddonPack("Blut"), kHome, kServesAll, InstallationLayout::OpenMoHAA(kHome, kData)),
+        addonTargets(*findAddonPack("Blut"), kHome, kServesAll, InstallationLayout::openMoHAA(kHome, kData)),
         std::vector<std::string>{std::string(kHome) + "/main/zzzzz_Blood.pk3"});
 }
 
 TEST(SoundFolder, SilentOnlyWhenNoCueIsThere) {
-    const InstallationLayout layout = InstallationLayout::OpenMoHAA(kHome, kData);
+    const InstallationLayout layout = InstallationLayout::openMoHAA(kHome, kData);
     FakeFileSystem files;
     files.files[layout.soundFolder + "pak8.pk3"] = "pack";
-    EXPECT_TRUE(SoundFolderLacksEveryCue(files, layout));
-    EXPECT_EQ(SilentCuesNotice(layout), "Kornblitz spielt keine Klänge: " + std::string(kData) +
+    EXPECT_TRUE(soundFolderLacksEveryCue(files, layout));
+    EXPECT_EQ(silentCuesNotice(layout), "Kornblitz spielt keine Klänge: " + std::string(kData) +
                                             "/Sounds/ enthält keine seiner Klangdateien (etwa ja.wav).");
     files.files[layout.soundCuePath("zueinfach.wav")] = "RIFF";
-    EXPECT_FALSE(SoundFolderLacksEveryCue(files, layout));
+    EXPECT_FALSE(soundFolderLacksEveryCue(files, layout));
 }
 
 }  // namespace

@@ -13,10 +13,10 @@ namespace {
 
 class PlayerModelTest : public ::testing::Test {
 protected:
-    void SetUp() override { document.InitialiseDocument(); }
+    void SetUp() override { document.initialiseDocument(); }
 
     std::string slot(std::size_t n) const {
-        const std::string& text = document.SectionText(CfgSection::CvarSection);
+        const std::string& text = document.sectionText(CfgSection::CvarSection);
         std::size_t start = 0;
         for (std::size_t i = 0; i < n; ++i)
             start = text.find("\r\n", start) + 2;
@@ -27,27 +27,27 @@ protected:
 };
 
 TEST_F(PlayerModelTest, EachSideWritesItsOwnSlot) {
-    SavePlayerModels(document, "a3", "");
+    savePlayerModels(document, "a3", "");
     EXPECT_EQ(slot(43), "seta dm_playermodel american_ranger");
     EXPECT_EQ(slot(44), " ");
 
-    SavePlayerModels(document, "", "ger14");
+    savePlayerModels(document, "", "ger14");
     EXPECT_EQ(slot(43), "seta dm_playermodel american_ranger");
     EXPECT_EQ(slot(44), "seta dm_playergermanmodel german_Panzer_Corporal");
 }
 
 TEST_F(PlayerModelTest, NoOrUnknownOrWronglyCasedTagWritesNothing) {
-    const std::string before = document.ComposedCfg();
+    const std::string before = document.composedCfg();
     for (const auto& [allied, axis] : {std::pair{"", ""}, {"A3", "GER1"}, {"ger1", "a1"}, {"a20", "ger21"}}) {
-        SavePlayerModels(document, allied, axis);
-        EXPECT_EQ(document.ComposedCfg(), before) << allied << " " << axis;
+        savePlayerModels(document, allied, axis);
+        EXPECT_EQ(document.composedCfg(), before) << allied << " " << axis;
     }
 }
 
 TEST_F(PlayerModelTest, TheTwoWinterPortraitsWriteDifferentModels) {
-    SavePlayerModels(document, "", "ger18");
+    savePlayerModels(document, "", "ger18");
     const std::string first = slot(44);
-    SavePlayerModels(document, "", "ger20");
+    savePlayerModels(document, "", "ger20");
     EXPECT_EQ(first, "seta dm_playergermanmodel german_winter_1");
     EXPECT_EQ(slot(44), "seta dm_playergermanmodel german_winter_2");
 }

@@ -26,8 +26,8 @@ class ValueListTest : public ::testing::TestWithParam<ListCase> {};
 
 TEST_P(ValueListTest, EntryIsWrittenAsTheGameReadsIt) {
     const ListCase& c = GetParam();
-    EXPECT_EQ(ValueListEntry(c.list, c.index), c.entry);
-    EXPECT_EQ(BuildValueList(c.list).at(static_cast<std::size_t>(c.index)), c.entry);
+    EXPECT_EQ(valueListEntry(c.list, c.index), c.entry);
+    EXPECT_EQ(buildValueList(c.list).at(static_cast<std::size_t>(c.index)), c.entry);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -49,7 +49,7 @@ TEST(ValueListTest, ListsHaveOneEntryPerStepperPosition) {
     for (const NumericSetting& setting : kNumericSettings) {
         if (setting.input != NumericInput::Stepper)
             continue;
-        EXPECT_EQ(BuildValueList(setting.values).size(), static_cast<std::size_t>(setting.maximum + 1))
+        EXPECT_EQ(buildValueList(setting.values).size(), static_cast<std::size_t>(setting.maximum + 1))
             << setting.caption;
         EXPECT_EQ(setting.minimum, 0) << setting.caption;
     }
@@ -65,12 +65,12 @@ TEST(NumericSettingsTest, StartAndStandardLieInTheRange) {
 }
 
 TEST(NumericSettingsTest, SpeakerCaptionsFollowThePosition) {
-    EXPECT_EQ(SpeakerCaption(0), "2 Lautsprecher");
-    EXPECT_EQ(SpeakerCaption(1), "Kopfh\xC3\xB6rer");
-    EXPECT_EQ(SpeakerCaption(2), "Surround Lautsprecher");
-    EXPECT_EQ(SpeakerCaption(3), "4 Lautsprecher");
-    EXPECT_EQ(SpeakerCaption(4), "");
-    EXPECT_EQ(CvarLine("s_speaker_type", "3"), "seta s_speaker_type 3");
+    EXPECT_EQ(speakerCaption(0), "2 Lautsprecher");
+    EXPECT_EQ(speakerCaption(1), "Kopfh\xC3\xB6rer");
+    EXPECT_EQ(speakerCaption(2), "Surround Lautsprecher");
+    EXPECT_EQ(speakerCaption(3), "4 Lautsprecher");
+    EXPECT_EQ(speakerCaption(4), "");
+    EXPECT_EQ(cvarLine("s_speaker_type", "3"), "seta s_speaker_type 3");
 }
 
 // Which group writes which cvar slots; the reset's own lines count as "reset".
@@ -173,7 +173,7 @@ TEST(SettingsCatalogueTest, ResolutionLinesCarryTheNumbersOfTheirCaption) {
 }
 
 TEST(SettingsCatalogueTest, ObjectNamesAreUnique) {
-    std::set<std::string> names{"BitBtn3"};
+    std::set<std::string> names{"resetAllButton"};
     std::vector<std::string> duplicates;
     auto add = [&](const char* name) {
         if (name && !names.insert(name).second)
@@ -206,11 +206,16 @@ TEST(SettingsCatalogueTest, BoxesOverlapNeitherEachOtherNorTheRestOfTheWindow) {
     for (const SwitchGroup& group : kSwitchGroups)
         boxes.emplace_back(group.caption, group.box);
     const std::pair<const char*, Box> others[] = {
-        {"logo", {8, 8, 297, 81}},          {"preview", {8, 96, 297, 665}},
-        {"save buttons", {952, 592, 209, 89}}, {"path displays", {1168, 592, 321, 89}},
-        {"add-on box", {312, 584, 321, 179}}, {"links", {1064, 488, 137, 89}},
-        {"map frame", {640, 584, 289, 177}}, {"BitBtn1 and BitBtn2", {952, 696, 169, 57}},
-        {"Beenden", {1320, 696, 169, 57}},  {"BitBtn3 and BitBtn7", {1136, 696, 169, 57}},
+        {"logo", {8, 8, 297, 81}},
+        {"preview", {8, 96, 297, 665}},
+        {"save buttons", {952, 592, 209, 89}},
+        {"path displays", {1168, 592, 321, 89}},
+        {"add-on box", {312, 584, 321, 179}},
+        {"links", {1064, 488, 137, 89}},
+        {"map frame", {640, 584, 289, 177}},
+        {"showBindPanelButton and modelChooserButton", {952, 696, 169, 57}},
+        {"Beenden", {1320, 696, 169, 57}},
+        {"resetAllButton and loadBackupButton", {1136, 696, 169, 57}},
     };
     for (std::size_t i = 0; i < boxes.size(); ++i) {
         const Box& box = boxes[i].second;
@@ -236,7 +241,7 @@ TEST(StandardResetTest, RunsTheGroupsInTheirOrder) {
     for (const ResetStep& step : kStandardReset) {
         if (step.action != ResetAction::RunStandard)
             continue;
-        if (const SwitchGroup* group = FindSwitchGroupByStandard(step.control))
+        if (const SwitchGroup* group = findSwitchGroupByStandard(step.control))
             run.emplace_back(group->caption);
     }
     EXPECT_EQ(run, order);
@@ -248,7 +253,7 @@ TEST(StandardResetTest, MovesEveryScrollBarAwayAndBackToItsStandard) {
     for (const ResetStep& step : kStandardReset) {
         if (step.action == ResetAction::SetScrollBar)
             moves[step.control].push_back(step.position);
-        else if (step.action == ResetAction::RunStandard && !FindSwitchGroupByStandard(step.control))
+        else if (step.action == ResetAction::RunStandard && !findSwitchGroupByStandard(step.control))
             numericStandards.emplace_back(step.control);
     }
     for (const NumericSetting& setting : kNumericSettings) {
@@ -261,7 +266,9 @@ TEST(StandardResetTest, MovesEveryScrollBarAwayAndBackToItsStandard) {
         EXPECT_EQ(moves[setting.inputName][1], setting.standard) << setting.inputName;
     }
     // Rate, gamma, sensitivity, then the player name after all the groups.
-    EXPECT_EQ(numericStandards, (std::vector<std::string>{"Button5", "Button6", "Button7", "Button9"}));
+    EXPECT_EQ(numericStandards,
+              (std::vector<std::string>{"rateStandardButton", "gammaStandardButton",
+                                        "sensitivityStandardButton", "playerNameStandardButton"}));
     EXPECT_EQ(moves.size(), 5u);
 }
 
@@ -281,37 +288,38 @@ TEST(StandardResetTest, EndsWithTheStandardPlayerModels) {
 // three lines needs all three.
 TEST(HeldChoiceTest, FollowsTheLinesTheDocumentHolds) {
     CfgDocument document;
-    document.InitialiseDocument();
+    document.initialiseDocument();
     for (const SwitchGroup& group : kSwitchGroups) {
-        EXPECT_EQ(HeldChoice(document, group), std::nullopt) << group.caption;
+        EXPECT_EQ(heldChoice(document, group), std::nullopt) << group.caption;
         for (std::size_t i = 0; i < group.choiceCount; ++i) {
             if (group.choices[i].lines.empty())
                 continue;
             std::vector<std::optional<std::size_t>> othersBefore;
             for (const SwitchGroup& other : kSwitchGroups)
-                othersBefore.push_back(HeldChoice(document, other));
-            WriteSlotLines(document, group.choices[i].lines);
-            EXPECT_EQ(HeldChoice(document, group), i) << group.caption << " " << group.choices[i].caption;
+                othersBefore.push_back(heldChoice(document, other));
+            writeSlotLines(document, group.choices[i].lines);
+            EXPECT_EQ(heldChoice(document, group), i) << group.caption << " " << group.choices[i].caption;
             for (std::size_t k = 0; k < std::size(kSwitchGroups); ++k) {
                 if (&kSwitchGroups[k] != &group) {
-                    EXPECT_EQ(HeldChoice(document, kSwitchGroups[k]), othersBefore[k]) << kSwitchGroups[k].caption;
+                    EXPECT_EQ(heldChoice(document, kSwitchGroups[k]), othersBefore[k])
+                        << kSwitchGroups[k].caption;
                 }
             }
         }
-        WriteSlotLines(document, group.standard);
-        EXPECT_NE(HeldChoice(document, group), std::nullopt) << group.caption;
+        writeSlotLines(document, group.standard);
+        EXPECT_NE(heldChoice(document, group), std::nullopt) << group.caption;
     }
 
-    const SwitchGroup& terrain = *FindSwitchGroupByStandard("BitBtn80");
-    WriteSlotLines(document, terrain.choices[1].lines);
-    document.SetSlot(CfgSection::CvarSection, 31, "seta ter_error 8");
-    EXPECT_EQ(HeldChoice(document, terrain), std::nullopt);
+    const SwitchGroup& terrain = *findSwitchGroupByStandard("terrainDetailStandardButton");
+    writeSlotLines(document, terrain.choices[1].lines);
+    document.setSlot(CfgSection::CvarSection, 31, "seta ter_error 8");
+    EXPECT_EQ(heldChoice(document, terrain), std::nullopt);
 
     const SwitchGroup& filter = kSwitchGroups[0];
-    document.SetSlot(CfgSection::CvarSection, 11, "seta m_filter 1 ");
-    EXPECT_EQ(HeldChoice(document, filter), std::nullopt);
-    document.ReplaceSectionText(CfgSection::CvarSection, "//\r\n");
-    EXPECT_EQ(HeldChoice(document, filter), std::nullopt);
+    document.setSlot(CfgSection::CvarSection, 11, "seta m_filter 1 ");
+    EXPECT_EQ(heldChoice(document, filter), std::nullopt);
+    document.replaceSectionText(CfgSection::CvarSection, "//\r\n");
+    EXPECT_EQ(heldChoice(document, filter), std::nullopt);
 }
 
 }  // namespace

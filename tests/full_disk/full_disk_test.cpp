@@ -97,7 +97,7 @@ QByteArray earlier(const SavedFile& file) {
 class FullDiskTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        document.InitialiseDocument();
+        document.initialiseDocument();
         prefix.makeDirs(QStringLiteral("Spiele/MOHAA/main/configs"));
         for (const SavedFile& file : kSavedFiles) {
             QFile::setPermissions(prefix.driveC() + QLatin1Char('/') + QLatin1String(file.hostPath),
@@ -110,7 +110,7 @@ protected:
     // Saves; the text of the error box, or "" when the save succeeded.
     std::string save() {
         try {
-            writer.SaveEditionCfg(GameEdition::AlliedAssault, document, "C:\\Spiele\\MOHAA");
+            writer.saveEditionCfg(GameEdition::AlliedAssault, document, "C:\\Spiele\\MOHAA");
         } catch (const FileError& error) {
             return error.what();
         }
@@ -192,7 +192,7 @@ TEST_F(FullDiskTest, ARealFullTmpfsLeavesTheOldConfig) {
     filler.close();
     // A text far larger than the room that is left.
     for (int slot = 3; slot <= 44; ++slot)
-        document.SetSlot(CfgSection::CvarSection, slot,
+        document.setSlot(CfgSection::CvarSection, slot,
                          "seta kornblitz_fill \"" + std::string(3000, 'z') + "\"");
 
     EXPECT_EQ(save(), std::string("Cannot create file ") + target.windowsPath);

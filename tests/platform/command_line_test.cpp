@@ -115,8 +115,8 @@ TEST(CommandLinePrefix, WinePrefixNamesItWhenNoOptionDoes) {
 class ListedSearch final : public PrefixSearch {
 public:
     explicit ListedSearch(std::vector<GamePrefix> prefixes) : m_prefixes(std::move(prefixes)) {}
-    std::vector<GamePrefix> FindGamePrefixes() override { return m_prefixes; }
-    std::string PlacesSearched() const override { return "~/.wine, Lutris"; }
+    std::vector<GamePrefix> findGamePrefixes() override { return m_prefixes; }
+    std::string placesSearched() const override { return "~/.wine, Lutris"; }
 
 private:
     std::vector<GamePrefix> m_prefixes;

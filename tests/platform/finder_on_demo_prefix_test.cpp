@@ -17,16 +17,16 @@
 namespace kornblitz {
 namespace {
 
-class FieldsOnly final : public FinderWindow {
+class FieldsOnly final : public FinderView {
 public:
-    std::string FieldText(FinderField field) const override {
+    std::string fieldText(FinderField field) const override {
         const auto it = fields.find(field);
         return it == fields.end() ? std::string() : it->second;
     }
-    void SetFieldText(FinderField field, const std::string& text) override { fields[field] = text; }
-    void ShowIndicator(GameEdition) override {}
-    void SetPathDisplay(GameEdition, const std::string&) override {}
-    void SetGameRoot(const std::string&) override {}
+    void setFieldText(FinderField field, const std::string& text) override { fields[field] = text; }
+    void showIndicator(GameEdition) override {}
+    void setPathDisplay(GameEdition, const std::string&) override {}
+    void setGameRoot(const std::string&) override {}
 
     std::map<FinderField, std::string> fields;
 };
@@ -39,10 +39,10 @@ TEST(FinderOnDemoPrefix, EveryLookupFindsTheDemoGame) {
     WineRegistry registry(prefix);
     FieldsOnly window;
     for (GameEdition edition : kAllEditions)
-        LookUpEdition(edition, registry, window);
+        lookUpEdition(edition, registry, window);
     for (const FinderLookup& lookup : kFinderLookups) {
         SCOPED_TRACE(lookup.keyPath);
-        EXPECT_EQ(window.FieldText(lookup.field), "C:\\Program Files (x86)\\EA GAMES\\MOHAA");
+        EXPECT_EQ(window.fieldText(lookup.field), "C:\\Program Files (x86)\\EA GAMES\\MOHAA");
     }
 }
 

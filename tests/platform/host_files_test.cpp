@@ -56,12 +56,12 @@ void age(const QString& path) {
 class SaveThroughLinksTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        document.InitialiseDocument();
+        document.initialiseDocument();
         prefix.makeDirs(QStringLiteral("Spiele/MOHAA/main/configs"));
         m_mask = ::umask(022);
     }
     void TearDown() override { ::umask(m_mask); }
-    void save() { writer.SaveEditionCfg(GameEdition::AlliedAssault, document, "C:\\Spiele\\MOHAA"); }
+    void save() { writer.saveEditionCfg(GameEdition::AlliedAssault, document, "C:\\Spiele\\MOHAA"); }
     QString host(const QString& relative) const { return prefix.driveC() + QLatin1Char('/') + relative; }
 
     testing::TempPrefix prefix;
@@ -132,8 +132,8 @@ TEST_F(SaveThroughLinksTest, ALinkInASavedFilesPlaceIsReplacedNeverFollowed) {
     };
     for (const LinkCase& row : kLinkCases) {
         const Place places[] = {
-            {"Spiele/MOHAA/main/configs/unnamedsoldier.cfg", document.ComposedCfg()},
-            {"windows/unnamedsoldierAA1.cfg", document.SectionText(CfgSection::BindSection)},
+            {"Spiele/MOHAA/main/configs/unnamedsoldier.cfg", document.composedCfg()},
+            {"windows/unnamedsoldierAA1.cfg", document.sectionText(CfgSection::BindSection)},
         };
         for (const Place& place : places) {
             SCOPED_TRACE(std::string(row.what) + " at " + place.file);

@@ -103,10 +103,10 @@ TEST_P(OpenMohaaSearchTest, FindsEveryHomeHoldingAModFolder) {
     CombinedSearch search({&launchers, &homes});
 
     std::vector<std::string> actual;
-    for (const GamePrefix& found : search.FindGamePrefixes()) {
+    for (const GamePrefix& found : search.findGamePrefixes()) {
         actual.push_back(
             QDir(home.home()).relativeFilePath(QString::fromStdString(found.folder)).toStdString() + " | " +
-            found.launcher + " | " + EditionCodes(found.editions, ","));
+            found.launcher + " | " + editionCodes(found.editions, ","));
         EXPECT_EQ(found.kind,
                   found.launcher == "OpenMoHAA" ? InstallationKind::OpenMoHAA : InstallationKind::WinePrefix);
     }
@@ -119,8 +119,8 @@ INSTANTIATE_TEST_SUITE_P(Homes, OpenMohaaSearchTest, ::testing::ValuesIn(kHomeCa
 TEST(OpenMohaaHome, NamedHomeIsTakenWithoutSearching) {
     PlayerHome home;
     home.openMohaa("elsewhere/moh", "mainta");
-    EXPECT_EQ(NamedOpenMohaaHome(home.at("elsewhere/moh")).FindGamePrefixes().size(), 1u);
-    EXPECT_TRUE(NamedOpenMohaaHome(home.at("nowhere")).FindGamePrefixes().empty());
+    EXPECT_EQ(NamedOpenMohaaHome(home.at("elsewhere/moh")).findGamePrefixes().size(), 1u);
+    EXPECT_TRUE(NamedOpenMohaaHome(home.at("nowhere")).findGamePrefixes().empty());
 
     const CommandLine line = parseCommandLine(
         {QStringLiteral("kornblitz"), QStringLiteral("--openmohaa"), home.at("elsewhere/moh/./")});
@@ -168,7 +168,7 @@ struct CueLog {
 class LoggingCues final : public CuePlayer {
 public:
     explicit LoggingCues(CueLog& log) : m_log(log) {}
-    void PlayCue(const std::string& path) override { m_log.played.push_back(path); }
+    void playCue(const std::string& path) override { m_log.played.push_back(path); }
 
 private:
     CueLog& m_log;
@@ -185,7 +185,7 @@ TEST(PrefixServices, AnOpenMohaaHomeWritesInsideTheHomeAndTheProgramsFolder) {
     services.setHomeSupport(
         [&](const PathMapper&, const InstallationLayout&) { return std::make_unique<LoggingCues>(log); },
         data);
-    services.cues().PlayCue(services.layout().soundCuePath("ostfront.wav"));
+    services.cues().playCue(services.layout().soundCuePath("ostfront.wav"));
     services.useInstallation(home.at(".openmohaa"), InstallationKind::OpenMoHAA);
 
     const InstallationLayout& layout = services.layout();
@@ -203,9 +203,9 @@ TEST(PrefixServices, AnOpenMohaaHomeWritesInsideTheHomeAndTheProgramsFolder) {
     EXPECT_FALSE(services.files().writeWholeFile("C:\\Windows\\unnamedsoldierAA1.cfg", "no"));
     EXPECT_TRUE(QFile::exists(home.at(".openmohaa/mainta/configs/kornblitz.cfg")));
 
-    EXPECT_EQ(InstalledEditions(services.registry()),
+    EXPECT_EQ(installedEditions(services.registry()),
               (std::vector<GameEdition>{GameEdition::AlliedAssault, GameEdition::Spearhead}));
-    EXPECT_EQ(services.registry().ReadRegistryText(kFinderLookups[0].root, kFinderLookups[0].keyPath,
+    EXPECT_EQ(services.registry().readRegistryText(kFinderLookups[0].root, kFinderLookups[0].keyPath,
                                                    kFinderLookups[0].valueName),
               root);
 
@@ -222,16 +222,16 @@ TEST(SilentWithoutCues, ASoundFolderWithoutAnyCueIsSaidOnceAndStaysQuiet) {
         const WinePathMapper paths(prefix.path());
         CueLog log;
         std::vector<std::string> reports;
-        SilentWithoutCues cues(std::make_unique<LoggingCues>(log), paths, InstallationLayout::WinePrefix(),
+        SilentWithoutCues cues(std::make_unique<LoggingCues>(log), paths, InstallationLayout::winePrefix(),
                                [&](const std::string& line) { reports.push_back(line); });
         for (int click = 0; click < 3; ++click)
-            cues.PlayCue(SoundCuePath("ja.wav"));
+            cues.playCue(soundCuePath("ja.wav"));
         if (oneCuePresent) {
             EXPECT_EQ(log.played.size(), 3u);
             EXPECT_TRUE(reports.empty());
         } else {
             EXPECT_TRUE(log.played.empty());
-            EXPECT_EQ(reports, std::vector<std::string>{SilentCuesNotice(InstallationLayout::WinePrefix())});
+            EXPECT_EQ(reports, std::vector<std::string>{silentCuesNotice(InstallationLayout::winePrefix())});
         }
     }
 }

@@ -247,12 +247,12 @@ TEST_P(PrefixSearchLayoutTest, FindsThePrefixesThatHoldTheGame) {
     FakeHome home;
     GetParam().make(home);
     LauncherPrefixSearch search(home.roots());
-    const std::vector<GamePrefix> found = search.FindGamePrefixes();
+    const std::vector<GamePrefix> found = search.findGamePrefixes();
 
     std::vector<std::string> actual;
     for (const GamePrefix& prefix : found)
         actual.push_back(prefix.folder + " | " + prefix.launcher + " | " +
-                         EditionCodes(prefix.editions, ","));
+                         editionCodes(prefix.editions, ","));
     std::vector<std::string> expected;
     for (const Expected& e : GetParam().expected)
         expected.push_back(home.at(QString::fromUtf8(e.folder)).toStdString() + " | " + e.launcher + " | " +
@@ -286,7 +286,7 @@ TEST(PrefixSearch, WritesNothing) {
             layout.make(home);
     const auto before = snapshot(home.root());
     LauncherPrefixSearch search(home.roots());
-    EXPECT_FALSE(search.FindGamePrefixes().empty());
+    EXPECT_FALSE(search.findGamePrefixes().empty());
     EXPECT_EQ(snapshot(home.root()), before);
 }
 
@@ -298,7 +298,7 @@ TEST(PrefixSearch, UnreadableFoldersArePassedOver) {
     home.prefix(".PlayOnLinux/wineprefix/open", "SH");
     chmod(home.at("Games").toLocal8Bit().constData(), 0);
     LauncherPrefixSearch search(home.roots());
-    const std::vector<GamePrefix> found = search.FindGamePrefixes();
+    const std::vector<GamePrefix> found = search.findGamePrefixes();
     chmod(home.at("Games").toLocal8Bit().constData(), 0700);
     ASSERT_EQ(found.size(), 1u);
     EXPECT_EQ(found[0].launcher, "PlayOnLinux");
@@ -309,11 +309,11 @@ TEST(PrefixSearch, NamedPrefixIsOnlyThatFolder) {
     home.prefix(".wine", "AA");
     home.prefix("mine", "SH,BT");
     NamedPrefix named(home.at("mine"));
-    const std::vector<GamePrefix> found = named.FindGamePrefixes();
+    const std::vector<GamePrefix> found = named.findGamePrefixes();
     ASSERT_EQ(found.size(), 1u);
     EXPECT_EQ(found[0].folder, home.at("mine").toStdString());
-    EXPECT_EQ(EditionCodes(found[0].editions, ", "), "SH, BT");
-    EXPECT_TRUE(NamedPrefix(home.at("nowhere")).FindGamePrefixes().empty());
+    EXPECT_EQ(editionCodes(found[0].editions, ", "), "SH, BT");
+    EXPECT_TRUE(NamedPrefix(home.at("nowhere")).findGamePrefixes().empty());
 }
 
 struct VdfCase {
@@ -368,7 +368,7 @@ TEST(PrefixSearch, LutrisGameFilesAreReadWithinABudget) {
         SCOPED_TRACE(c.what);
         ::testing::internal::CaptureStderr();
         LauncherPrefixSearch search(home.roots(), c.budget);
-        const std::size_t found = search.FindGamePrefixes().size();
+        const std::size_t found = search.findGamePrefixes().size();
         const std::string said = ::testing::internal::GetCapturedStderr();
         EXPECT_EQ(found, c.found);
         const std::string line = "Weitere Lutris-Spieldateien werden übergangen";

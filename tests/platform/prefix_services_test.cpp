@@ -20,7 +20,7 @@ struct CueLog {
 class LoggingCuePlayer final : public CuePlayer {
 public:
     LoggingCuePlayer(const WinePathMapper& paths, CueLog& log) : m_paths(paths), m_log(log) {}
-    void PlayCue(const std::string& windowsPath) override {
+    void playCue(const std::string& windowsPath) override {
         m_log.played.push_back(m_paths.prefixDir().toStdString() + " " + windowsPath);
     }
 
@@ -50,7 +50,7 @@ TEST(PrefixServices, FilesAndRegistryFollowThePrefixInUse) {
     ASSERT_TRUE(user.open(QIODevice::WriteOnly));
     user.write("WINE REGISTRY Version 2\n\n[Software\\\\2015\\\\MOHAA] 1\n\"basepath\"=\"C:\\\\MOHAA\"\n");
     user.close();
-    EXPECT_EQ(services.registry().ReadRegistryText(RegistryRoot::CurrentUser, "\\Software\\2015\\MOHAA\\",
+    EXPECT_EQ(services.registry().readRegistryText(RegistryRoot::CurrentUser, "\\Software\\2015\\MOHAA\\",
                                                    "basepath"),
               "C:\\MOHAA");
 }
@@ -60,10 +60,10 @@ TEST(PrefixServices, ACueWaitsUntilThePrefixIsKnown) {
     testing::TempPrefix found;
     CueLog log;
     PrefixServices services(fallback.path(), logTo(log), false);
-    services.cues().PlayCue("C:\\Windows\\SOUNDS\\ostfront.wav");
+    services.cues().playCue("C:\\Windows\\SOUNDS\\ostfront.wav");
     EXPECT_TRUE(log.played.empty());
     services.usePrefix(found.path());
-    services.cues().PlayCue("C:\\Windows\\SOUNDS\\ja.wav");
+    services.cues().playCue("C:\\Windows\\SOUNDS\\ja.wav");
     services.usePrefix(found.path());  // the same prefix again: nothing waits, nothing repeats
     EXPECT_EQ(log.played,
               (std::vector<std::string>{found.path().toStdString() + " C:\\Windows\\SOUNDS\\ostfront.wav",
@@ -74,7 +74,7 @@ TEST(PrefixServices, ANamedPrefixPlaysAtOnce) {
     testing::TempPrefix named;
     CueLog log;
     PrefixServices services(named.path(), logTo(log));
-    services.cues().PlayCue("C:\\Windows\\SOUNDS\\ostfront.wav");
+    services.cues().playCue("C:\\Windows\\SOUNDS\\ostfront.wav");
     EXPECT_EQ(log.played,
               std::vector<std::string>{named.path().toStdString() + " C:\\Windows\\SOUNDS\\ostfront.wav"});
 }

@@ -142,10 +142,10 @@ protected:
 
 TEST_F(PulseCuePlayerTest, MissingFileSoundsTheAlertAtOnce) {
     PulseCuePlayer player(paths, [this] { ++alerts; });
-    player.PlayCue("C:\\Windows\\SOUNDS\\missing.wav");
-    player.PlayCue("C:\\NoSuchFolder\\ja.wav");
-    player.PlayCue("relative.wav");
-    player.PlayCue("C:\\Windows\\SOUNDS");  // a folder
+    player.playCue("C:\\Windows\\SOUNDS\\missing.wav");
+    player.playCue("C:\\NoSuchFolder\\ja.wav");
+    player.playCue("relative.wav");
+    player.playCue("C:\\Windows\\SOUNDS");  // a folder
     EXPECT_EQ(alerts, 4);
 }
 
@@ -155,7 +155,7 @@ TEST_F(PulseCuePlayerTest, UnplayableFileIsFoundInAnyCaseAndSoundsTheAlertLater)
         alerts = 0;
         std::unique_ptr<PulseCuePlayer> player =
             realOutput ? std::make_unique<PulseCuePlayer>(paths, [this] { ++alerts; }) : playerWithFake();
-        player->PlayCue("C:\\Windows\\SOUNDS\\KOMMZURÜCK.WAV");
+        player->playCue("C:\\Windows\\SOUNDS\\KOMMZURÜCK.WAV");
         EXPECT_EQ(alerts, 0);  // found: handed to the player thread, not refused here
         EXPECT_TRUE(waitFor([this] { return alerts == 1; }));
     }
@@ -164,7 +164,7 @@ TEST_F(PulseCuePlayerTest, UnplayableFileIsFoundInAnyCaseAndSoundsTheAlertLater)
 
 TEST_F(PulseCuePlayerTest, PlaysTheWholeFileInTheFileFormat) {
     auto player = playerWithFake();
-    player->PlayCue("C:\\Windows\\SOUNDS\\stereo.wav");
+    player->playCue("C:\\Windows\\SOUNDS\\stereo.wav");
     ASSERT_TRUE(waitFor([this] { return log.samplesOf(3000) == 200; }));
     EXPECT_EQ(log.snapshot().front(), "open 22050 2");
     player.reset();
@@ -173,9 +173,9 @@ TEST_F(PulseCuePlayerTest, PlaysTheWholeFileInTheFileFormat) {
 
 TEST_F(PulseCuePlayerTest, NewCueCutsThePlayingOne) {
     auto player = playerWithFake();
-    player->PlayCue("C:\\Windows\\SOUNDS\\long.wav");
+    player->playCue("C:\\Windows\\SOUNDS\\long.wav");
     ASSERT_TRUE(waitFor([this] { return log.samplesOf(1000) > 0; }));
-    player->PlayCue("C:\\Windows\\SOUNDS\\short.wav");
+    player->playCue("C:\\Windows\\SOUNDS\\short.wav");
     ASSERT_TRUE(waitFor([this] { return log.samplesOf(2000) == 400; }));
     EXPECT_LT(log.samplesOf(1000), 16000);
 
@@ -195,9 +195,9 @@ TEST_F(PulseCuePlayerTest, ManyCuesInQuickSuccessionNeitherBlockNorCrash) {
     QElapsedTimer timer;
     timer.start();
     for (int i = 0; i < 50; ++i) {
-        player->PlayCue("C:\\Windows\\SOUNDS\\long.wav");
-        player->PlayCue("C:\\Windows\\SOUNDS\\kommzurück.wav");
-        player->PlayCue("C:\\Windows\\SOUNDS\\short.wav");
+        player->playCue("C:\\Windows\\SOUNDS\\long.wav");
+        player->playCue("C:\\Windows\\SOUNDS\\kommzurück.wav");
+        player->playCue("C:\\Windows\\SOUNDS\\short.wav");
     }
     EXPECT_LT(timer.elapsed(), 1000);
     // The newest cue is the one heard to its end.
@@ -226,7 +226,7 @@ TEST_F(PulseCuePlayerTest, WithoutSoundDeviceOneLineOnStandardError) {
                 row.device == Device::Server ? std::make_unique<PulseCuePlayer>(paths, [this] { ++alerts; })
                                              : playerWithFake();
             for (int cue = 1; cue <= 3; ++cue) {
-                player->PlayCue(cue == 2 ? "C:\\Windows\\SOUNDS\\kommzurück.wav"
+                player->playCue(cue == 2 ? "C:\\Windows\\SOUNDS\\kommzurück.wav"
                                          : "C:\\Windows\\SOUNDS\\short.wav");
                 EXPECT_TRUE(waitFor([this, cue] { return alerts == cue; }));
             }

@@ -44,7 +44,7 @@ TEST_F(PrefixTest, ReadingStopsAtTheLimitAndSkipsWhatIsNoRegularFile) {
 // Backups on disk, as a save left them or as something else put them there.
 class RestoreFromPrefixTest : public PrefixTest {
 protected:
-    void SetUp() override { document.InitialiseDocument(); }
+    void SetUp() override { document.initialiseDocument(); }
 
     std::string restore(int itemIndex) { return testing::restoreOutcome(files, document, itemIndex); }
 
@@ -53,17 +53,17 @@ protected:
 
 TEST_F(RestoreFromPrefixTest, ReadOnlyBackupsOfASaveLoadBackUnchanged) {
     prefix.makeDirs(QStringLiteral("MOHAA/maintt/configs"));
-    document.SetSlot(CfgSection::BindSection, 49, "bind w \"+forward\"");
+    document.setSlot(CfgSection::BindSection, 49, "bind w \"+forward\"");
     testing::RecordingCuePlayer cues;
     testing::CountingPump pump;
-    ConfigWriter(files, cues, pump).SaveEditionCfg(GameEdition::Breakthrough, document, "C:\\MOHAA");
+    ConfigWriter(files, cues, pump).saveEditionCfg(GameEdition::Breakthrough, document, "C:\\MOHAA");
     ASSERT_TRUE(prefix.isReadOnly(QStringLiteral("windows/unnamedsoldierBT1.cfg")));
-    const std::string composed = document.ComposedCfg();
+    const std::string composed = document.composedCfg();
 
     CfgDocument fresh;
-    fresh.InitialiseDocument();
-    RestoreBackup(files, fresh, 2);
-    EXPECT_EQ(fresh.ComposedCfg(), composed);
+    fresh.initialiseDocument();
+    restoreBackup(files, fresh, 2);
+    EXPECT_EQ(fresh.composedCfg(), composed);
 }
 
 TEST_F(RestoreFromPrefixTest, NamesMatchWithoutCaseAndLineBreaksBecomeCrLf) {
@@ -72,9 +72,9 @@ TEST_F(RestoreFromPrefixTest, NamesMatchWithoutCaseAndLineBreaksBecomeCrLf) {
     prefix.putFile(QStringLiteral("windows/unnamedsoldierAA3.cfg"), "");
 
     EXPECT_EQ(restore(0), "");
-    EXPECT_EQ(document.SectionText(CfgSection::BindSection), "bind a\r\nbind b\r\n");
-    EXPECT_EQ(document.SectionText(CfgSection::CvarSection), "seta x 1\r\nseta y 2");
-    EXPECT_EQ(document.SectionText(CfgSection::AliasSection), "");
+    EXPECT_EQ(document.sectionText(CfgSection::BindSection), "bind a\r\nbind b\r\n");
+    EXPECT_EQ(document.sectionText(CfgSection::CvarSection), "seta x 1\r\nseta y 2");
+    EXPECT_EQ(document.sectionText(CfgSection::AliasSection), "");
 }
 
 TEST_F(RestoreFromPrefixTest, HugeBackupIsRefusedAtOnceWithoutReadingIt) {
@@ -83,13 +83,13 @@ TEST_F(RestoreFromPrefixTest, HugeBackupIsRefusedAtOnceWithoutReadingIt) {
     ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
     ASSERT_TRUE(huge.resize(qint64(400) * 1024 * 1024));  // sparse: costs no disk
     huge.close();
-    const std::string cvars = document.SectionText(CfgSection::CvarSection);
+    const std::string cvars = document.sectionText(CfgSection::CvarSection);
 
     EXPECT_EQ(restore(1),
               "Die Datei C:\\Windows\\unnamedsoldierSH2.cfg ist größer als 64 KB und damit keine "
               "cfg Sicherung. Sie wurde nicht geladen");
-    EXPECT_EQ(document.SectionText(CfgSection::BindSection), "bind a");
-    EXPECT_EQ(document.SectionText(CfgSection::CvarSection), cvars);
+    EXPECT_EQ(document.sectionText(CfgSection::BindSection), "bind a");
+    EXPECT_EQ(document.sectionText(CfgSection::CvarSection), cvars);
 }
 
 TEST_F(RestoreFromPrefixTest, FolderOrMissingDriveCannotBeOpened) {
@@ -112,17 +112,17 @@ protected:
 
     // Which of main, mainta, maintt hold the pack's file.
     std::array<bool, 3> installed(const char* key) const {
-        const QString name = QString::fromUtf8(FindAddonPack(key)->fileName);
+        const QString name = QString::fromUtf8(findAddonPack(key)->fileName);
         return {prefix.exists(QStringLiteral("Spiele/MOHAA/main/") + name),
                 prefix.exists(QStringLiteral("Spiele/MOHAA/mainta/") + name),
                 prefix.exists(QStringLiteral("Spiele/MOHAA/maintt/") + name)};
     }
 
     void install(const char* key, EditionFlags available) {
-        InstallAddon(files, *FindAddonPack(key), kRoot, available);
+        installAddon(files, *findAddonPack(key), kRoot, available);
     }
     void uninstall(const char* key, EditionFlags available) {
-        UninstallAddon(files, *FindAddonPack(key), kRoot, available);
+        uninstallAddon(files, *findAddonPack(key), kRoot, available);
     }
 
     const std::string kRoot = "C:\\Spiele\\MOHAA";
@@ -143,13 +143,13 @@ TEST_P(AddonCombinationTest, InstallThenUninstall) {
     EXPECT_EQ(installed(c.key), c.expected);
     if (c.expected[0]) {
         EXPECT_EQ(prefix.fileContent(QStringLiteral("Spiele/MOHAA/main/") +
-                                     QString::fromUtf8(FindAddonPack(c.key)->fileName)),
+                                     QString::fromUtf8(findAddonPack(c.key)->fileName)),
                   QByteArray("PK ") + c.key);
     }
     uninstall(c.key, c.available);
     EXPECT_EQ(installed(c.key), (std::array<bool, 3>{}));
     EXPECT_TRUE(
-        prefix.exists(QStringLiteral("windows/Sounds/") + QString::fromUtf8(FindAddonPack(c.key)->fileName)));
+        prefix.exists(QStringLiteral("windows/Sounds/") + QString::fromUtf8(findAddonPack(c.key)->fileName)));
 }
 
 INSTANTIATE_TEST_SUITE_P(

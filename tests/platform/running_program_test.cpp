@@ -83,12 +83,12 @@ TEST_F(RunningProgramTest, TheRunningProgramRaisesItsWindowAndSaysSo) {
         EXPECT_EQ(raised, start);
         EXPECT_FALSE(request->deadline().isActive());
     }
-    EXPECT_TRUE(RaiseRunningProgram(installation()));
+    EXPECT_TRUE(raiseRunningProgram(installation()));
     EXPECT_EQ(raised, 3);
 }
 
 TEST_F(RunningProgramTest, NobodyListeningIsAnsweredAtOnce) {
-    EXPECT_FALSE(RaiseRunningProgram(installation()));
+    EXPECT_FALSE(raiseRunningProgram(installation()));
 
     // A server for another installation is not asked.
     int raised = 0;
@@ -135,12 +135,12 @@ TEST_F(RunningProgramTest, ASocketLeftBehindIsReplaced) {
         ::close(fd);
     }
     ASSERT_TRUE(QFile::exists(socketPath()));
-    EXPECT_FALSE(RaiseRunningProgram(installation()));
+    EXPECT_FALSE(raiseRunningProgram(installation()));
 
     int raised = 0;
     RaiseServer server([&] { ++raised; });
     ASSERT_TRUE(server.listen(installation()));
-    EXPECT_TRUE(RaiseRunningProgram(installation()));
+    EXPECT_TRUE(raiseRunningProgram(installation()));
     EXPECT_EQ(raised, 1);
 }
 
@@ -150,8 +150,8 @@ TEST_F(RunningProgramTest, AServerMovesWithTheLockToAnotherInstallation) {
     QTemporaryDir first;
     ASSERT_TRUE(server.listen(first.path()));
     ASSERT_TRUE(server.listen(installation()));
-    EXPECT_FALSE(RaiseRunningProgram(first.path()));
-    EXPECT_TRUE(RaiseRunningProgram(installation()));
+    EXPECT_FALSE(raiseRunningProgram(first.path()));
+    EXPECT_TRUE(raiseRunningProgram(installation()));
     EXPECT_EQ(raised, 1);
 }
 

@@ -200,11 +200,11 @@ TEST_F(WineFileSystemTest, CopyLeavesAnExistingTargetOfAnyKindAlone) {
 class SaveIntoPrefixTest : public WineFileSystemTest {
 protected:
     void SetUp() override {
-        document.InitialiseDocument();
+        document.initialiseDocument();
         prefix.putFile(QStringLiteral("windows/Sounds/pak8.pk3"), "PK pak8");
         prefix.makeDirs(QStringLiteral("Spiele/MOHAA/main/configs"));
     }
-    void save() { writer.SaveEditionCfg(GameEdition::AlliedAssault, document, "C:\\Spiele\\MOHAA"); }
+    void save() { writer.saveEditionCfg(GameEdition::AlliedAssault, document, "C:\\Spiele\\MOHAA"); }
 
     CfgDocument document;
     testing::RecordingCuePlayer cues;
@@ -215,10 +215,10 @@ protected:
 TEST_F(SaveIntoPrefixTest, FilesAreWrittenByteForByteAndLeftReadOnly) {
     save();
     const QString target = QStringLiteral("Spiele/MOHAA/main/configs/unnamedsoldier.cfg");
-    const std::string composed = document.ComposedCfg();
+    const std::string composed = document.composedCfg();
     EXPECT_EQ(prefix.fileContent(target), QByteArray(composed.data(), static_cast<int>(composed.size())));
     EXPECT_EQ(prefix.fileContent(QStringLiteral("windows/unnamedsoldierAA2.cfg")).toStdString(),
-              document.SectionText(CfgSection::CvarSection));
+              document.sectionText(CfgSection::CvarSection));
     for (const QString& file : {target, QStringLiteral("windows/unnamedsoldierAA1.cfg"),
                                 QStringLiteral("windows/unnamedsoldierAA2.cfg"),
                                 QStringLiteral("windows/unnamedsoldierAA3.cfg")})
@@ -229,7 +229,7 @@ TEST_F(SaveIntoPrefixTest, FilesAreWrittenByteForByteAndLeftReadOnly) {
 TEST_F(SaveIntoPrefixTest, SecondSaveReplacesReadOnlyFilesButNotThePack) {
     save();
     prefix.putFile(QStringLiteral("Spiele/MOHAA/main/pak8Kornblitz.pk3"), "changed by the user");
-    document.SetSlot(CfgSection::CvarSection, 3, "seta com_maxfps 125");
+    document.setSlot(CfgSection::CvarSection, 3, "seta com_maxfps 125");
     save();
     EXPECT_TRUE(prefix.fileContent(QStringLiteral("Spiele/MOHAA/main/configs/unnamedsoldier.cfg"))
                     .contains("seta com_maxfps 125\r\n"));
@@ -310,7 +310,7 @@ TEST_F(SaveIntoPrefixTest, RootBeyondThePathLimitCannotBeCreated) {
     while (root.size() < 256 * 1024)
         root += "\\a";
     try {
-        writer.SaveEditionCfg(GameEdition::AlliedAssault, document, root);
+        writer.saveEditionCfg(GameEdition::AlliedAssault, document, root);
         FAIL() << "save succeeded";
     } catch (const FileError& error) {
         EXPECT_EQ(error.what(), "Cannot create file " + root + "\\main\\configs\\unnamedsoldier.cfg");
@@ -320,7 +320,7 @@ TEST_F(SaveIntoPrefixTest, RootBeyondThePathLimitCannotBeCreated) {
 }
 
 TEST_F(SaveIntoPrefixTest, RootEndingInBackslashStillReachesTheFolder) {
-    writer.SaveEditionCfg(GameEdition::AlliedAssault, document, "C:\\Spiele\\MOHAA\\");
+    writer.saveEditionCfg(GameEdition::AlliedAssault, document, "C:\\Spiele\\MOHAA\\");
     EXPECT_TRUE(prefix.exists(QStringLiteral("Spiele/MOHAA/main/configs/unnamedsoldier.cfg")));
     EXPECT_TRUE(prefix.exists(QStringLiteral("Spiele/MOHAA/main/pak8Kornblitz.pk3")));
 }

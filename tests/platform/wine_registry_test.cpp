@@ -37,7 +37,7 @@ protected:
     }
 
     std::string read(RegistryRoot root, const std::string& key, const std::string& value) {
-        return registry.ReadRegistryText(root, key, value);
+        return registry.readRegistryText(root, key, value);
     }
 
     testing::TempPrefix prefix;
@@ -125,13 +125,13 @@ TEST_F(WineRegistryFixtureTest, ValuesThatAreNotTextRaiseTheTypeError) {
 
 TEST(WineRegistryTest, MissingPrefixOrFilesReadAsEmpty) {
     WineRegistry nowhere(QDir::tempPath() + QStringLiteral("/kornblitz-no-such-prefix"));
-    EXPECT_EQ(nowhere.ReadRegistryText(kUser, "\\Software\\2015\\MOHAA\\", "basepath"), "");
+    EXPECT_EQ(nowhere.readRegistryText(kUser, "\\Software\\2015\\MOHAA\\", "basepath"), "");
 
     testing::TempPrefix empty;
     WineRegistry registry(empty.path());
-    EXPECT_EQ(registry.ReadRegistryText(kMachine, "\\Software\\2015\\MOHAA\\", "basepath"), "");
+    EXPECT_EQ(registry.readRegistryText(kMachine, "\\Software\\2015\\MOHAA\\", "basepath"), "");
     QDir(empty.path()).mkdir(QStringLiteral("user.reg"));
-    EXPECT_EQ(registry.ReadRegistryText(kUser, "\\Software\\2015\\MOHAA\\", "basepath"), "");
+    EXPECT_EQ(registry.readRegistryText(kUser, "\\Software\\2015\\MOHAA\\", "basepath"), "");
 }
 
 // The finder's lookups read each file once: a file that is still the same
@@ -144,7 +144,7 @@ TEST(WineRegistryTest, EachFileIsReadOnceWhileItStaysTheSame) {
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(QByteArray("WINE REGISTRY Version 2\n\n[A] 1\n\"p\"=\"") + data + "\"\n");
     };
-    const auto read = [](WineRegistry& registry) { return registry.ReadRegistryText(kUser, "A", "p"); };
+    const auto read = [](WineRegistry& registry) { return registry.readRegistryText(kUser, "A", "p"); };
     WineRegistry registry(prefix.path());
     write(path, "one");
     EXPECT_EQ(read(registry), "one");
@@ -157,7 +157,7 @@ TEST(WineRegistryTest, EachFileIsReadOnceWhileItStaysTheSame) {
     const struct timespec times[2] = {before.st_atim, before.st_mtim};
     ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
     EXPECT_EQ(read(registry), "one");
-    EXPECT_EQ(WineRegistry(prefix.path()).ReadRegistryText(kUser, "A", "p"), "two");
+    EXPECT_EQ(WineRegistry(prefix.path()).readRegistryText(kUser, "A", "p"), "two");
 
     // Saved as Wine saves: a new file renamed over the old one.
     write(path + QStringLiteral(".new"), "three");
@@ -255,7 +255,7 @@ const FileCase kFileCases[] = {
 TEST(WineRegistryFileTest, ReadsWhatWineWritesAndToleratesTheRest) {
     for (const FileCase& row : kFileCases) {
         SCOPED_TRACE(row.what);
-        const RegistryFileValue value = LookUpRegistryFileValue(
+        const RegistryFileValue value = lookUpRegistryFileValue(
             row.file, row.machine, QString::fromUtf8(row.key), QString::fromUtf8(row.value));
         EXPECT_EQ(value.kind, row.kind);
         EXPECT_EQ(value.text.toStdString(), row.expected);
@@ -273,15 +273,15 @@ TEST(WineRegistryFileTest, EveryCutOfARealFileGivesTheWholeValueOrNothing) {
     for (qsizetype length = 0; length <= file.size(); ++length) {
         // A copy of exactly `length` bytes, so that a sanitizer sees any read past it.
         const std::string cut(file.constData(), static_cast<std::size_t>(length));
-        const RegistryFileValue value = LookUpRegistryFileValue(cut, true, key, QStringLiteral("path"));
+        const RegistryFileValue value = lookUpRegistryFileValue(cut, true, key, QStringLiteral("path"));
         if (value.kind != RegistryFileValue::Kind::Missing) {
             ASSERT_EQ(value.kind, RegistryFileValue::Kind::Text) << length;
             ASSERT_EQ(value.text, whole) << length;
         }
-        LookUpRegistryFileValue(cut, true, QStringLiteral("\\Software\\EA GAMES\\Test Key\\2.0"),
+        lookUpRegistryFileValue(cut, true, QStringLiteral("\\Software\\EA GAMES\\Test Key\\2.0"),
                                 QStringLiteral("Bin"));
     }
-    EXPECT_EQ(LookUpRegistryFileValue(file.toStdString(), true, key, QStringLiteral("path")).text, whole);
+    EXPECT_EQ(lookUpRegistryFileValue(file.toStdString(), true, key, QStringLiteral("path")).text, whole);
 }
 
 // Inputs the fuzzer found interesting, replayed on every test run. As for the
@@ -305,8 +305,8 @@ TEST(WineRegistryFileTest, FuzzCorpusReplaysCleanly) {
         }
         const std::string text = bytes.toStdString();
         for (bool machine : {false, true}) {
-            LookUpRegistryFileValue(text, machine, key, value);
-            LookUpRegistryFileValue(text, machine, QStringLiteral("A"), QString());
+            lookUpRegistryFileValue(text, machine, key, value);
+            lookUpRegistryFileValue(text, machine, QStringLiteral("A"), QString());
         }
     }
 }

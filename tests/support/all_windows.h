@@ -2,13 +2,13 @@
 #pragma once
 
 #include "shell/services.h"
-#include "shell/tform1.h"
-#include "shell/tform3.h"
-#include "shell/tform4.h"
-#include "shell/tform5.h"
-#include "shell/tform6.h"
-#include "shell/tform7.h"
-#include "shell/tpfaddialog1.h"
+#include "shell/main_window.h"
+#include "shell/model_chooser.h"
+#include "shell/splash_window.h"
+#include "shell/backup_chooser.h"
+#include "shell/voice_dialogs.h"
+#include "shell/addon_prompt.h"
+#include "shell/finder_window.h"
 
 #include <QList>
 #include <QWidget>
@@ -33,13 +33,13 @@ struct AllWindows {
 
     QList<QWidget*> list() { return {&splash, &main, &finder, &chooser, &backups, &voices, &addons}; }
 
-    TForm4 splash;
-    TForm1 main;
-    TPfadDialog1 finder;
-    TForm3 chooser;
-    TForm5 backups;
-    TForm6 voices;
-    TForm7 addons;
+    SplashWindow splash;
+    MainWindow main;
+    FinderWindow finder;
+    ModelChooser chooser;
+    BackupChooser backups;
+    VoiceDialogs voices;
+    AddonPrompt addons;
 };
 
 }  // namespace kornblitz::testing

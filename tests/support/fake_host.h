@@ -75,13 +75,13 @@ public:
 
 class RecordingCuePlayer final : public CuePlayer {
 public:
-    void PlayCue(const std::string& windowsPath) override { played.push_back(windowsPath); }
+    void playCue(const std::string& windowsPath) override { played.push_back(windowsPath); }
     std::vector<std::string> played;
 };
 
 class RecordingWait final : public BlockingWait {
 public:
-    void Wait(int milliseconds) override { waits.push_back(milliseconds); }
+    void wait(int milliseconds) override { waits.push_back(milliseconds); }
     std::vector<int> waits;
 };
 
@@ -95,7 +95,7 @@ public:
 // them; a value listed in `notText` raises the reader's type error.
 class FakeRegistry final : public Registry {
 public:
-    std::string ReadRegistryText(RegistryRoot root, const std::string& keyPath,
+    std::string readRegistryText(RegistryRoot root, const std::string& keyPath,
                                  const std::string& valueName) override {
         reads.push_back(keyPath + valueName);
         const auto key = std::make_tuple(root, keyPath, valueName);
@@ -113,7 +113,7 @@ public:
 
 class RecordingBrowser final : public Browser {
 public:
-    bool OpenUrl(const std::string& url) override {
+    bool openUrl(const std::string& url) override {
         opened.push_back(url);
         return opens;
     }

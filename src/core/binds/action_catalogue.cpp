@@ -105,14 +105,14 @@ constexpr std::array<VoiceMessage, 20> kDialogVoiceMessages = {{
 }};
 
 constexpr std::array<CustomCommandRow, 8> kCustomCommands = {{
-    {"Edit9", "SpeedButton108", "say Sorry M8", false, 0, 0},
-    {"Edit10", "SpeedButton109", "+moveleft;+leanleft", false, 0, 1},
-    {"Edit11", "SpeedButton110", "run", false, 0, 2},
-    {"Edit12", "SpeedButton111", {}, true, 0, 3},
-    {"Edit13", "SpeedButton112", {}, true, 1, 0},
-    {"Edit14", "SpeedButton113", {}, true, 1, 1},
-    {"Edit15", "SpeedButton114", {}, true, 1, 2},
-    {"Edit16", "SpeedButton115", {}, true, 1, 3},
+    {"sorryCommandEdit", "sorryCommandButton", "say Sorry M8", false, 0, 0},
+    {"leanLeftCommandEdit", "leanLeftCommandButton", "+moveleft;+leanleft", false, 0, 1},
+    {"runCommandEdit", "runCommandButton", "run", false, 0, 2},
+    {"freeCommand1Edit", "freeCommand1Button", {}, true, 0, 3},
+    {"freeCommand2Edit", "freeCommand2Button", {}, true, 1, 0},
+    {"freeCommand3Edit", "freeCommand3Button", {}, true, 1, 1},
+    {"freeCommand4Edit", "freeCommand4Button", {}, true, 1, 2},
+    {"freeCommand5Edit", "freeCommand5Button", {}, true, 1, 3},
 }};
 
 namespace {
@@ -132,5 +132,27 @@ constexpr bool codesAreDistinct(const std::array<VoiceMessage, N>& a, const std:
 static_assert(codesAreDistinct(kPanelVoiceMessages, kDialogVoiceMessages));
 
 }  // namespace
+
+std::string commandControlName(std::string_view command) {
+    constexpr std::string_view kVoicePrefix = "say *";
+    std::string name;
+    if (command.substr(0, kVoicePrefix.size()) == kVoicePrefix) {
+        name = "voiceMessage";
+        command.remove_prefix(kVoicePrefix.size());
+    }
+    bool wordStart = !name.empty();
+    for (const char c : command) {
+        const bool letterOrDigit = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+        if (!letterOrDigit) {
+            wordStart = !name.empty();
+            continue;
+        }
+        name += wordStart && c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+        wordStart = false;
+    }
+    if (!name.empty() && name[0] >= 'A' && name[0] <= 'Z')
+        name[0] = static_cast<char>(name[0] - 'A' + 'a');
+    return name + "Button";
+}
 
 }  // namespace kornblitz

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <string_view>
 
 namespace kornblitz {
@@ -56,5 +57,10 @@ struct CustomCommandRow {
 };
 
 extern const std::array<CustomCommandRow, 8> kCustomCommands;
+
+// The object name of a button that chooses `command`, made from the command
+// itself: "say *37" gives "voiceMessage37Button", "toggle cl_run"
+// "toggleClRunButton", "+forward" "forwardButton".
+std::string commandControlName(std::string_view command);
 
 }  // namespace kornblitz

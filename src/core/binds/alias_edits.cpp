@@ -7,18 +7,18 @@ namespace kornblitz {
 
 // The preset defines "run", which the preset custom command of that name binds.
 constexpr std::array<AliasEditRow, 8> kAliasEdits = {{
-    {"Edit2", "SpeedButton116", "alias run \"+forward\"", false, 3},
-    {"Edit3", "SpeedButton117", {}, true, 4},
-    {"Edit4", "SpeedButton118", {}, true, 5},
-    {"Edit5", "SpeedButton119", {}, true, 6},
-    {"Edit6", "SpeedButton120", {}, true, 7},
-    {"Edit7", "SpeedButton121", {}, true, 8},
-    {"Edit8", "SpeedButton122", {}, true, 9},
-    {"Edit18", "SpeedButton123", {}, true, 10},
+    {"aliasLine3Edit", "aliasLine3Button", "alias run \"+forward\"", false, 3},
+    {"aliasLine4Edit", "aliasLine4Button", {}, true, 4},
+    {"aliasLine5Edit", "aliasLine5Button", {}, true, 5},
+    {"aliasLine6Edit", "aliasLine6Button", {}, true, 6},
+    {"aliasLine7Edit", "aliasLine7Button", {}, true, 7},
+    {"aliasLine8Edit", "aliasLine8Button", {}, true, 8},
+    {"aliasLine9Edit", "aliasLine9Button", {}, true, 9},
+    {"aliasLine10Edit", "aliasLine10Button", {}, true, 10},
 }};
 
-void WriteAlias(CfgDocument& document, const AliasEditRow& row, std::string_view text) {
-    document.SetSlot(CfgSection::AliasSection, row.line, text);
+void writeAlias(CfgDocument& document, const AliasEditRow& row, std::string_view text) {
+    document.setSlot(CfgSection::AliasSection, row.line, text);
 }
 
 }  // namespace kornblitz

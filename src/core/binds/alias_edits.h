@@ -23,6 +23,6 @@ extern const std::array<AliasEditRow, 8> kAliasEdits;
 
 // The button beside an alias edit: its text, as typed, becomes the edit's line
 // of the alias section.
-void WriteAlias(CfgDocument& document, const AliasEditRow& row, std::string_view text);
+void writeAlias(CfgDocument& document, const AliasEditRow& row, std::string_view text);
 
 }  // namespace kornblitz

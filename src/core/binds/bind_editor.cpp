@@ -9,37 +9,37 @@
 
 namespace kornblitz {
 
-void BindEditor::SelectKey(std::string_view keyText) {
+void BindEditor::selectKey(std::string_view keyText) {
     m_key = keyText;
     compose();
 }
 
-void BindEditor::SelectCommand(std::string_view command) {
+void BindEditor::selectCommand(std::string_view command) {
     m_command = command;
     compose();
 }
 
-void BindEditor::ClearBindEditor() {
+void BindEditor::clearBindEditor() {
     m_key.clear();
     m_command.clear();
     m_line.clear();
 }
 
-void BindEditor::compose() { m_line = ComposeBindLine(m_key, m_command); }
+void BindEditor::compose() { m_line = composeBindLine(m_key, m_command); }
 
-BindWriteResult WriteBind(BindEditor& editor, CfgDocument& document, CuePlayer& cues) {
+BindWriteResult writeBind(BindEditor& editor, CfgDocument& document, CuePlayer& cues) {
     const bool incomplete =
-        editor.BindLine().empty() || editor.BindKey().empty() || editor.ActionCommand().empty();
+        editor.bindLine().empty() || editor.bindKey().empty() || editor.actionCommand().empty();
     // A key without a line of its own is refused like an incomplete bind:
     // answering "ja.wav" would tell the user a bind was kept that is lost.
-    const std::optional<std::size_t> slot = incomplete ? std::nullopt : FindBindSlot(editor.BindKey());
+    const std::optional<std::size_t> slot = incomplete ? std::nullopt : findBindSlot(editor.bindKey());
     if (!slot) {
-        cues.PlayCue(SoundCuePath("nein.wav"));
+        cues.playCue(soundCuePath("nein.wav"));
         return BindWriteResult::Refused;
     }
-    cues.PlayCue(SoundCuePath("ja.wav"));
-    document.SetSlot(CfgSection::BindSection, *slot, editor.BindLine());
-    editor.ClearBindEditor();
+    cues.playCue(soundCuePath("ja.wav"));
+    document.setSlot(CfgSection::BindSection, *slot, editor.bindLine());
+    editor.clearBindEditor();
     return BindWriteResult::Written;
 }
 

@@ -13,14 +13,14 @@ class CuePlayer;
 // chosen in either order, and the line they make. Texts are Windows-1252.
 class BindEditor final {
 public:
-    const std::string& BindKey() const { return m_key; }
-    const std::string& ActionCommand() const { return m_command; }
+    const std::string& bindKey() const { return m_key; }
+    const std::string& actionCommand() const { return m_command; }
     // Empty until something is chosen, and again after a clear.
-    const std::string& BindLine() const { return m_line; }
+    const std::string& bindLine() const { return m_line; }
 
-    void SelectKey(std::string_view keyText);
-    void SelectCommand(std::string_view command);
-    void ClearBindEditor();
+    void selectKey(std::string_view keyText);
+    void selectCommand(std::string_view command);
+    void clearBindEditor();
 
 private:
     void compose();
@@ -35,6 +35,6 @@ enum class BindWriteResult { Written, Refused };
 // "In cfg schreiben": writes the bind line into its key's slot, plays
 // "ja.wav" and clears the editor. Nothing chosen, a part missing or a key
 // without a slot plays "nein.wav" and leaves document and editor as they are.
-BindWriteResult WriteBind(BindEditor& editor, CfgDocument& document, CuePlayer& cues);
+BindWriteResult writeBind(BindEditor& editor, CfgDocument& document, CuePlayer& cues);
 
 }  // namespace kornblitz

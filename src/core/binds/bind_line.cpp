@@ -3,7 +3,7 @@
 
 namespace kornblitz {
 
-std::string ComposeBindLine(std::string_view keyText, std::string_view command) {
+std::string composeBindLine(std::string_view keyText, std::string_view command) {
     std::string line;
     line.reserve(keyText.size() + command.size() + 3);
     line.append(keyText);

@@ -8,6 +8,6 @@ namespace kornblitz {
 
 // A bind line: key text, one blank, the command in double quotes,
 // e.g. bind w "+forward".
-std::string ComposeBindLine(std::string_view keyText, std::string_view command);
+std::string composeBindLine(std::string_view keyText, std::string_view command);
 
 }  // namespace kornblitz

@@ -47,7 +47,7 @@ inline constexpr std::array<BindSlot, 90> kBindSlotTable = {{
 }};
 
 // The line of a key text, compared whole and case-sensitive, or none.
-constexpr std::optional<std::size_t> FindBindSlot(std::string_view keyText) {
+constexpr std::optional<std::size_t> findBindSlot(std::string_view keyText) {
     for (const BindSlot& slot : kBindSlotTable) {
         if (slot.keyText == keyText)
             return slot.line;

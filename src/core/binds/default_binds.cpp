@@ -51,7 +51,7 @@ namespace {
 
 constexpr bool everyLineIsTheSlotOfItsKey() {
     for (const DefaultBind& bind : kDefaultBindSet) {
-        if (FindBindSlot(bind.keyText) != bind.line)
+        if (findBindSlot(bind.keyText) != bind.line)
             return false;
     }
     return true;
@@ -60,9 +60,9 @@ static_assert(everyLineIsTheSlotOfItsKey());
 
 }  // namespace
 
-void WriteDefaultBinds(CfgDocument& document) {
+void writeDefaultBinds(CfgDocument& document) {
     for (const DefaultBind& bind : kDefaultBindSet)
-        document.SetSlot(CfgSection::BindSection, bind.line, ComposeBindLine(bind.keyText, bind.command));
+        document.setSlot(CfgSection::BindSection, bind.line, composeBindLine(bind.keyText, bind.command));
 }
 
 }  // namespace kornblitz

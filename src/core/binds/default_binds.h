@@ -21,6 +21,6 @@ extern const std::array<DefaultBind, 37> kDefaultBindSet;
 
 // Writes the 37 lines into their slots of the bind section; every other line
 // keeps what the user bound there.
-void WriteDefaultBinds(CfgDocument& document);
+void writeDefaultBinds(CfgDocument& document);
 
 }  // namespace kornblitz

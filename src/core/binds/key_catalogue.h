@@ -68,8 +68,8 @@ struct KeyRow {
 extern const std::array<KeyRow, 110> kKeyCatalogue;
 
 // F7 keeps a flat look once it has been chosen.
-inline constexpr std::string_view kKeyTurningFlat = "SpeedButton31";
+inline constexpr std::string_view kKeyTurningFlat = "keyF7";
 
-const KeyRow* FindKeyByControl(std::string_view control);
+const KeyRow* findKeyByControl(std::string_view control);
 
 }  // namespace kornblitz

@@ -58,7 +58,7 @@ Line splitEnd(std::string_view line) {
 
 const KeyNameTable kOpenMohaaKeyNames(kOpenMohaaRows, std::size(kOpenMohaaRows));
 
-std::vector<std::string_view> KeyNameTable::Translate(std::string_view ours) const {
+std::vector<std::string_view> KeyNameTable::translate(std::string_view ours) const {
     for (const KeyNameMapping& row : *this) {
         if (row.ours == ours) {
             std::vector<std::string_view> names{row.engine[0]};
@@ -70,7 +70,7 @@ std::vector<std::string_view> KeyNameTable::Translate(std::string_view ours) con
     return {ours};
 }
 
-std::string TranslateBindLines(std::string_view cfg, const KeyNameTable& table) {
+std::string translateBindLines(std::string_view cfg, const KeyNameTable& table) {
     std::string out;
     out.reserve(cfg.size() + cfg.size() / 8);
     std::map<std::string_view, std::string_view> boundBy;  // engine name -> our name
@@ -91,7 +91,7 @@ std::string TranslateBindLines(std::string_view cfg, const KeyNameTable& table) 
             space == std::string_view::npos ? std::string_view{} : rest.substr(space);
         // The file's last line may lack its end; the added lines need one.
         const std::string_view end = line.end.empty() ? std::string_view("\r\n") : line.end;
-        const std::vector<std::string_view> names = table.Translate(ours);
+        const std::vector<std::string_view> names = table.translate(ours);
         for (std::size_t i = 0; i < names.size(); ++i) {
             const std::string_view name = names[i];
             const auto earlier = boundBy.find(name);

@@ -21,7 +21,7 @@ class KeyNameTable final {
 public:
     constexpr KeyNameTable(const KeyNameMapping* rows, std::size_t count) : m_rows(rows), m_count(count) {}
 
-    std::vector<std::string_view> Translate(std::string_view ours) const;
+    std::vector<std::string_view> translate(std::string_view ours) const;
 
     const KeyNameMapping* begin() const { return m_rows; }
     const KeyNameMapping* end() const { return m_rows + m_count; }
@@ -41,6 +41,6 @@ extern const KeyNameTable kOpenMohaaKeyNames;
 // two engine names becomes two lines. Where two different names of ours land
 // on one engine key, a comment line before the later one says that it wins.
 // Every other byte stays.
-std::string TranslateBindLines(std::string_view cfg, const KeyNameTable& table);
+std::string translateBindLines(std::string_view cfg, const KeyNameTable& table);
 
 }  // namespace kornblitz

@@ -25,7 +25,7 @@ std::size_t index(CfgSection section) { return static_cast<std::size_t>(section)
 
 }  // namespace
 
-void CfgDocument::InitialiseDocument() {
+void CfgDocument::initialiseDocument() {
     // Built directly rather than line by line: only the resulting texts matter.
     std::string bind;
     bind += kOwnFirstLine;
@@ -34,9 +34,9 @@ void CfgDocument::InitialiseDocument() {
     bind += "//---Bitte nicht ver\xE4ndern" + std::string(60, '-') + "\r\n";
     bind += "//Tastaturbinds\r\n";
     bind += "unbindall\r\n";
-    bind += ComposeBindLine("bind ESCAPE", "togglemenu") + "\r\n";
-    bind += ComposeBindLine("bind `", "toggleconsole") + "\r\n";
-    bind += ComposeBindLine("bind F12", "screenshot") + "\r\n";
+    bind += composeBindLine("bind ESCAPE", "togglemenu") + "\r\n";
+    bind += composeBindLine("bind `", "toggleconsole") + "\r\n";
+    bind += composeBindLine("bind F12", "screenshot") + "\r\n";
     bind += blankLines(90);
 
     // Slot 45 has no CR LF behind it, so it shares a composed line with the
@@ -51,7 +51,7 @@ void CfgDocument::InitialiseDocument() {
     changed();
 }
 
-void CfgDocument::SetSlot(CfgSection section, std::size_t slot, std::string_view line) {
+void CfgDocument::setSlot(CfgSection section, std::size_t slot, std::string_view line) {
     std::vector<std::size_t>& starts = m_lineStarts[index(section)];
     if (slot + 1 >= starts.size())
         return;
@@ -73,11 +73,11 @@ void CfgDocument::SetSlot(CfgSection section, std::size_t slot, std::string_view
     changed();
 }
 
-const std::string& CfgDocument::SectionText(CfgSection section) const {
+const std::string& CfgDocument::sectionText(CfgSection section) const {
     return m_sections[index(section)];
 }
 
-std::optional<std::string_view> CfgDocument::SlotText(CfgSection section, std::size_t slot) const {
+std::optional<std::string_view> CfgDocument::slotText(CfgSection section, std::size_t slot) const {
     const std::vector<std::size_t>& starts = m_lineStarts[index(section)];
     if (slot + 1 >= starts.size())
         return std::nullopt;
@@ -86,11 +86,11 @@ std::optional<std::string_view> CfgDocument::SlotText(CfgSection section, std::s
     return std::string_view(m_sections[index(section)]).substr(start, end - start);
 }
 
-void CfgDocument::ReplaceSectionText(CfgSection section, std::string_view text) {
+void CfgDocument::replaceSectionText(CfgSection section, std::string_view text) {
     const std::size_t nul = text.find('\0');
     if (nul != std::string_view::npos)
         text = text.substr(0, nul);
-    std::string normalised = NormaliseLineBreaks(text);
+    std::string normalised = normaliseLineBreaks(text);
     std::string& content = this->text(section);
     if (normalised == content)
         return;
@@ -99,7 +99,7 @@ void CfgDocument::ReplaceSectionText(CfgSection section, std::string_view text) 
     changed();
 }
 
-std::string CfgDocument::NormaliseLineBreaks(std::string_view text) {
+std::string CfgDocument::normaliseLineBreaks(std::string_view text) {
     const char* const begin = text.data();
     const char* const end = begin + text.size();
     // First count what grows, so that the result is allocated once: backups
@@ -127,7 +127,7 @@ std::string CfgDocument::NormaliseLineBreaks(std::string_view text) {
     return result;
 }
 
-std::string CfgDocument::ComposedCfg() const {
+std::string CfgDocument::composedCfg() const {
     std::string composed;
     composed.reserve(m_sections[0].size() + m_sections[1].size() + m_sections[2].size());
     for (const std::string& section : m_sections)

@@ -25,29 +25,29 @@ public:
     using ChangeListener = std::function<void()>;
 
     // Gives the three sections their start-up text (98, 46 and 16 slots).
-    void InitialiseDocument();
+    void initialiseDocument();
 
     // Replaces line `slot` of `section` by `line`. A slot the section does not
     // have is silently ignored: backups loaded with fewer lines rely on that.
-    void SetSlot(CfgSection section, std::size_t slot, std::string_view line);
+    void setSlot(CfgSection section, std::size_t slot, std::string_view line);
 
-    const std::string& SectionText(CfgSection section) const;
+    const std::string& sectionText(CfgSection section) const;
 
     // Line `slot` of `section` without its line break, or nullopt when the
     // section has no such slot.
-    std::optional<std::string_view> SlotText(CfgSection section, std::size_t slot) const;
+    std::optional<std::string_view> slotText(CfgSection section, std::size_t slot) const;
 
     // Replaces a whole section with the content of a file: cut at the first
     // NUL, every lone CR or LF made a CR LF.
-    void ReplaceSectionText(CfgSection section, std::string_view text);
+    void replaceSectionText(CfgSection section, std::string_view text);
 
     // Bind text + cvar text + alias text, nothing in between.
-    std::string ComposedCfg() const;
+    std::string composedCfg() const;
 
     // Called after every real change of a section's text.
     void setChangeListener(ChangeListener listener);
 
-    static std::string NormaliseLineBreaks(std::string_view text);
+    static std::string normaliseLineBreaks(std::string_view text);
 
 private:
     std::string& text(CfgSection section);

@@ -64,7 +64,7 @@ std::optional<char32_t> nextUtf8(std::string_view s, std::size_t& pos) {
 
 }  // namespace
 
-std::optional<char32_t> Cp1252ToUnicode(unsigned char byte) {
+std::optional<char32_t> cp1252ToUnicode(unsigned char byte) {
     if (byte >= 0x80 && byte < 0xA0) {
         const char32_t cp = kHighControls[byte - 0x80];
         if (cp == 0)
@@ -74,7 +74,7 @@ std::optional<char32_t> Cp1252ToUnicode(unsigned char byte) {
     return byte;
 }
 
-std::optional<unsigned char> UnicodeToCp1252(char32_t codePoint) {
+std::optional<unsigned char> unicodeToCp1252(char32_t codePoint) {
     if (codePoint < 0x80 || (codePoint >= 0xA0 && codePoint <= 0xFF))
         return static_cast<unsigned char>(codePoint);
     for (std::size_t i = 0; i < kHighControls.size(); ++i) {
@@ -84,7 +84,7 @@ std::optional<unsigned char> UnicodeToCp1252(char32_t codePoint) {
     return std::nullopt;
 }
 
-std::optional<std::string> Utf8ToCp1252(std::string_view utf8) {
+std::optional<std::string> utf8ToCp1252(std::string_view utf8) {
     std::string out;
     out.reserve(utf8.size());
     std::size_t pos = 0;
@@ -92,7 +92,7 @@ std::optional<std::string> Utf8ToCp1252(std::string_view utf8) {
         const std::optional<char32_t> cp = nextUtf8(utf8, pos);
         if (!cp)
             return std::nullopt;
-        const std::optional<unsigned char> byte = UnicodeToCp1252(*cp);
+        const std::optional<unsigned char> byte = unicodeToCp1252(*cp);
         if (!byte)
             return std::nullopt;
         out += static_cast<char>(*byte);
@@ -100,13 +100,13 @@ std::optional<std::string> Utf8ToCp1252(std::string_view utf8) {
     return out;
 }
 
-std::string Cp1252ToUtf8(std::string_view bytes) {
+std::string cp1252ToUtf8(std::string_view bytes) {
     std::string out;
     out.reserve(bytes.size() + bytes.size() / 8);
     for (const char c : bytes) {
         // An undefined byte cannot come from our own texts; show it as U+FFFD
         // rather than dropping it.
-        appendUtf8(out, Cp1252ToUnicode(static_cast<unsigned char>(c)).value_or(0xFFFD));
+        appendUtf8(out, cp1252ToUnicode(static_cast<unsigned char>(c)).value_or(0xFFFD));
     }
     return out;
 }

@@ -5,7 +5,7 @@
 
 namespace kornblitz {
 
-const AddonPack* FindAddonPack(std::string_view key) {
+const AddonPack* findAddonPack(std::string_view key) {
     for (const AddonPack& pack : kAddonPacks) {
         if (key == pack.key)
             return &pack;
@@ -13,11 +13,11 @@ const AddonPack* FindAddonPack(std::string_view key) {
     return nullptr;
 }
 
-std::string AddonSourcePath(const AddonPack& pack, const InstallationLayout& layout) {
+std::string addonSourcePath(const AddonPack& pack, const InstallationLayout& layout) {
     return layout.addonSourceFolder + pack.fileName;
 }
 
-std::vector<std::string> AddonTargets(const AddonPack& pack, const std::string& gameRoot,
+std::vector<std::string> addonTargets(const AddonPack& pack, const std::string& gameRoot,
                                       const EditionFlags& available, const InstallationLayout& layout) {
     std::vector<std::string> targets;
     for (GameEdition edition : kAllEditions) {
@@ -28,24 +28,24 @@ std::vector<std::string> AddonTargets(const AddonPack& pack, const std::string& 
     return targets;
 }
 
-std::string MissingAddonSourceText(const AddonPack& pack, const std::string& sourcePath) {
+std::string missingAddonSourceText(const AddonPack& pack, const std::string& sourcePath) {
     return std::string("Die Datei ") + sourcePath + " fehlt; " + pack.caption + " wurde nicht installiert.";
 }
 
-AddonInstallResult InstallAddon(FileSystem& files, const AddonPack& pack, const std::string& gameRoot,
+AddonInstallResult installAddon(FileSystem& files, const AddonPack& pack, const std::string& gameRoot,
                                 const EditionFlags& available, const InstallationLayout& layout) {
-    const std::string source = AddonSourcePath(pack, layout);
+    const std::string source = addonSourcePath(pack, layout);
     // Without the source every copy fails silently, which would pass for success.
     if (!files.canRead(source))
         return {source};
-    for (const std::string& target : AddonTargets(pack, gameRoot, available, layout))
+    for (const std::string& target : addonTargets(pack, gameRoot, available, layout))
         files.copyFileNoOverwrite(source, target);
     return {};
 }
 
-void UninstallAddon(FileSystem& files, const AddonPack& pack, const std::string& gameRoot,
+void uninstallAddon(FileSystem& files, const AddonPack& pack, const std::string& gameRoot,
                     const EditionFlags& available, const InstallationLayout& layout) {
-    for (const std::string& target : AddonTargets(pack, gameRoot, available, layout))
+    for (const std::string& target : addonTargets(pack, gameRoot, available, layout))
         files.deleteFile(target);
 }
 

@@ -37,33 +37,33 @@ inline constexpr EditionFlags kServesExpansions = {false, true, true};
 
 // In the order the installer tests the keys.
 inline constexpr AddonPack kAddonPacks[] = {
-    {"KAR98", "BitBtn4", "Axe KAR 98", "Mauser98Fire1.wav",
+    {"KAR98", "kar98AddonButton", "Axe KAR 98", "Mauser98Fire1.wav",
      "Möchten Sie den KAR98 Skin Installieren oder Deinstallieren ?", "zzzzzzzzzz_KAR98.pk3", kServesAll,
      nullptr},
-    {"M16", "BitBtn13", "Allied M16", "ThompsonFire1.wav",
+    {"M16", "m16AddonButton", "Allied M16", "ThompsonFire1.wav",
      "Möchten Sie den M16 Skin Installieren oder Deinstallieren ?", "zzzzzzzzz_M16.pk3", kServesAll, nullptr},
-    {"AxeScope", "BitBtn11", "Axis Scope", "apply.wav",
+    {"AxeScope", "axisScopeAddonButton", "Axis Scope", "apply.wav",
      "Möchten Sie das Axe Scope Skin Installieren oder Deinstallieren ?", "zzzzzzz_SWATAxis.pk3",
      kServesAlliedAssault, nullptr},
-    {"AllieScope", "BitBtn14", "Allied Scope", "apply.wav",
+    {"AllieScope", "alliedScopeAddonButton", "Allied Scope", "apply.wav",
      "Möchten Sie das Allied Scope Skin Installieren oder Deinstallieren ?", "zzzzzz_SWATAllies.pk3",
      kServesAlliedAssault, nullptr},
-    {"AxeSniper", "BitBtn15", "Axe Sniper", "gewehr43fire2.wav",
+    {"AxeSniper", "axisSniperAddonButton", "Axe Sniper", "gewehr43fire2.wav",
      "Möchten Sie den Axe Sniper Skin Installieren oder Deinstallieren ?", "zzzzzzzz_FG42.pk3",
      kServesExpansions, "Dieser Sniper Skin funktioniert nicht für Allied Assault"},
-    {"Blut", "BitBtn12", "Mohaa Blutpack", "Blood.wav",
+    {"Blut", "bloodPackAddonButton", "Mohaa Blutpack", "Blood.wav",
      "Möchten Sie das Mohaa Blutpack Installieren oder Deinstallieren ?", "zzzzz_Blood.pk3",
      kServesAlliedAssault, nullptr},
-    {"Navarone", "BitBtn23", "Map Navarone", "hit2.wav",
+    {"Navarone", "navaroneAddonButton", "Map Navarone", "hit2.wav",
      "Möchten Sie die Map Navarone Installieren oder Deinstallieren ?", "zzzzzzzzzzzzNavarone.pk3",
      kServesAlliedAssault, nullptr},
-    {"Boot", "BitBtn21", "Map Das Boot", "hit2.wav",
+    {"Boot", "dasBootAddonButton", "Map Das Boot", "hit2.wav",
      "Möchten Sie die Map Das Boot Installieren oder Deinstallieren ?", "zzzzzzzzzzzzDas Boot.pk3",
      kServesAlliedAssault, nullptr},
-    {"Renan", "BitBtn17", "Map Renan", "hit2.wav",
+    {"Renan", "renanAddonButton", "Map Renan", "hit2.wav",
      "Möchten Sie die Map Renan Installieren oder Deinstallieren ?", "zzzzzzzzzzzz_Renan.pk3",
      kServesAlliedAssault, nullptr},
-    {"Stlo", "BitBtn18", "Map Stlo", "hit2.wav",
+    {"Stlo", "stloAddonButton", "Map Stlo", "hit2.wav",
      "Möchten Sie die Map Stlo Installieren oder Deinstallieren ?", "zzzzzzzzzzzzz_Stlo.pk3",
      kServesAlliedAssault, nullptr},
 };
@@ -74,15 +74,15 @@ static_assert(std::size(kAddonPacks) == 10);
 inline constexpr std::string_view kAddonSourceFolder = "C:\\Windows\\Sounds\\";
 
 // Exact, case-sensitive; nullptr for a key no pack has.
-const AddonPack* FindAddonPack(std::string_view key);
+const AddonPack* findAddonPack(std::string_view key);
 
-std::string AddonSourcePath(const AddonPack& pack,
-                            const InstallationLayout& layout = InstallationLayout::WinePrefix());
+std::string addonSourcePath(const AddonPack& pack,
+                            const InstallationLayout& layout = InstallationLayout::winePrefix());
 
 // The pack's place in every edition it serves that is available, AA, SH, BT.
-std::vector<std::string> AddonTargets(const AddonPack& pack, const std::string& gameRoot,
+std::vector<std::string> addonTargets(const AddonPack& pack, const std::string& gameRoot,
                                       const EditionFlags& available,
-                                      const InstallationLayout& layout = InstallationLayout::WinePrefix());
+                                      const InstallationLayout& layout = InstallationLayout::winePrefix());
 
 // What an install did: the source path when it was missing, nothing copied then.
 struct AddonInstallResult {
@@ -90,16 +90,16 @@ struct AddonInstallResult {
 };
 
 // "Die Datei <path> fehlt; ... wurde nicht installiert."
-std::string MissingAddonSourceText(const AddonPack& pack, const std::string& sourcePath);
+std::string missingAddonSourceText(const AddonPack& pack, const std::string& sourcePath);
 
 // Copy without overwriting, delete: failures past a missing source are not
 // looked at, as the packs' presence in the mod folders is the installer's
 // only state.
-AddonInstallResult InstallAddon(FileSystem& files, const AddonPack& pack, const std::string& gameRoot,
+AddonInstallResult installAddon(FileSystem& files, const AddonPack& pack, const std::string& gameRoot,
                                 const EditionFlags& available,
-                                const InstallationLayout& layout = InstallationLayout::WinePrefix());
-void UninstallAddon(FileSystem& files, const AddonPack& pack, const std::string& gameRoot,
+                                const InstallationLayout& layout = InstallationLayout::winePrefix());
+void uninstallAddon(FileSystem& files, const AddonPack& pack, const std::string& gameRoot,
                     const EditionFlags& available,
-                    const InstallationLayout& layout = InstallationLayout::WinePrefix());
+                    const InstallationLayout& layout = InstallationLayout::winePrefix());
 
 }  // namespace kornblitz

@@ -41,13 +41,13 @@ std::string readBackup(FileSystem& files, const std::string& path) {
 
 }  // namespace
 
-void RestoreBackup(FileSystem& files, CfgDocument& document, int itemIndex,
+void restoreBackup(FileSystem& files, CfgDocument& document, int itemIndex,
                    const InstallationLayout& layout) {
     if (itemIndex < 0 || itemIndex >= static_cast<int>(kBackupChoices.size()))
         return;
     const GameEdition edition = kBackupChoices[static_cast<std::size_t>(itemIndex)].edition;
     for (const BackupFile& file : kBackupFiles)
-        document.ReplaceSectionText(file.section, readBackup(files, layout.backupPath(edition, file.number)));
+        document.replaceSectionText(file.section, readBackup(files, layout.backupPath(edition, file.number)));
 }
 
 }  // namespace kornblitz

@@ -14,15 +14,16 @@ class FileSystem;
 
 // One item of the backup chooser: its text and the edition whose backups it loads.
 struct BackupChoice {
+    const char* objectName;
     const char* itemText;
     GameEdition edition;
 };
 
 // In GameEdition order, so the item index is the edition.
 inline constexpr std::array<BackupChoice, 3> kBackupChoices = {{
-    {"MOHAA ALLIED ASSAULT", GameEdition::AlliedAssault},
-    {"MOHAA SPEARHEAD", GameEdition::Spearhead},
-    {"MOHAA BREAKTHROUGH", GameEdition::Breakthrough},
+    {"alliedAssaultBackupButton", "MOHAA ALLIED ASSAULT", GameEdition::AlliedAssault},
+    {"spearheadBackupButton", "MOHAA SPEARHEAD", GameEdition::Spearhead},
+    {"breakthroughBackupButton", "MOHAA BREAKTHROUGH", GameEdition::Breakthrough},
 }};
 
 // A saved section is a few kilobytes, a whole game config some 25. A larger
@@ -34,7 +35,7 @@ inline constexpr std::size_t kMaxBackupBytes = 64 * 1024;
 // section. `itemIndex` -1 (nothing chosen) loads nothing. Throws FileError
 // naming the first file that is missing, unreadable or too large; the
 // sections loaded before it keep their new text.
-void RestoreBackup(FileSystem& files, CfgDocument& document, int itemIndex,
-                   const InstallationLayout& layout = InstallationLayout::WinePrefix());
+void restoreBackup(FileSystem& files, CfgDocument& document, int itemIndex,
+                   const InstallationLayout& layout = InstallationLayout::winePrefix());
 
 }  // namespace kornblitz

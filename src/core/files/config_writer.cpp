@@ -47,12 +47,12 @@ FileError autoexecTooLarge(const std::string& path) {
 
 }  // namespace
 
-std::string KeptConfigPath(const std::string& targetPath, const InstallationLayout& layout) {
+std::string keptConfigPath(const std::string& targetPath, const InstallationLayout& layout) {
     const std::size_t slash = targetPath.rfind(layout.separator);
     return targetPath.substr(0, slash == std::string::npos ? 0 : slash + 1) + layout.keptConfigName;
 }
 
-std::optional<std::string> WithExecLine(std::string_view autoexec, std::string_view line) {
+std::optional<std::string> withExecLine(std::string_view autoexec, std::string_view line) {
     std::size_t start = 0;
     while (start < autoexec.size()) {
         const std::size_t newline = autoexec.find('\n', start);
@@ -74,17 +74,17 @@ ConfigWriter::ConfigWriter(FileSystem& files, CuePlayer& cues, EventPump& pump,
                            const InstallationLayout& layout)
     : m_files(files), m_cues(cues), m_pump(pump), m_layout(layout) {}
 
-void ConfigWriter::SaveEditionCfg(GameEdition edition, const CfgDocument& document,
+void ConfigWriter::saveEditionCfg(GameEdition edition, const CfgDocument& document,
                                   const std::string& gameRoot) {
-    m_cues.PlayCue(m_layout.soundCuePath("ja.wav"));
+    m_cues.playCue(m_layout.soundCuePath("ja.wav"));
 
-    writeReadOnly(m_layout.backupPath(edition, 1), document.SectionText(CfgSection::BindSection));
-    writeReadOnly(m_layout.backupPath(edition, 2), document.SectionText(CfgSection::CvarSection));
-    writeReadOnly(m_layout.backupPath(edition, 3), document.SectionText(CfgSection::AliasSection));
+    writeReadOnly(m_layout.backupPath(edition, 1), document.sectionText(CfgSection::BindSection));
+    writeReadOnly(m_layout.backupPath(edition, 2), document.sectionText(CfgSection::CvarSection));
+    writeReadOnly(m_layout.backupPath(edition, 3), document.sectionText(CfgSection::AliasSection));
     const std::string target = m_layout.configPath(gameRoot, edition);
     keepForeignConfig(target);
-    const std::string composed = document.ComposedCfg();
-    writeConfig(target, m_layout.keyNames ? TranslateBindLines(composed, *m_layout.keyNames) : composed);
+    const std::string composed = document.composedCfg();
+    writeConfig(target, m_layout.keyNames ? translateBindLines(composed, *m_layout.keyNames) : composed);
     if (!m_layout.autoexecLine.empty())
         addAutoexecLine(edition, gameRoot);
 
@@ -106,7 +106,7 @@ void ConfigWriter::keepForeignConfig(const std::string& target) {
     // place of the first config that does.
     if (head->empty() || startsWithOwnFirstLine(*head))
         return;
-    const std::string kept = KeptConfigPath(target, m_layout);
+    const std::string kept = keptConfigPath(target, m_layout);
     if (m_files.copyFileUnlessPresent(target, kept) == CopyOutcome::Failed)
         throw FileError::cannotCreate(kept);
 }
@@ -148,7 +148,7 @@ void ConfigWriter::addAutoexecLine(GameEdition edition, const std::string& gameR
     // its own; the new one goes on running the player's lines.
     if (!own && edition != GameEdition::AlliedAssault)
         text = readAutoexec(m_layout.autoexecPath(gameRoot, GameEdition::AlliedAssault)).value_or("");
-    const std::optional<std::string> updated = WithExecLine(text, m_layout.autoexecLine);
+    const std::optional<std::string> updated = withExecLine(text, m_layout.autoexecLine);
     if (own && !updated)
         return;
     if (!m_files.writeWholeFile(path, updated ? *updated : text))

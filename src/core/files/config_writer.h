@@ -19,8 +19,8 @@ class FileSystem;
 // Where the config found in an edition's configs folder is kept before this
 // program replaces it for the first time: beside it, under a name the game
 // does not load by itself.
-std::string KeptConfigPath(const std::string& targetPath,
-                           const InstallationLayout& layout = InstallationLayout::WinePrefix());
+std::string keptConfigPath(const std::string& targetPath,
+                           const InstallationLayout& layout = InstallationLayout::winePrefix());
 
 // A player's autoexec.cfg larger than this is no hand-written one; it is left alone.
 inline constexpr std::size_t kMaxAutoexecBytes = 1024 * 1024;
@@ -28,17 +28,17 @@ inline constexpr std::size_t kMaxAutoexecBytes = 1024 * 1024;
 // `autoexec` with `line` added at its end, or no value when a line of it
 // already says the same (spaces around and the case aside). Every byte of
 // the player's text stays; the new line ends as the file's lines do.
-std::optional<std::string> WithExecLine(std::string_view autoexec, std::string_view line);
+std::optional<std::string> withExecLine(std::string_view autoexec, std::string_view line);
 
 // Saves the document as an edition's config together with its three section
 // backups, and places the edition pack once, where the layout says.
 class ConfigWriter final {
 public:
     ConfigWriter(FileSystem& files, CuePlayer& cues, EventPump& pump,
-                 const InstallationLayout& layout = InstallationLayout::WinePrefix());
+                 const InstallationLayout& layout = InstallationLayout::winePrefix());
 
     // A target this program did not write (another first line) is first
-    // copied, once, to KeptConfigPath: the player's own config survives.
+    // copied, once, to keptConfigPath: the player's own config survives.
     // Throws FileError naming the first file that cannot be written (the kept
     // copy included, and anything but a complete earlier copy in its place);
     // the files before it stay written, the later ones and the pack are not
@@ -47,7 +47,7 @@ public:
     // edition's autoexec.cfg gets it after the config is written; a new
     // autoexec.cfg of an expansion starts from Allied Assault's, which the
     // engine ran for it until then.
-    void SaveEditionCfg(GameEdition edition, const CfgDocument& document,
+    void saveEditionCfg(GameEdition edition, const CfgDocument& document,
                         const std::string& gameRoot);
 
 private:

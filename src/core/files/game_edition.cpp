@@ -18,10 +18,10 @@ static_assert(std::size(kEditions) == 3);
 
 }  // namespace
 
-const EditionInfo& Edition(GameEdition edition) { return kEditions[static_cast<int>(edition)]; }
+const EditionInfo& editionInfo(GameEdition edition) { return kEditions[static_cast<int>(edition)]; }
 
-std::string BackupPath(GameEdition edition, int number) {
-    return std::string("C:\\Windows\\unnamedsoldier") + Edition(edition).editionCode +
+std::string backupPath(GameEdition edition, int number) {
+    return std::string("C:\\Windows\\unnamedsoldier") + editionInfo(edition).editionCode +
            std::to_string(number) + ".cfg";
 }
 

@@ -19,9 +19,9 @@ struct EditionInfo {
     const char* packTarget;    // appended to the game root
 };
 
-const EditionInfo& Edition(GameEdition edition);
+const EditionInfo& editionInfo(GameEdition edition);
 
 // "C:\Windows\unnamedsoldier" + code + 1..3 + ".cfg"
-std::string BackupPath(GameEdition edition, int number);
+std::string backupPath(GameEdition edition, int number);
 
 }  // namespace kornblitz

@@ -9,22 +9,23 @@ namespace {
 
 // The edition whose indicator and display each field's path lights, by field.
 constexpr GameEdition kFieldEditions[] = {
-    GameEdition::Spearhead,      // Edit1
-    GameEdition::Breakthrough,   // Edit2
-    GameEdition::AlliedAssault,  // Edit3
-    GameEdition::Spearhead,      // Edit4
-    GameEdition::Breakthrough,   // Edit5
+    GameEdition::Spearhead,      // SpearheadMachine
+    GameEdition::Breakthrough,   // BreakthroughMachine
+    GameEdition::AlliedAssault,  // AlliedAssaultUser
+    GameEdition::Spearhead,      // SpearheadUser
+    GameEdition::Breakthrough,   // BreakthroughUser
 };
 static_assert(std::size(kFieldEditions) == 5);
 
-constexpr FinderField kAllFields[] = {FinderField::Edit1, FinderField::Edit2, FinderField::Edit3,
-                                      FinderField::Edit4, FinderField::Edit5};
+constexpr FinderField kAllFields[] = {FinderField::SpearheadMachine, FinderField::BreakthroughMachine,
+                                      FinderField::AlliedAssaultUser, FinderField::SpearheadUser,
+                                      FinderField::BreakthroughUser};
 
 }  // namespace
 
-int NextFinderProgress(int progress) { return std::min(progress + 1, kFinderLastStep); }
+int nextFinderProgress(int progress) { return std::min(progress + 1, kFinderLastStep); }
 
-std::vector<FinderStep> FinderStepsAt(int progress) {
+std::vector<FinderStep> finderStepsAt(int progress) {
     std::vector<FinderStep> steps;
     for (const FinderStep& step : kFinderTimeline)
         if (step.progress == progress)
@@ -32,30 +33,30 @@ std::vector<FinderStep> FinderStepsAt(int progress) {
     return steps;
 }
 
-void LookUpEdition(GameEdition edition, Registry& registry, FinderWindow& window) {
+void lookUpEdition(GameEdition edition, Registry& registry, FinderView& window) {
     for (const FinderLookup& lookup : kFinderLookups)
         if (lookup.edition == edition)
-            window.SetFieldText(lookup.field,
-                                registry.ReadRegistryText(lookup.root, lookup.keyPath, lookup.valueName));
+            window.setFieldText(lookup.field,
+                                registry.readRegistryText(lookup.root, lookup.keyPath, lookup.valueName));
 }
 
-void PublishEditionPath(FinderField changed, FinderWindow& window, const InstallationLayout& layout) {
-    const std::string path = window.FieldText(changed);
+void publishEditionPath(FinderField changed, FinderView& window, const InstallationLayout& layout) {
+    const std::string path = window.fieldText(changed);
     const GameEdition edition = kFieldEditions[static_cast<int>(changed)];
-    window.ShowIndicator(edition);
+    window.showIndicator(edition);
     // Any root found also serves Allied Assault, which every edition contains.
-    if (changed != FinderField::Edit3) {
-        if (window.FieldText(FinderField::Edit3).empty())
-            window.SetFieldText(FinderField::Edit3, path);
-        window.SetPathDisplay(edition, layout.modFolder(path, edition));
+    if (changed != FinderField::AlliedAssaultUser) {
+        if (window.fieldText(FinderField::AlliedAssaultUser).empty())
+            window.setFieldText(FinderField::AlliedAssaultUser, path);
+        window.setPathDisplay(edition, layout.modFolder(path, edition));
     }
-    window.SetPathDisplay(GameEdition::AlliedAssault, layout.modFolder(path, GameEdition::AlliedAssault));
-    window.SetGameRoot(path);
+    window.setPathDisplay(GameEdition::AlliedAssault, layout.modFolder(path, GameEdition::AlliedAssault));
+    window.setGameRoot(path);
 }
 
-bool NothingFound(const FinderWindow& window) {
+bool nothingFound(const FinderView& window) {
     return std::all_of(std::begin(kAllFields), std::end(kAllFields),
-                       [&](FinderField field) { return window.FieldText(field).empty(); });
+                       [&](FinderField field) { return window.fieldText(field).empty(); });
 }
 
 }  // namespace kornblitz

@@ -12,8 +12,14 @@
 
 namespace kornblitz {
 
-// The finder's five path fields, named as on its window.
-enum class FinderField { Edit1, Edit2, Edit3, Edit4, Edit5 };
+// The finder's five path fields, in the order of its window's fields.
+enum class FinderField {
+    SpearheadMachine,
+    BreakthroughMachine,
+    AlliedAssaultUser,
+    SpearheadUser,
+    BreakthroughUser
+};
 
 struct FinderLookup {
     FinderField field;
@@ -26,15 +32,15 @@ struct FinderLookup {
 // The five registry values of the game's installers, in the order of reading.
 // The Breakthrough per-user key really ends in "1.0", its machine-wide one in "2.0".
 inline constexpr FinderLookup kFinderLookups[] = {
-    {FinderField::Edit3, GameEdition::AlliedAssault, RegistryRoot::CurrentUser, "\\Software\\2015\\MOHAA\\",
-     "basepath"},
-    {FinderField::Edit1, GameEdition::Spearhead, RegistryRoot::LocalMachine,
+    {FinderField::AlliedAssaultUser, GameEdition::AlliedAssault, RegistryRoot::CurrentUser,
+     "\\Software\\2015\\MOHAA\\", "basepath"},
+    {FinderField::SpearheadMachine, GameEdition::Spearhead, RegistryRoot::LocalMachine,
      "\\Software\\EA GAMES\\Medal of Honor Allied Assault Spearhead\\2.0\\", "Path"},
-    {FinderField::Edit4, GameEdition::Spearhead, RegistryRoot::CurrentUser,
+    {FinderField::SpearheadUser, GameEdition::Spearhead, RegistryRoot::CurrentUser,
      "\\Software\\EA GAMES\\Medal of Honor Allied Assault Spearhead\\2.0\\", "basepath"},
-    {FinderField::Edit2, GameEdition::Breakthrough, RegistryRoot::LocalMachine,
+    {FinderField::BreakthroughMachine, GameEdition::Breakthrough, RegistryRoot::LocalMachine,
      "\\Software\\EA GAMES\\Medal of Honor Allied Assault Breakthrough\\2.0\\", "Path"},
-    {FinderField::Edit5, GameEdition::Breakthrough, RegistryRoot::CurrentUser,
+    {FinderField::BreakthroughUser, GameEdition::Breakthrough, RegistryRoot::CurrentUser,
      "\\Software\\EA GAMES\\Medal of Honor Allied Assault Breakthrough\\1.0\\", "basepath"},
 };
 static_assert(std::size(kFinderLookups) == 5);
@@ -84,38 +90,38 @@ inline constexpr FinderStep kFinderTimeline[] = {
 static_assert(std::size(kFinderTimeline) == 15);
 
 // The bar's next value: one more, never past the last step.
-int NextFinderProgress(int progress);
+int nextFinderProgress(int progress);
 
 // The rows of the timeline for one progress value, in order.
-std::vector<FinderStep> FinderStepsAt(int progress);
+std::vector<FinderStep> finderStepsAt(int progress);
 
 // The finder window as the publish rule sees it.
-class FinderWindow {
+class FinderView {
 public:
-    virtual ~FinderWindow() = default;
+    virtual ~FinderView() = default;
 
-    virtual std::string FieldText(FinderField field) const = 0;
-    // A text that differs from the field's runs PublishEditionPath for the
+    virtual std::string fieldText(FinderField field) const = 0;
+    // A text that differs from the field's runs publishEditionPath for the
     // field before this returns; the same text changes nothing.
-    virtual void SetFieldText(FinderField field, const std::string& text) = 0;
-    virtual void ShowIndicator(GameEdition edition) = 0;
+    virtual void setFieldText(FinderField field, const std::string& text) = 0;
+    virtual void showIndicator(GameEdition edition) = 0;
     // The main window's path display; it only reacts to a real change.
-    virtual void SetPathDisplay(GameEdition edition, const std::string& path) = 0;
-    virtual void SetGameRoot(const std::string& root) = 0;
+    virtual void setPathDisplay(GameEdition edition, const std::string& path) = 0;
+    virtual void setGameRoot(const std::string& root) = 0;
 };
 
 // Reads the edition's registry values into their fields, each field set right
 // after its own read. A RegistryError leaves that field and the following
 // ones of the edition unread.
-void LookUpEdition(GameEdition edition, Registry& registry, FinderWindow& window);
+void lookUpEdition(GameEdition edition, Registry& registry, FinderView& window);
 
-// Publishes the path `changed` just received: its indicator, Edit3 when
+// Publishes the path `changed` just received: its indicator, the Allied Assault per-user field when
 // still empty, the edition's display (its mod folder in the layout's
 // spelling), the Allied Assault display, GameRoot.
-void PublishEditionPath(FinderField changed, FinderWindow& window,
-                        const InstallationLayout& layout = InstallationLayout::WinePrefix());
+void publishEditionPath(FinderField changed, FinderView& window,
+                        const InstallationLayout& layout = InstallationLayout::winePrefix());
 
 // All five fields empty: no edition installed.
-bool NothingFound(const FinderWindow& window);
+bool nothingFound(const FinderView& window);
 
 }  // namespace kornblitz

@@ -11,7 +11,9 @@ namespace kornblitz {
 namespace {
 
 // "\main" -> "main"
-std::string_view modName(GameEdition edition) { return std::string_view(Edition(edition).modDir).substr(1); }
+std::string_view modName(GameEdition edition) {
+    return std::string_view(editionInfo(edition).modDir).substr(1);
+}
 
 // The part of a path behind its last backslash.
 std::string_view fileNameOf(std::string_view windowsPath) {
@@ -27,7 +29,7 @@ std::string withoutTrailingSlashes(std::string path) {
 
 }  // namespace
 
-const InstallationLayout& InstallationLayout::WinePrefix() {
+const InstallationLayout& InstallationLayout::winePrefix() {
     static const InstallationLayout layout{InstallationKind::WinePrefix,
                                            '\\',
                                            "C:\\Windows\\SOUNDS\\",
@@ -41,11 +43,11 @@ const InstallationLayout& InstallationLayout::WinePrefix() {
     return layout;
 }
 
-InstallationLayout InstallationLayout::OpenMoHAA(const std::string& home, const std::string& programData) {
+InstallationLayout InstallationLayout::openMoHAA(const std::string& home, const std::string& programData) {
     const std::string data = withoutTrailingSlashes(programData);
     const std::string sounds = data + "/Sounds/";
     return {InstallationKind::OpenMoHAA, '/', sounds, sounds,
-            data + "/" + OpenMohaaHomeId(withoutTrailingSlashes(home)) + "/unnamedsoldier", "kornblitz.cfg",
+            data + "/" + openMohaaHomeId(withoutTrailingSlashes(home)) + "/unnamedsoldier", "kornblitz.cfg",
             "kornblitz.vor-kornblitz.cfg",
             // The engine writes its own config beside ours.
             false, &kOpenMohaaKeyNames, "exec configs/kornblitz.cfg"};
@@ -67,7 +69,7 @@ std::string InstallationLayout::autoexecPath(const std::string& root, GameEditio
 }
 
 std::string InstallationLayout::backupPath(GameEdition edition, int number) const {
-    return backupPrefix + Edition(edition).editionCode + std::to_string(number) + ".cfg";
+    return backupPrefix + editionInfo(edition).editionCode + std::to_string(number) + ".cfg";
 }
 
 std::string InstallationLayout::soundCuePath(std::string_view fileName) const {
@@ -77,18 +79,18 @@ std::string InstallationLayout::soundCuePath(std::string_view fileName) const {
 }
 
 std::string InstallationLayout::packSource(GameEdition edition) const {
-    const std::string_view source = Edition(edition).packSource;
+    const std::string_view source = editionInfo(edition).packSource;
     return source.empty() ? std::string() : soundCuePath(fileNameOf(source));
 }
 
 std::string InstallationLayout::packTarget(const std::string& root, GameEdition edition) const {
-    const std::string_view target = Edition(edition).packTarget;
+    const std::string_view target = editionInfo(edition).packTarget;
     if (target.empty())
         return {};
     return modFolder(root, edition) + separator + std::string(fileNameOf(target));
 }
 
-std::string OpenMohaaHomeId(std::string_view home) {
+std::string openMohaaHomeId(std::string_view home) {
     std::string_view name = home.substr(home.rfind('/') == std::string_view::npos ? 0 : home.rfind('/') + 1);
     while (!name.empty() && name.front() == '.')
         name.remove_prefix(1);

@@ -33,10 +33,10 @@ struct InstallationLayout {
     std::string autoexecLine;
 
     // The original game in a Wine prefix (the layout until one is chosen).
-    static const InstallationLayout& WinePrefix();
+    static const InstallationLayout& winePrefix();
     // An OpenMoHAA home folder; `programData` is this program's own data
     // folder ($XDG_DATA_HOME/Kornblitz), both absolute host paths.
-    static InstallationLayout OpenMoHAA(const std::string& home, const std::string& programData);
+    static InstallationLayout openMoHAA(const std::string& home, const std::string& programData);
 
     // "<root>\main" or "<root>/main".
     std::string modFolder(const std::string& root, GameEdition edition) const;
@@ -52,6 +52,6 @@ struct InstallationLayout {
 // The folder of an OpenMoHAA home's backups below the program's data folder:
 // its last name without the dot, and a checksum of the whole path, so that
 // two homes never share one ("openmohaa-1f0c…").
-std::string OpenMohaaHomeId(std::string_view home);
+std::string openMohaaHomeId(std::string_view home);
 
 }  // namespace kornblitz

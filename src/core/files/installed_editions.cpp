@@ -5,14 +5,14 @@
 
 namespace kornblitz {
 
-std::vector<GameEdition> InstalledEditions(Registry& registry) {
+std::vector<GameEdition> installedEditions(Registry& registry) {
     std::vector<GameEdition> found;
     for (GameEdition edition : kAllEditions) {
         try {
             for (const FinderLookup& lookup : kFinderLookups) {
                 if (lookup.edition != edition)
                     continue;
-                if (!registry.ReadRegistryText(lookup.root, lookup.keyPath, lookup.valueName).empty()) {
+                if (!registry.readRegistryText(lookup.root, lookup.keyPath, lookup.valueName).empty()) {
                     found.push_back(edition);
                     break;
                 }
@@ -23,12 +23,12 @@ std::vector<GameEdition> InstalledEditions(Registry& registry) {
     return found;
 }
 
-std::string EditionCodes(const std::vector<GameEdition>& editions, const char* separator) {
+std::string editionCodes(const std::vector<GameEdition>& editions, const char* separator) {
     std::string codes;
     for (GameEdition edition : editions) {
         if (!codes.empty())
             codes += separator;
-        codes += Edition(edition).editionCode;
+        codes += editionInfo(edition).editionCode;
     }
     return codes;
 }

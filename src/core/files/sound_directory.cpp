@@ -6,7 +6,7 @@
 
 namespace kornblitz {
 
-std::string SoundCuePath(std::string_view fileName) {
+std::string soundCuePath(std::string_view fileName) {
     std::string path(kSoundDirectory);
     path.append(fileName);
     return path;
@@ -43,14 +43,14 @@ const std::array<std::string_view, 12> kSoundDirectoryPacks = {
     "zzzzzzzzzzzzz_Stlo.pk3",
 };
 
-bool SoundFolderLacksEveryCue(FileSystem& files, const InstallationLayout& layout) {
+bool soundFolderLacksEveryCue(FileSystem& files, const InstallationLayout& layout) {
     for (std::string_view cue : kSoundCueFiles)
         if (files.canRead(layout.soundCuePath(cue)))
             return false;
     return true;
 }
 
-std::string SilentCuesNotice(const InstallationLayout& layout) {
+std::string silentCuesNotice(const InstallationLayout& layout) {
     return "Kornblitz spielt keine Klänge: " + layout.soundFolder +
            " enthält keine seiner Klangdateien (etwa ja.wav).";
 }

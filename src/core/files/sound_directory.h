@@ -14,7 +14,7 @@ struct InstallationLayout;
 inline constexpr std::string_view kSoundDirectory = "C:\\Windows\\SOUNDS\\";
 
 // Full Windows path of a cue, e.g. "C:\Windows\SOUNDS\ja.wav".
-std::string SoundCuePath(std::string_view fileName);
+std::string soundCuePath(std::string_view fileName);
 
 // Every cue file the program plays (UTF-8 names; five hold ü or ä).
 extern const std::array<std::string_view, 50> kSoundCueFiles;
@@ -23,9 +23,9 @@ extern const std::array<std::string_view, 50> kSoundCueFiles;
 extern const std::array<std::string_view, 12> kSoundDirectoryPacks;
 
 // True when the layout's sound folder holds none of the cue files: then no
-// cue is played at all, and SilentCuesNotice says once where they were
+// cue is played at all, and silentCuesNotice says once where they were
 // looked for. A folder missing only some keeps the alert of each missing cue.
-bool SoundFolderLacksEveryCue(FileSystem& files, const InstallationLayout& layout);
-std::string SilentCuesNotice(const InstallationLayout& layout);
+bool soundFolderLacksEveryCue(FileSystem& files, const InstallationLayout& layout);
+std::string silentCuesNotice(const InstallationLayout& layout);
 
 }  // namespace kornblitz

@@ -8,7 +8,7 @@ namespace kornblitz {
 class BlockingWait {
 public:
     virtual ~BlockingWait() = default;
-    virtual void Wait(int milliseconds) = 0;
+    virtual void wait(int milliseconds) = 0;
 };
 
 }  // namespace kornblitz

@@ -11,7 +11,7 @@ public:
     virtual ~Browser() = default;
     // False when the desktop has nothing to open it with (no browser set up);
     // the browser's own later troubles are not seen here.
-    virtual bool OpenUrl(const std::string& url) = 0;
+    virtual bool openUrl(const std::string& url) = 0;
 };
 
 }  // namespace kornblitz

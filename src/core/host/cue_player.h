@@ -10,7 +10,7 @@ namespace kornblitz {
 class CuePlayer {
 public:
     virtual ~CuePlayer() = default;
-    virtual void PlayCue(const std::string& windowsPath) = 0;
+    virtual void playCue(const std::string& windowsPath) = 0;
 };
 
 }  // namespace kornblitz

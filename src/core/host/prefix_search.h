@@ -25,10 +25,10 @@ public:
 
     // Every prefix holding at least one edition, each once, in the order
     // searched. Reads only; may run on any thread.
-    virtual std::vector<GamePrefix> FindGamePrefixes() = 0;
+    virtual std::vector<GamePrefix> findGamePrefixes() = 0;
 
     // Where it looks, for a person: "~/.wine, Lutris, …".
-    virtual std::string PlacesSearched() const = 0;
+    virtual std::string placesSearched() const = 0;
 };
 
 }  // namespace kornblitz

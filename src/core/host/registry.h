@@ -22,7 +22,7 @@ public:
     // The value's text up to its first NUL, unexpanded; the empty text when the
     // key or value does not exist. Throws RegistryError
     // ("Invalid data type for '<value name>'") for a value that is not text.
-    virtual std::string ReadRegistryText(RegistryRoot root, const std::string& keyPath,
+    virtual std::string readRegistryText(RegistryRoot root, const std::string& keyPath,
                                          const std::string& valueName) = 0;
 };
 

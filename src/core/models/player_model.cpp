@@ -3,11 +3,11 @@
 
 namespace kornblitz {
 
-void SavePlayerModels(CfgDocument& document, std::string_view alliedTag, std::string_view axisTag) {
+void savePlayerModels(CfgDocument& document, std::string_view alliedTag, std::string_view axisTag) {
     for (const PlayerModel& model : kPlayerModels) {
         const std::string_view chosen = model.side == ModelSide::Allied ? alliedTag : axisTag;
         if (chosen == model.tag)
-            document.SetSlot(CfgSection::CvarSection, model.slot, model.line);
+            document.setSlot(CfgSection::CvarSection, model.slot, model.line);
     }
 }
 

@@ -5,7 +5,7 @@
 
 namespace kornblitz {
 
-std::string ValueListEntry(const ValueList& list, int index) {
+std::string valueListEntry(const ValueList& list, int index) {
     const int value = list.first + list.step * index;
     if (list.scale == 1)
         return std::to_string(value);
@@ -17,22 +17,22 @@ std::string ValueListEntry(const ValueList& list, int index) {
     return text;
 }
 
-std::vector<std::string> BuildValueList(const ValueList& list) {
+std::vector<std::string> buildValueList(const ValueList& list) {
     std::vector<std::string> entries;
     entries.reserve(static_cast<std::size_t>(list.count));
     for (int index = 0; index < list.count; ++index)
-        entries.push_back(ValueListEntry(list, index));
+        entries.push_back(valueListEntry(list, index));
     return entries;
 }
 
-std::string_view SpeakerCaption(int position) {
+std::string_view speakerCaption(int position) {
     if (position < 0 || position >= static_cast<int>(std::size(kSpeakerCaptions)))
         return {};
     return kSpeakerCaptions[position];
 }
 
-void WriteNumericSetting(CfgDocument& document, const NumericSetting& setting, std::string_view value) {
-    document.SetSlot(CfgSection::CvarSection, setting.slot, CvarLine(setting.cvar, value));
+void writeNumericSetting(CfgDocument& document, const NumericSetting& setting, std::string_view value) {
+    document.setSlot(CfgSection::CvarSection, setting.slot, cvarLine(setting.cvar, value));
 }
 
 }  // namespace kornblitz

@@ -31,7 +31,7 @@ struct NumericSetting {
     const char* boxName;
     Box box;
     NumericInput input;
-    const char* inputName;       // ScrollBar1, UpDown2, Edit1
+    const char* inputName;       // maxFpsScrollBar, rateStepper, playerNameEdit
     const char* valueFieldName;  // steppers: the read-only field beside the arrows
     const char* displayName;     // the label under the input
     NumericDisplay display;
@@ -67,37 +67,39 @@ inline constexpr std::string_view kStandardPlayerName = "0815_NOOB";
 
 // In the order of NumericId.
 inline constexpr NumericSetting kNumericSettings[] = {
-    {"Com_maxfps", "FPS im Spiel muß man ausprobieren", "GroupBox201", {312, 8, 289, 81},
-     NumericInput::ScrollBar, "ScrollBar1", nullptr, "Label1", NumericDisplay::Number, true,
-     "Button1", 60, 999, 85, 60, {}, 3, "com_maxfps"},
-    {"Maxpackets", "Netzwerkpakete (Tipp auf 100 stellen)", "GroupBox202", {608, 8, 289, 81},
-     NumericInput::ScrollBar, "ScrollBar2", nullptr, "Label2", NumericDisplay::Number, true,
-     "Button3", 10, 100, 30, 30, {}, 4, "cl_maxpackets"},
-    {"Rate", "Internet Parameter am besten auf Standard ", "GroupBox203", {912, 8, 289, 81},
-     NumericInput::Stepper, "UpDown2", "Edit23", "Label3", NumericDisplay::ListValue, true,
-     "Button5", 0, 90, 40, 40, kRateList, 5, "rate"},
-    {"Sensitivity", "Mausempfindlichkeit im Spiel", "GroupBox204", {1208, 8, 289, 81},
-     NumericInput::Stepper, "UpDown1", "Edit19", "Label4", NumericDisplay::ListValue, true,
-     "Button7", 0, 76, 16, 16, kSensitivityList, 6, "sensitivity"},
-    {"Snaps", "", "GroupBox205", {312, 96, 289, 81},
-     NumericInput::ScrollBar, "ScrollBar5", nullptr, "Label5", NumericDisplay::Number, true,
-     "Button11", 20, 60, 20, 20, {}, 7, "snaps"},
-    {"Packetdup", "Paketempfangswiederholung", "GroupBox206", {608, 96, 289, 81},
-     NumericInput::ScrollBar, "ScrollBar6", nullptr, "Label13", NumericDisplay::Number, true,
-     "Button13", 0, 4, 1, 1, {}, 8, "cl_packetdup"},
-    {"Lautsprecher", "", "GroupBox207", {912, 96, 289, 81},
-     NumericInput::ScrollBar, "ScrollBar7", nullptr, "Label14", NumericDisplay::SpeakerCaption, false,
-     "Button10", 0, 3, 0, 0, {}, 9, "s_speaker_type"},
-    {"Gammawert", "Gammawert im Spiel", "GroupBox208", {1208, 96, 289, 81},
-     NumericInput::Stepper, "UpDown3", "Edit24", "Label8", NumericDisplay::ListValue, false,
-     "Button6", 0, 20, 6, 6, kGammaList, 10, "r_gamma"},
-    {"Spielername ", "", "GroupBox209", {1216, 480, 281, 97},
-     NumericInput::NameField, "Edit1", nullptr, nullptr, NumericDisplay::None, false,
-     "Button9", 0, 0, 0, 0, {}, 42, "name"},
+    {"Com_maxfps", "FPS im Spiel muß man ausprobieren", "maxFpsGroup", {312, 8, 289, 81},
+     NumericInput::ScrollBar, "maxFpsScrollBar", nullptr, "maxFpsDisplayLabel", NumericDisplay::Number, true,
+     "maxFpsStandardButton", 60, 999, 85, 60, {}, 3, "com_maxfps"},
+    {"Maxpackets", "Netzwerkpakete (Tipp auf 100 stellen)", "maxPacketsGroup", {608, 8, 289, 81},
+     NumericInput::ScrollBar, "maxPacketsScrollBar", nullptr, "maxPacketsDisplayLabel", NumericDisplay::Number, true,
+     "maxPacketsStandardButton", 10, 100, 30, 30, {}, 4, "cl_maxpackets"},
+    {"Rate", "Internet Parameter am besten auf Standard ", "rateGroup", {912, 8, 289, 81},
+     NumericInput::Stepper, "rateStepper", "rateValueEdit", "rateDisplayLabel", NumericDisplay::ListValue, true,
+     "rateStandardButton", 0, 90, 40, 40, kRateList, 5, "rate"},
+    {"Sensitivity", "Mausempfindlichkeit im Spiel", "sensitivityGroup", {1208, 8, 289, 81},
+     NumericInput::Stepper, "sensitivityStepper", "sensitivityValueEdit", "sensitivityDisplayLabel",
+     NumericDisplay::ListValue, true,
+     "sensitivityStandardButton", 0, 76, 16, 16, kSensitivityList, 6, "sensitivity"},
+    {"Snaps", "", "snapsGroup", {312, 96, 289, 81},
+     NumericInput::ScrollBar, "snapsScrollBar", nullptr, "snapsDisplayLabel", NumericDisplay::Number, true,
+     "snapsStandardButton", 20, 60, 20, 20, {}, 7, "snaps"},
+    {"Packetdup", "Paketempfangswiederholung", "packetDupGroup", {608, 96, 289, 81},
+     NumericInput::ScrollBar, "packetDupScrollBar", nullptr, "packetDupDisplayLabel", NumericDisplay::Number, true,
+     "packetDupStandardButton", 0, 4, 1, 1, {}, 8, "cl_packetdup"},
+    {"Lautsprecher", "", "speakersGroup", {912, 96, 289, 81},
+     NumericInput::ScrollBar, "speakersScrollBar", nullptr, "speakersDisplayLabel",
+     NumericDisplay::SpeakerCaption, false,
+     "speakersStandardButton", 0, 3, 0, 0, {}, 9, "s_speaker_type"},
+    {"Gammawert", "Gammawert im Spiel", "gammaGroup", {1208, 96, 289, 81},
+     NumericInput::Stepper, "gammaStepper", "gammaValueEdit", "gammaDisplayLabel", NumericDisplay::ListValue, false,
+     "gammaStandardButton", 0, 20, 6, 6, kGammaList, 10, "r_gamma"},
+    {"Spielername ", "", "playerNameGroup", {1216, 480, 281, 97},
+     NumericInput::NameField, "playerNameEdit", nullptr, nullptr, NumericDisplay::None, false,
+     "playerNameStandardButton", 0, 0, 0, 0, {}, 42, "name"},
 };
 static_assert(std::size(kNumericSettings) == 9);
 
-constexpr const NumericSetting& Numeric(NumericId id) { return kNumericSettings[static_cast<std::size_t>(id)]; }
+constexpr const NumericSetting& numeric(NumericId id) { return kNumericSettings[static_cast<std::size_t>(id)]; }
 
 // Shown by the speaker setting instead of its number.
 inline constexpr std::string_view kSpeakerCaptions[] = {
@@ -109,13 +111,13 @@ inline constexpr std::string_view kSpeakerCaptions[] = {
 static_assert(std::size(kSpeakerCaptions) == 4);
 
 // Entry `index` of the list; the index must lie in 0 .. count - 1.
-std::string ValueListEntry(const ValueList& list, int index);
-std::vector<std::string> BuildValueList(const ValueList& list);
+std::string valueListEntry(const ValueList& list, int index);
+std::vector<std::string> buildValueList(const ValueList& list);
 
 // The speaker display's caption for a scroll bar position; empty outside 0 to 3.
-std::string_view SpeakerCaption(int position);
+std::string_view speakerCaption(int position);
 
 // Writes "seta " + cvar + blank + value into the setting's slot.
-void WriteNumericSetting(CfgDocument& document, const NumericSetting& setting, std::string_view value);
+void writeNumericSetting(CfgDocument& document, const NumericSetting& setting, std::string_view value);
 
 }  // namespace kornblitz

@@ -3,7 +3,7 @@
 
 namespace kornblitz {
 
-std::string CvarLine(std::string_view cvar, std::string_view value) {
+std::string cvarLine(std::string_view cvar, std::string_view value) {
     std::string line;
     line.reserve(5 + cvar.size() + 1 + value.size());
     line += "seta ";
@@ -13,9 +13,9 @@ std::string CvarLine(std::string_view cvar, std::string_view value) {
     return line;
 }
 
-void WriteSlotLines(CfgDocument& document, const SlotLines& lines) {
+void writeSlotLines(CfgDocument& document, const SlotLines& lines) {
     for (const SlotLine& pair : lines)
-        document.SetSlot(CfgSection::CvarSection, pair.slot, pair.line);
+        document.setSlot(CfgSection::CvarSection, pair.slot, pair.line);
 }
 
 }  // namespace kornblitz

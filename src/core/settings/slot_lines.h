@@ -34,25 +34,25 @@ struct SlotLines {
     constexpr bool empty() const { return count == 0; }
 };
 
-constexpr SlotLines Lines(SlotLine only) {
-    SlotLines lines;
-    lines.pairs[0] = only;
-    lines.count = 1;
-    return lines;
+constexpr SlotLines lines(SlotLine only) {
+    SlotLines result;
+    result.pairs[0] = only;
+    result.count = 1;
+    return result;
 }
 
-constexpr SlotLines Lines(SlotLine first, SlotLine second, SlotLine third) {
-    SlotLines lines;
-    lines.pairs[0] = first;
-    lines.pairs[1] = second;
-    lines.pairs[2] = third;
-    lines.count = 3;
-    return lines;
+constexpr SlotLines lines(SlotLine first, SlotLine second, SlotLine third) {
+    SlotLines result;
+    result.pairs[0] = first;
+    result.pairs[1] = second;
+    result.pairs[2] = third;
+    result.count = 3;
+    return result;
 }
 
 // "seta " + cvar + blank + value: the form of every setting line.
-std::string CvarLine(std::string_view cvar, std::string_view value);
+std::string cvarLine(std::string_view cvar, std::string_view value);
 
-void WriteSlotLines(CfgDocument& document, const SlotLines& lines);
+void writeSlotLines(CfgDocument& document, const SlotLines& lines);
 
 }  // namespace kornblitz

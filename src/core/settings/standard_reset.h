@@ -28,45 +28,45 @@ inline constexpr std::string_view kResetCue = "apply.wav";
 // "CFG Standardwerte" after Yes. Each scroll bar is moved to a neighbour and
 // back, because a scroll bar only writes when its position really changes.
 inline constexpr ResetStep kStandardReset[] = {
-    {ResetAction::SetScrollBar, "ScrollBar1", 61, 0, {}},
-    {ResetAction::SetScrollBar, "ScrollBar1", 60, 0, {}},
-    {ResetAction::SetScrollBar, "ScrollBar2", 29, 0, {}},
-    {ResetAction::SetScrollBar, "ScrollBar2", 30, 0, {}},
-    {ResetAction::RunStandard, "Button5", 0, 0, {}},  // rate
-    {ResetAction::RunStandard, "Button6", 0, 0, {}},  // gamma
-    {ResetAction::RunStandard, "Button7", 0, 0, {}},  // sensitivity
-    {ResetAction::SetScrollBar, "ScrollBar5", 21, 0, {}},
-    {ResetAction::SetScrollBar, "ScrollBar5", 20, 0, {}},
-    {ResetAction::SetScrollBar, "ScrollBar6", 0, 0, {}},
-    {ResetAction::SetScrollBar, "ScrollBar6", 1, 0, {}},
-    {ResetAction::SetScrollBar, "ScrollBar7", 1, 0, {}},
-    {ResetAction::SetScrollBar, "ScrollBar7", 0, 0, {}},
-    {ResetAction::RunStandard, "BitBtn24", 0, 0, {}},   // Mausfilter
-    {ResetAction::RunStandard, "BitBtn27", 0, 0, {}},   // Console
-    {ResetAction::RunStandard, "BitBtn30", 0, 0, {}},   // Regen
-    {ResetAction::RunStandard, "BitBtn33", 0, 0, {}},   // Waffenleiste
-    {ResetAction::RunStandard, "BitBtn36", 0, 0, {}},   // Kompass
-    {ResetAction::RunStandard, "BitBtn39", 0, 0, {}},   // Fast Sky
-    {ResetAction::RunStandard, "BitBtn42", 0, 0, {}},   // FPS Anzeige
-    {ResetAction::RunStandard, "BitBtn45", 0, 0, {}},   // Lagometer
-    {ResetAction::RunStandard, "BitBtn48", 0, 0, {}},   // V Synk
-    {ResetAction::RunStandard, "BitBtn51", 0, 0, {}},   // Laufen (immer)
-    {ResetAction::RunStandard, "BitBtn54", 0, 0, {}},   // Wandtexturen
-    {ResetAction::RunStandard, "BitBtn57", 0, 0, {}},   // Texturfilter
-    {ResetAction::RunStandard, "BitBtn60", 0, 0, {}},   // Farbtiefe
-    {ResetAction::RunStandard, "BitBtn63", 0, 0, {}},   // Texturenfarbtiefe
-    {ResetAction::RunStandard, "BitBtn66", 0, 0, {}},   // Dyna. Licht
-    {ResetAction::RunStandard, "BitBtn69", 0, 0, {}},   // Komplettes Licht
-    {ResetAction::RunStandard, "BitBtn72", 0, 0, {}},   // Spielersicht
-    {ResetAction::RunStandard, "BitBtn75", 0, 0, {}},   // Schatten
-    {ResetAction::RunStandard, "BitBtn80", 0, 0, {}},   // Gelänedetails
-    {ResetAction::RunStandard, "BitBtn83", 0, 0, {}},   // Modelldetails
-    {ResetAction::RunStandard, "BitBtn88", 0, 0, {}},   // Effektdetails
-    {ResetAction::RunStandard, "BitBtn91", 0, 0, {}},   // Soundqualität
-    {ResetAction::RunStandard, "BitBtn96", 0, 0, {}},   // Kurvendetails
-    {ResetAction::RunStandard, "BitBtn99", 0, 0, {}},   // Volumärischer Rauch
-    {ResetAction::RunStandard, "BitBtn104", 0, 0, {}},  // Auflösungen
-    {ResetAction::RunStandard, "Button9", 0, 0, {}},    // player name
+    {ResetAction::SetScrollBar, "maxFpsScrollBar", 61, 0, {}},
+    {ResetAction::SetScrollBar, "maxFpsScrollBar", 60, 0, {}},
+    {ResetAction::SetScrollBar, "maxPacketsScrollBar", 29, 0, {}},
+    {ResetAction::SetScrollBar, "maxPacketsScrollBar", 30, 0, {}},
+    {ResetAction::RunStandard, "rateStandardButton", 0, 0, {}},  // rate
+    {ResetAction::RunStandard, "gammaStandardButton", 0, 0, {}},  // gamma
+    {ResetAction::RunStandard, "sensitivityStandardButton", 0, 0, {}},  // sensitivity
+    {ResetAction::SetScrollBar, "snapsScrollBar", 21, 0, {}},
+    {ResetAction::SetScrollBar, "snapsScrollBar", 20, 0, {}},
+    {ResetAction::SetScrollBar, "packetDupScrollBar", 0, 0, {}},
+    {ResetAction::SetScrollBar, "packetDupScrollBar", 1, 0, {}},
+    {ResetAction::SetScrollBar, "speakersScrollBar", 1, 0, {}},
+    {ResetAction::SetScrollBar, "speakersScrollBar", 0, 0, {}},
+    {ResetAction::RunStandard, "mouseFilterStandardButton", 0, 0, {}},   // Mausfilter
+    {ResetAction::RunStandard, "consoleStandardButton", 0, 0, {}},   // Console
+    {ResetAction::RunStandard, "rainStandardButton", 0, 0, {}},   // Regen
+    {ResetAction::RunStandard, "weaponBarStandardButton", 0, 0, {}},   // Waffenleiste
+    {ResetAction::RunStandard, "compassStandardButton", 0, 0, {}},   // Kompass
+    {ResetAction::RunStandard, "fastSkyStandardButton", 0, 0, {}},   // Fast Sky
+    {ResetAction::RunStandard, "fpsCounterStandardButton", 0, 0, {}},   // FPS Anzeige
+    {ResetAction::RunStandard, "lagometerStandardButton", 0, 0, {}},   // Lagometer
+    {ResetAction::RunStandard, "vsyncStandardButton", 0, 0, {}},   // V Synk
+    {ResetAction::RunStandard, "alwaysRunStandardButton", 0, 0, {}},   // Laufen (immer)
+    {ResetAction::RunStandard, "wallMarksStandardButton", 0, 0, {}},   // Wandtexturen
+    {ResetAction::RunStandard, "textureFilterStandardButton", 0, 0, {}},   // Texturfilter
+    {ResetAction::RunStandard, "colorDepthStandardButton", 0, 0, {}},   // Farbtiefe
+    {ResetAction::RunStandard, "textureDepthStandardButton", 0, 0, {}},   // Texturenfarbtiefe
+    {ResetAction::RunStandard, "dynamicLightStandardButton", 0, 0, {}},   // Dyna. Licht
+    {ResetAction::RunStandard, "fullLightStandardButton", 0, 0, {}},   // Komplettes Licht
+    {ResetAction::RunStandard, "viewModelStandardButton", 0, 0, {}},   // Spielersicht
+    {ResetAction::RunStandard, "shadowsStandardButton", 0, 0, {}},   // Schatten
+    {ResetAction::RunStandard, "terrainDetailStandardButton", 0, 0, {}},   // Gelänedetails
+    {ResetAction::RunStandard, "modelDetailStandardButton", 0, 0, {}},   // Modelldetails
+    {ResetAction::RunStandard, "effectDetailStandardButton", 0, 0, {}},   // Effektdetails
+    {ResetAction::RunStandard, "soundQualityStandardButton", 0, 0, {}},   // Soundqualität
+    {ResetAction::RunStandard, "curveDetailStandardButton", 0, 0, {}},   // Kurvendetails
+    {ResetAction::RunStandard, "volumetricSmokeStandardButton", 0, 0, {}},   // Volumärischer Rauch
+    {ResetAction::RunStandard, "resolutionStandardButton", 0, 0, {}},  // Auflösungen
+    {ResetAction::RunStandard, "playerNameStandardButton", 0, 0, {}},    // player name
     // The standard player models; the model chooser keeps its own selection.
     {ResetAction::WriteSlot, nullptr, 0, 43, "seta dm_playermodel american_us - soldier"},
     {ResetAction::WriteSlot, nullptr, 0, 44, "seta dm_playergermanmodel german_wehrmacht_soldier"},

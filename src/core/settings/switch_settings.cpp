@@ -3,7 +3,7 @@
 
 namespace kornblitz {
 
-const SwitchGroup* FindSwitchGroupByStandard(std::string_view standardName) {
+const SwitchGroup* findSwitchGroupByStandard(std::string_view standardName) {
     for (const SwitchGroup& group : kSwitchGroups) {
         if (standardName == group.standardName)
             return &group;
@@ -11,14 +11,14 @@ const SwitchGroup* FindSwitchGroupByStandard(std::string_view standardName) {
     return nullptr;
 }
 
-std::optional<std::size_t> HeldChoice(const CfgDocument& document, const SwitchGroup& group) {
+std::optional<std::size_t> heldChoice(const CfgDocument& document, const SwitchGroup& group) {
     for (std::size_t i = 0; i < group.choiceCount; ++i) {
         const SlotLines& lines = group.choices[i].lines;
         if (lines.empty())
             continue;
         bool held = true;
         for (const SlotLine& pair : lines) {
-            if (document.SlotText(CfgSection::CvarSection, pair.slot) != pair.line) {
+            if (document.slotText(CfgSection::CvarSection, pair.slot) != pair.line) {
                 held = false;
                 break;
             }

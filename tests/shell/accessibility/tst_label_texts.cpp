@@ -83,39 +83,44 @@ QWidget* chooser(Windows& all) { return &all.chooser; }
 QWidget* addonPrompt(Windows& all) { return &all.addons; }
 
 const LabelChange kChanges[] = {
-    {"Label1", mainWindow, [](Windows& all) { moveScrollBar(all, "ScrollBar1"); }},
-    {"Label2", mainWindow, [](Windows& all) { moveScrollBar(all, "ScrollBar2"); }},
-    {"Label5", mainWindow, [](Windows& all) { moveScrollBar(all, "ScrollBar5"); }},
-    {"Label13", mainWindow, [](Windows& all) { moveScrollBar(all, "ScrollBar6"); }},
-    {"Label14", mainWindow, [](Windows& all) { moveScrollBar(all, "ScrollBar7"); }},
-    {"Label3", mainWindow, [](Windows& all) { stepUp(all, "UpDown2"); }},
-    {"Label4", mainWindow, [](Windows& all) { stepUp(all, "UpDown1"); }},
-    {"Label8", mainWindow, [](Windows& all) { stepUp(all, "UpDown3"); }},
-    {"Label15", mainWindow,
-     [](Windows& all) { QVERIFY(testing::fireTimer(all.main.findChild<QTimer*>(QStringLiteral("Timer1")))); }},
-    {"Label10", mainWindow, [](Windows& all) { click(all.main.bindPanel(), "SpeedButton30"); }},
-    {"Label11", mainWindow,
+    {"maxFpsDisplayLabel", mainWindow, [](Windows& all) { moveScrollBar(all, "maxFpsScrollBar"); }},
+    {"maxPacketsDisplayLabel", mainWindow, [](Windows& all) { moveScrollBar(all, "maxPacketsScrollBar"); }},
+    {"snapsDisplayLabel", mainWindow, [](Windows& all) { moveScrollBar(all, "snapsScrollBar"); }},
+    {"packetDupDisplayLabel", mainWindow, [](Windows& all) { moveScrollBar(all, "packetDupScrollBar"); }},
+    {"speakersDisplayLabel", mainWindow, [](Windows& all) { moveScrollBar(all, "speakersScrollBar"); }},
+    {"rateDisplayLabel", mainWindow, [](Windows& all) { stepUp(all, "rateStepper"); }},
+    {"sensitivityDisplayLabel", mainWindow, [](Windows& all) { stepUp(all, "sensitivityStepper"); }},
+    {"gammaDisplayLabel", mainWindow, [](Windows& all) { stepUp(all, "gammaStepper"); }},
+    {"mapCaptionLabel", mainWindow,
+     [](Windows& all) {
+         QVERIFY(testing::fireTimer(all.main.findChild<QTimer*>(QStringLiteral("slideTimer"))));
+     }},
+    {"bindKeyLabel", mainWindow, [](Windows& all) { click(all.main.bindPanel(), "keyF6"); }},
+    {"bindCommandLabel", mainWindow,
      [](Windows& all) { clickCaption(all.main.bindPanel(), QStringLiteral("Vorwärts bewegen")); }},
-    {"Label12", mainWindow, nullptr},  // the line of the two above
-    {"Edit22Saved", mainWindow, [](Windows& all) { click(&all.main, "BitBtn19"); }},
-    {"Label1", finder,
+    {"bindPreviewLabel", mainWindow, nullptr},  // the line of the two above
+    {"alliedAssaultPathEditSaved", mainWindow,
+     [](Windows& all) { click(&all.main, "saveAlliedAssaultButton"); }},
+    {"statusLabel", finder,
      [](Windows& all) {
          all.finder.show();
          for (int step = 0; step < 30; ++step)
-             testing::fireTimer(all.finder.findChild<QTimer*>(QStringLiteral("Timer1")));
+             testing::fireTimer(all.finder.findChild<QTimer*>(QStringLiteral("searchStepTimer")));
      }},
-    {"Panel3", chooser, [](Windows& all) { all.chooser.ImageDblClick(firstModelOf(ModelSide::Allied)); }},
-    {"Label1", chooser, nullptr},  // the tag of the same choice
-    {"Panel4", chooser, [](Windows& all) { all.chooser.ImageDblClick(firstModelOf(ModelSide::Axis)); }},
-    {"Label2", chooser, nullptr},
-    {"Label1", addonPrompt,
+    {"alliedChoiceLabel", chooser,
+     [](Windows& all) { all.chooser.chooseModel(firstModelOf(ModelSide::Allied)); }},
+    {"alliedTagLabel", chooser, nullptr},  // the tag of the same choice
+    {"axisChoiceLabel", chooser,
+     [](Windows& all) { all.chooser.chooseModel(firstModelOf(ModelSide::Axis)); }},
+    {"axisTagLabel", chooser, nullptr},
+    {"promptLabel", addonPrompt,
      [](Windows& all) {
          // The prompt is modal: it is cancelled from inside its own loop.
-         testing::ShowScript cancel(&all.addons, [&all] { click(&all.addons, "BitBtn3"); });
-         click(&all.main, "BitBtn4");
+         testing::ShowScript cancel(&all.addons, [&all] { click(&all.addons, "cancelButton"); });
+         click(&all.main, "kar98AddonButton");
          QCOMPARE(cancel.shown, 1);
      }},
-    {"Label2", addonPrompt, nullptr},  // the pack of the same prompt
+    {"packKeyLabel", addonPrompt, nullptr},  // the pack of the same prompt
 };
 
 }  // namespace

@@ -2,9 +2,9 @@
 #include "shell/application_flow.h"
 #include "shell/installation_chooser.h"
 #include "shell/installation_gate.h"
-#include "shell/tform1.h"
-#include "shell/tform4.h"
-#include "shell/tpfaddialog1.h"
+#include "shell/main_window.h"
+#include "shell/splash_window.h"
+#include "shell/finder_window.h"
 #include "support/fake_services.h"
 #include "support/show_script.h"
 #include "support/window_test_main.h"
@@ -28,13 +28,13 @@ namespace {
 // the test lets it go.
 class FakeSearch final : public PrefixSearch {
 public:
-    std::vector<GamePrefix> FindGamePrefixes() override {
+    std::vector<GamePrefix> findGamePrefixes() override {
         std::unique_lock<std::mutex> lock(m_mutex);
         searchThread = QThread::currentThread();
         m_released.wait(lock, [this] { return !held; });
         return found;
     }
-    std::string PlacesSearched() const override { return "~/.wine, Lutris"; }
+    std::string placesSearched() const override { return "~/.wine, Lutris"; }
 
     void release() {
         {
@@ -314,7 +314,7 @@ void TestInstallationGate::nothingFoundHintSaysWhereAndHow() {
 
 void TestInstallationGate::flowEndsWithoutTheMainWindowWhenTheGateSaysSo() {
     testing::FakeServices fakes;
-    TForm4* splash = nullptr;
+    SplashWindow* splash = nullptr;
     int mainShown = 0;
     int gateAsked = 0;
     bool splashGone = false;
@@ -325,20 +325,20 @@ void TestInstallationGate::flowEndsWithoutTheMainWindowWhenTheGateSaysSo() {
         splashGone = !splash->isVisible();
         return false;
     };
-    const int code = RunKornblitz(
+    const int code = runKornblitz(
         fakes.services,
         [&] {
             QTimer::singleShot(20000, [] { QCoreApplication::exit(1); });
             QTimer::singleShot(0, [&] {
-                QVERIFY(testing::fireTimer(splash->findChild<QTimer*>(QStringLiteral("Timer1"))));
+                QVERIFY(testing::fireTimer(splash->findChild<QTimer*>(QStringLiteral("splashTimer"))));
             });
             return QApplication::exec();
         },
         [] { QCoreApplication::exit(0); },
         [&](QWidget& window) {
-            if (auto* form4 = qobject_cast<TForm4*>(&window))
+            if (auto* form4 = qobject_cast<SplashWindow*>(&window))
                 splash = form4;
-            else if (auto* main = qobject_cast<TForm1*>(&window))
+            else if (auto* main = qobject_cast<MainWindow*>(&window))
                 scripts.push_back(std::make_unique<testing::ShowScript>(main, [&mainShown, main] {
                     ++mainShown;
                     main->hide();
@@ -353,7 +353,7 @@ void TestInstallationGate::flowEndsWithoutTheMainWindowWhenTheGateSaysSo() {
 
 void TestInstallationGate::flowAddsTheHintAfterTheFinderFoundNothing() {
     testing::FakeServices fakes;
-    TForm4* splash = nullptr;
+    SplashWindow* splash = nullptr;
     QStringList steps;
     std::vector<std::unique_ptr<testing::ShowScript>> scripts;
     StartHooks hooks;
@@ -361,12 +361,12 @@ void TestInstallationGate::flowAddsTheHintAfterTheFinderFoundNothing() {
     hooks.afterNothingFound = [&] {
         steps << QStringLiteral("hint after waits: ") + QString::number(fakes.wait.waits.size());
     };
-    const int code = RunKornblitz(
+    const int code = runKornblitz(
         fakes.services,
         [&] {
             QTimer::singleShot(20000, [] { QCoreApplication::exit(1); });
             QTimer::singleShot(0, [&] {
-                QVERIFY(testing::fireTimer(splash->findChild<QTimer*>(QStringLiteral("Timer1"))));
+                QVERIFY(testing::fireTimer(splash->findChild<QTimer*>(QStringLiteral("splashTimer"))));
             });
             const int result = QApplication::exec();
             steps << QStringLiteral("loop ended");
@@ -374,19 +374,19 @@ void TestInstallationGate::flowAddsTheHintAfterTheFinderFoundNothing() {
         },
         [] { QCoreApplication::exit(0); },
         [&](QWidget& window) {
-            if (auto* form4 = qobject_cast<TForm4*>(&window))
+            if (auto* form4 = qobject_cast<SplashWindow*>(&window))
                 splash = form4;
-            else if (auto* main = qobject_cast<TForm1*>(&window))
+            else if (auto* main = qobject_cast<MainWindow*>(&window))
                 scripts.push_back(std::make_unique<testing::ShowScript>(main, [&steps, main] {
                     steps << QStringLiteral("main");
-                    auto* timer2 = main->findChild<QTimer*>(QStringLiteral("Timer2"));
+                    auto* timer2 = main->findChild<QTimer*>(QStringLiteral("finderTimer"));
                     QTRY_VERIFY(timer2->isActive());
                     testing::fireTimer(timer2);
                 }));
-            else if (auto* finder = qobject_cast<TPfadDialog1*>(&window))
+            else if (auto* finder = qobject_cast<FinderWindow*>(&window))
                 scripts.push_back(std::make_unique<testing::ShowScript>(finder, [finder] {
                     while (finder->isVisible())
-                        testing::fireTimer(finder->findChild<QTimer*>(QStringLiteral("Timer1")));
+                        testing::fireTimer(finder->findChild<QTimer*>(QStringLiteral("searchStepTimer")));
                 }));
         },
         hooks);

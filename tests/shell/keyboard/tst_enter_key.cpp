@@ -31,7 +31,7 @@ QString describe(const QWidget* window, const QWidget* control) {
 
 // Everything that a pressed save, restore or install button would do is
 // ready to happen: all three editions found, the game root known.
-void makeEverySaveButtonLive(TForm1& main) {
+void makeEverySaveButtonLive(MainWindow& main) {
     main.setGameRoot("C:\\MOHAA");
     for (GameEdition edition : kAllEditions)
         main.pathDisplay(edition)->setText(QStringLiteral("C:\\MOHAA"));
@@ -90,9 +90,11 @@ void TestEnterKey::enterInAnyLineEditWritesNothingAndPlaysNothing() {
 void TestEnterKey::spaceOnAFocusedButtonStillPressesIt_data() {
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("target");
-    QTest::newRow("Allied Assault") << "BitBtn19" << "C:\\MOHAA\\main\\configs\\unnamedsoldier.cfg";
-    QTest::newRow("Spearhead") << "BitBtn5" << "C:\\MOHAA\\mainta\\configs\\unnamedsoldier.cfg";
-    QTest::newRow("Breakthrough") << "BitBtn20" << "C:\\MOHAA\\maintt\\configs\\unnamedsoldier.cfg";
+    QTest::newRow("Allied Assault") << "saveAlliedAssaultButton"
+                                    << "C:\\MOHAA\\main\\configs\\unnamedsoldier.cfg";
+    QTest::newRow("Spearhead") << "saveSpearheadButton" << "C:\\MOHAA\\mainta\\configs\\unnamedsoldier.cfg";
+    QTest::newRow("Breakthrough") << "saveBreakthroughButton"
+                                  << "C:\\MOHAA\\maintt\\configs\\unnamedsoldier.cfg";
 }
 
 void TestEnterKey::spaceOnAFocusedButtonStillPressesIt() {

@@ -162,7 +162,7 @@ void TestTabChain::mainWindowWithThePanelOutOfView() {
 
 void TestTabChain::mainWindowWithThePanelInView() {
     m_all->main.show();
-    pressWithSpace("BitBtn1");
+    pressWithSpace("showBindPanelButton");
     const QList<QWidget*> stops = walk(&m_all->main);
     if (QTest::currentTestFailed())
         return;
@@ -170,7 +170,7 @@ void TestTabChain::mainWindowWithThePanelInView() {
     QWidget* panel = m_all->main.bindPanel();
     for (QWidget* stop : stops) {
         // The preview at the left stays in view beside the panel.
-        QVERIFY2(panel->isAncestorOf(stop) || stop->objectName() == QLatin1String("Memo4"),
+        QVERIFY2(panel->isAncestorOf(stop) || stop->objectName() == QLatin1String("previewEdit"),
                  qPrintable(describe(stop)));
     }
     QVERIFY(stops.size() > 110);
@@ -182,54 +182,67 @@ void TestTabChain::thePanelTakesTheFocusAndGivesItBack() {
     QVERIFY(QTest::qWaitForWindowActive(&m_all->main));
     QWidget* panel = m_all->main.bindPanel();
     for (int round = 0; round < 2; ++round) {
-        pressWithSpace("BitBtn1");
+        pressWithSpace("showBindPanelButton");
         QVERIFY(panel->isVisible());
         QWidget* focus = QApplication::focusWidget();
         QVERIFY(focus && panel->isAncestorOf(focus));
-        QCOMPARE(focus->objectName(), QStringLiteral("ActionButton1"));
-        pressWithSpace("BitBtn16");
+        QCOMPARE(focus->objectName(), QStringLiteral("forwardButton"));
+        pressWithSpace("hideBindPanelButton");
         QVERIFY(!panel->isVisible());
-        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("BitBtn1"));
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("showBindPanelButton"));
     }
 }
 
 // What the panel covers is hidden from screen readers and Tab, and comes back
 // as it was when the panel goes: a disabled save button stays disabled.
 void TestTabChain::coveredControlsAreNotShowing() {
-    TForm1& main = m_all->main;
+    MainWindow& main = m_all->main;
     main.show();
     QVERIFY(QTest::qWaitForWindowExposed(&main));
     QWidget* panel = main.bindPanel();
-    const QStringList covered = {"BitBtn6", "BitBtn7", "BitBtn3", "GroupBox201", "ScrollBar1", "BitBtn201",
-                                 "BitBtn19", "Edit22", "BitBtn4", "BitBtn18", "MapFrame", "BitBtn120"};
+    const QStringList covered = {"quitButton",
+                                 "loadBackupButton",
+                                 "resetAllButton",
+                                 "maxFpsGroup",
+                                 "maxFpsScrollBar",
+                                 "mouseFilterOnButton",
+                                 "saveAlliedAssaultButton",
+                                 "alliedAssaultPathEdit",
+                                 "kar98AddonButton",
+                                 "stloAddonButton",
+                                 "MapFrame",
+                                 "hlswHomeLinkButton"};
     const auto widget = [&](const QString& name) { return main.findChild<QWidget*>(name); };
     for (const QString& name : covered)
         QVERIFY2(widget(name)->isVisible(), qPrintable(name));
-    QVERIFY(!widget(QStringLiteral("BitBtn19"))->isEnabled());
+    QVERIFY(!widget(QStringLiteral("saveAlliedAssaultButton"))->isEnabled());
 
-    QTest::mouseClick(main.findChild<QPushButton*>(QStringLiteral("BitBtn1")), Qt::LeftButton);
+    QTest::mouseClick(main.findChild<QPushButton*>(QStringLiteral("showBindPanelButton")), Qt::LeftButton);
     for (const QString& name : covered) {
         QVERIFY2(!widget(name)->isVisible(), qPrintable(name));
         QVERIFY2(QAccessible::queryAccessibleInterface(widget(name))->state().invisible, qPrintable(name));
     }
-    QVERIFY(widget(QStringLiteral("Memo4"))->isVisible());
-    QVERIFY(widget(QStringLiteral("Image1"))->isVisible());
+    QVERIFY(widget(QStringLiteral("previewEdit"))->isVisible());
+    QVERIFY(widget(QStringLiteral("kornblitzLogoPicture"))->isVisible());
     // The add-on box shows its lower edge below the panel; its buttons are covered.
     QVERIFY(widget(QStringLiteral("AddonBox"))->isVisible());
     // The slideshow goes on under the panel, unseen and unheard.
-    for (const QString& name : {QStringLiteral("Image2"), QStringLiteral("Label15")}) {
+    for (const QString& name :
+         {QStringLiteral("southernFranceMapPicture"), QStringLiteral("mapCaptionLabel")}) {
         QVERIFY2(!widget(name)->isHidden(), qPrintable(name));
         QVERIFY2(QAccessible::queryAccessibleInterface(widget(name))->state().invisible, qPrintable(name));
     }
     QVERIFY(!QAccessible::queryAccessibleInterface(panel)->state().invisible);
 
-    QTest::mouseClick(main.findChild<QPushButton*>(QStringLiteral("BitBtn16")), Qt::LeftButton);
+    QTest::mouseClick(main.findChild<QPushButton*>(QStringLiteral("hideBindPanelButton")), Qt::LeftButton);
     for (const QString& name : covered)
         QVERIFY2(widget(name)->isVisible(), qPrintable(name));
-    QVERIFY(!widget(QStringLiteral("BitBtn19"))->isEnabled());
-    for (const QString& name : {QStringLiteral("Image2"), QStringLiteral("Label15")})
+    QVERIFY(!widget(QStringLiteral("saveAlliedAssaultButton"))->isEnabled());
+    for (const QString& name :
+         {QStringLiteral("southernFranceMapPicture"), QStringLiteral("mapCaptionLabel")})
         QVERIFY2(!QAccessible::queryAccessibleInterface(widget(name))->state().invisible, qPrintable(name));
-    QAccessibleInterface* caption = QAccessible::queryAccessibleInterface(widget(QStringLiteral("Label15")));
+    QAccessibleInterface* caption =
+        QAccessible::queryAccessibleInterface(widget(QStringLiteral("mapCaptionLabel")));
     QCOMPARE(caption->text(QAccessible::Name), QStringLiteral("Südfrankreich"));
     QVERIFY(QAccessible::queryAccessibleInterface(panel)->state().invisible);
     for (QWidget* child : panel->findChildren<QWidget*>())
@@ -241,7 +254,7 @@ void TestTabChain::coveredControlsAreNotShowing() {
 // met in this order, the second right after the first where `adjacent`.
 void TestTabChain::mainWindowReadsGroupByGroup() {
     m_all->main.pathDisplay(GameEdition::AlliedAssault)->setText(QStringLiteral("C:\\MOHAA"));
-    QVERIFY(m_all->main.findChild<QPushButton*>(QStringLiteral("BitBtn19"))->isEnabled());
+    QVERIFY(m_all->main.findChild<QPushButton*>(QStringLiteral("saveAlliedAssaultButton"))->isEnabled());
     const QList<QWidget*> stops = walk(&m_all->main);
     if (QTest::currentTestFailed())
         return;
@@ -249,7 +262,7 @@ void TestTabChain::mainWindowReadsGroupByGroup() {
     for (QWidget* stop : stops)
         names.append(stop->objectName());
     // Read from the top of the chain, wherever the window put the focus.
-    const qsizetype top = names.indexOf(QStringLiteral("Memo4"));
+    const qsizetype top = names.indexOf(QStringLiteral("previewEdit"));
     QVERIFY(top >= 0);
     names = names.mid(top) + names.mid(0, top);
     struct Pair {
@@ -258,25 +271,27 @@ void TestTabChain::mainWindowReadsGroupByGroup() {
         bool adjacent;
     };
     const Pair pairs[] = {
-        {"Memo4", "ScrollBar1", true},       // the preview, then the first box of the top line
-        {"ScrollBar1", "Button1", true},      // its slider, then its "Standard"
-        {"Button1", "ScrollBar2", true},      // the next box to the right
-        {"Edit19", "UpDown1Down", true},      // a value field before its stepper
-        {"UpDown1Down", "UpDown1Up", true},
-        {"BitBtn201", "BitBtn24", true},      // "An" (the arrows reach "Aus"), then "Standard"
-        {"BitBtn215", "BitBtn42", true},      // the last box of a line
-        {"BitBtn42", "BitBtn217", true},      // the first of the next line
-        {"BitBtn257", "BitBtn104", true},     // the resolutions, then their "Standard"
-        {"BitBtn104", "BitBtn118", true},     // the links beside them, top to bottom
-        {"BitBtn118", "BitBtn120", true},
-        {"BitBtn120", "Edit1", true},         // then the player name
-        {"Button9", "BitBtn4", true},         // the add-on packs below
-        {"BitBtn18", "BitBtn19", true},       // the save buttons beside them
-        {"BitBtn19", "BitBtn2", true},        // the column of buttons under them
-        {"BitBtn2", "BitBtn1", true},
-        {"BitBtn1", "BitBtn3", true},
-        {"BitBtn3", "BitBtn7", true},
-        {"BitBtn7", "BitBtn6", true},         // "Beenden" last
+        {"previewEdit", "maxFpsScrollBar", true},           // the preview, then the first box of the top line
+        {"maxFpsScrollBar", "maxFpsStandardButton", true},  // its slider, then its "Standard"
+        {"maxFpsStandardButton", "maxPacketsScrollBar", true},     // the next box to the right
+        {"sensitivityValueEdit", "sensitivityStepperDown", true},  // a value field before its stepper
+        {"sensitivityStepperDown", "sensitivityStepperUp", true},
+        {"mouseFilterOnButton", "mouseFilterStandardButton",
+         true},  // "An" (the arrows reach "Aus"), then "Standard"
+        {"fpsCounterOnButton", "fpsCounterStandardButton", true},  // the last box of a line
+        {"fpsCounterStandardButton", "vsyncOnButton", true},       // the first of the next line
+        {"resolution800x600Button", "resolutionStandardButton",
+         true},  // the resolutions, then their "Standard"
+        {"resolutionStandardButton", "modsAndSkinsLinkButton", true},  // the links beside them, top to bottom
+        {"modsAndSkinsLinkButton", "hlswHomeLinkButton", true},
+        {"hlswHomeLinkButton", "playerNameEdit", true},           // then the player name
+        {"playerNameStandardButton", "kar98AddonButton", true},   // the add-on packs below
+        {"stloAddonButton", "saveAlliedAssaultButton", true},     // the save buttons beside them
+        {"saveAlliedAssaultButton", "modelChooserButton", true},  // the column of buttons under them
+        {"modelChooserButton", "showBindPanelButton", true},
+        {"showBindPanelButton", "resetAllButton", true},
+        {"resetAllButton", "loadBackupButton", true},
+        {"loadBackupButton", "quitButton", true},  // "Beenden" last
     };
     for (const Pair& pair : pairs) {
         const qsizetype first = names.indexOf(QString::fromLatin1(pair.first));
@@ -286,7 +301,7 @@ void TestTabChain::mainWindowReadsGroupByGroup() {
         if (pair.adjacent)
             QVERIFY2(second == first + 1, pair.second);
     }
-    QCOMPARE(names.last(), QStringLiteral("BitBtn6"));
+    QCOMPARE(names.last(), QStringLiteral("quitButton"));
 }
 
 KORNBLITZ_WINDOW_TEST(TestTabChain);

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/artwork.h"
-#include "shell/tform1.h"
-#include "shell/tform3.h"
-#include "shell/tform4.h"
-#include "shell/tform5.h"
-#include "shell/tform6.h"
-#include "shell/tform7.h"
-#include "shell/tpfaddialog1.h"
+#include "shell/main_window.h"
+#include "shell/model_chooser.h"
+#include "shell/splash_window.h"
+#include "shell/backup_chooser.h"
+#include "shell/voice_dialogs.h"
+#include "shell/addon_prompt.h"
+#include "shell/finder_window.h"
 #include "shell/window_fit.h"
 #include "support/fake_services.h"
 #include "support/window_test_main.h"
@@ -57,7 +57,7 @@ qreal screenRatio() { return QGuiApplication::primaryScreen()->devicePixelRatio(
 
 struct Shown {
     testing::FakeServices fakes;
-    TForm1 main{fakes.services};
+    MainWindow main{fakes.services};
 };
 
 bool fitsWithFrame(QSize content, QMargins frame) {
@@ -141,7 +141,8 @@ void TestScreenFit::screenIsTheOneAskedFor() {
 
 void TestScreenFit::windowsFitTheAvailableArea_data() {
     QTest::addColumn<QString>("window");
-    for (const char* name : {"TForm1", "TForm3", "TForm4", "TForm6", "TPfadDialog1", "TForm5", "TForm7"})
+    for (const char* name : {"MainWindow", "ModelChooser", "SplashWindow", "VoiceDialogs", "FinderWindow",
+                             "BackupChooser", "AddonPrompt"})
         QTest::newRow(name) << QString::fromLatin1(name);
 }
 
@@ -149,25 +150,25 @@ void TestScreenFit::windowsFitTheAvailableArea() {
     QFETCH(QString, window);
     Shown shown;
     std::unique_ptr<QWidget> made;
-    if (window == QLatin1String("TForm1")) {
+    if (window == QLatin1String("MainWindow")) {
         shown.main.show();
     } else {
-        if (window == QLatin1String("TForm3"))
-            made = std::make_unique<TForm3>(shown.fakes.services, shown.main);
-        else if (window == QLatin1String("TForm4"))
-            made = std::make_unique<TForm4>(shown.fakes.services);
-        else if (window == QLatin1String("TForm6"))
-            made = std::make_unique<TForm6>(shown.fakes.services, shown.main);
-        else if (window == QLatin1String("TPfadDialog1"))
-            made = std::make_unique<TPfadDialog1>(shown.fakes.services, shown.main);
-        else if (window == QLatin1String("TForm5"))
-            made = std::make_unique<TForm5>(shown.fakes.services, shown.main);
+        if (window == QLatin1String("ModelChooser"))
+            made = std::make_unique<ModelChooser>(shown.fakes.services, shown.main);
+        else if (window == QLatin1String("SplashWindow"))
+            made = std::make_unique<SplashWindow>(shown.fakes.services);
+        else if (window == QLatin1String("VoiceDialogs"))
+            made = std::make_unique<VoiceDialogs>(shown.fakes.services, shown.main);
+        else if (window == QLatin1String("FinderWindow"))
+            made = std::make_unique<FinderWindow>(shown.fakes.services, shown.main);
+        else if (window == QLatin1String("BackupChooser"))
+            made = std::make_unique<BackupChooser>(shown.fakes.services, shown.main);
         else
-            made = std::make_unique<TForm7>(shown.fakes.services, shown.main);
+            made = std::make_unique<AddonPrompt>(shown.fakes.services, shown.main);
         // Where the main window puts them.
-        if (window == QLatin1String("TForm3"))
+        if (window == QLatin1String("ModelChooser"))
             made->move(274, 354);
-        if (window == QLatin1String("TForm6"))
+        if (window == QLatin1String("VoiceDialogs"))
             made->move(710, 260);
         made->show();
     }
@@ -198,7 +199,7 @@ void TestScreenFit::windowsFitTheAvailableArea() {
         QVERIFY(area->horizontalScrollBar()->isVisible() || area->verticalScrollBar()->isVisible());
     }
     // Centred windows stand in the middle of the available area.
-    if (window != QLatin1String("TForm3") && window != QLatin1String("TForm6")) {
+    if (window != QLatin1String("ModelChooser") && window != QLatin1String("VoiceDialogs")) {
         const QPoint offCentre = shownWindow->frameGeometry().center() - available().center();
         QVERIFY2(std::abs(offCentre.x()) <= 1 || shownWindow->frameGeometry().left() == available().left(),
                  qPrintable(window));
@@ -219,7 +220,7 @@ void TestScreenFit::everyControlOfTheMainWindowCanBeReached() {
     // Once with the key-binding panel away, once with it shown over the right part.
     for (bool panelShown : {false, true}) {
         if (panelShown)
-            shown.main.BitBtn1Click();
+            shown.main.showBindPanel();
         int reached = 0;
         for (QWidget* control : content->findChildren<QWidget*>()) {
             if (!isControl(control) || !control->isVisibleTo(content) ||
@@ -256,14 +257,14 @@ void TestScreenFit::focusAndWheelScrollTheMainWindow() {
     QVERIFY(QTest::qWaitForWindowExposed(&shown.main));
     QApplication::setActiveWindow(&shown.main);
     QScrollArea* area = windowScrollArea(&shown.main);
-    auto* quit = area->widget()->findChild<QPushButton*>(QStringLiteral("BitBtn6"));
+    auto* quit = area->widget()->findChild<QPushButton*>(QStringLiteral("quitButton"));
     QVERIFY(quit);
     area->horizontalScrollBar()->setValue(0);
     area->verticalScrollBar()->setValue(0);
 
     // From the preview at the top left to "Beenden" at the bottom right: the
     // focus move brings it into view.
-    area->widget()->findChild<QPlainTextEdit*>(QStringLiteral("Memo4"))->setFocus(Qt::TabFocusReason);
+    area->widget()->findChild<QPlainTextEdit*>(QStringLiteral("previewEdit"))->setFocus(Qt::TabFocusReason);
     quit->setFocus(Qt::TabFocusReason);
     QTRY_VERIFY(
         area->viewport()->rect().contains(QRect(quit->mapTo(area->viewport(), QPoint(0, 0)), quit->size())));
@@ -280,19 +281,19 @@ void TestScreenFit::focusAndWheelScrollTheMainWindow() {
 
 void TestScreenFit::picturesCarryTheScreensPixelRatio() {
     Shown shown;
-    TForm3 chooser(shown.fakes.services, shown.main);
-    TForm4 splash(shown.fakes.services);
-    TForm6 voices(shown.fakes.services, shown.main);
-    TForm7 addon(shown.fakes.services, shown.main);
-    TPfadDialog1 finder(shown.fakes.services, shown.main);
+    ModelChooser chooser(shown.fakes.services, shown.main);
+    SplashWindow splash(shown.fakes.services);
+    VoiceDialogs voices(shown.fakes.services, shown.main);
+    AddonPrompt addon(shown.fakes.services, shown.main);
+    FinderWindow finder(shown.fakes.services, shown.main);
     const QList<QWidget*> windows = {&shown.main, &chooser, &splash, &voices, &addon, &finder};
     for (QWidget* window : windows) {
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));
     }
-    finder.findChild<QLabel*>(QStringLiteral("Image2"))->show();
+    finder.findChild<QLabel*>(QStringLiteral("alliedAssaultFoundPicture"))->show();
     // The mouse picture is on the key-binding panel, shown while it is in view.
-    shown.main.BitBtn1Click();
+    shown.main.showBindPanel();
 
     const qreal ratio = screenRatio();
     int pictures = 0;
@@ -319,8 +320,8 @@ void TestScreenFit::picturesCarryTheScreensPixelRatio() {
 
 void TestScreenFit::iconsAreDrawnAtTheScreensPixelRatio() {
     Shown shown;
-    TForm3 chooser(shown.fakes.services, shown.main);
-    TForm5 backups(shown.fakes.services, shown.main);
+    ModelChooser chooser(shown.fakes.services, shown.main);
+    BackupChooser backups(shown.fakes.services, shown.main);
     const qreal ratio = screenRatio();
     int icons = 0;
     for (QWidget* window : QList<QWidget*>{&shown.main, &chooser, &backups}) {

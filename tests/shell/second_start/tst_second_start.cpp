@@ -100,9 +100,9 @@ void TestSecondStart::theCurrentWindowComesToTheFront() {
     QFETCH(QString, raised);
     Windows windows(withDialog, minimised);
     QTRY_VERIFY(windows.othersActive());
-    QCOMPARE(CurrentWindow()->objectName(), raised);
+    QCOMPARE(currentWindow()->objectName(), raised);
 
-    RaiseCurrentWindow();
+    raiseCurrentWindow();
     QTRY_VERIFY(QApplication::activeWindow());
     QCOMPARE(QApplication::activeWindow()->objectName(), raised);
     QVERIFY(!windows.main.isMinimized());
@@ -112,10 +112,10 @@ void TestSecondStart::aSecondStartRaisesItThroughTheSocket() {
     Windows windows(true);
     QTRY_VERIFY(windows.othersActive());
     QTemporaryDir prefix;
-    RaiseServer server([] { RaiseCurrentWindow(); });
+    RaiseServer server([] { raiseCurrentWindow(); });
     QVERIFY(server.listen(prefix.path()));
 
-    QVERIFY(RaiseRunningProgram(prefix.path() + QStringLiteral("/")));
+    QVERIFY(raiseRunningProgram(prefix.path() + QStringLiteral("/")));
     QTRY_VERIFY(QApplication::activeWindow());
     QCOMPARE(QApplication::activeWindow(), windows.dialog.get());
 }
@@ -133,7 +133,7 @@ void TestSecondStart::alreadyRunningBoxStandsInFrontOfEverything() {
         QCOMPARE(box.buttons().constFirst()->text(), QStringLiteral("OK"));
         checked = true;
     });
-    ShowAlreadyRunning(dialogs);
+    showAlreadyRunning(dialogs);
     QVERIFY(checked);
 }
 

@@ -68,7 +68,7 @@ void TestDesktopIdentity::windowsCarryTheDesktopEntrysNames() {
     QVERIFY2(!entry.isEmpty(), KORNBLITZ_DESKTOP_ENTRY);
     testing::FakeServices fakes;
     bool loopRan = false;
-    RunKornblitz(
+    runKornblitz(
         fakes.services,
         [&] {
             loopRan = true;

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/application_flow.h"
-#include "shell/tform1.h"
-#include "shell/tform3.h"
-#include "shell/tform4.h"
-#include "shell/tform6.h"
-#include "shell/tpfaddialog1.h"
+#include "shell/main_window.h"
+#include "shell/model_chooser.h"
+#include "shell/splash_window.h"
+#include "shell/voice_dialogs.h"
+#include "shell/finder_window.h"
 #include "support/fake_services.h"
 #include "support/show_script.h"
 #include "support/window_test_main.h"
@@ -57,20 +57,20 @@ static void checkWindowsBeforeTheLoop() {
         const QString kind = QString::fromLatin1(window->metaObject()->className());
         if (!kind.startsWith(QLatin1String("kornblitz::")))
             continue;
-        if (auto* splash = qobject_cast<TForm4*>(window)) {
+        if (auto* splash = qobject_cast<SplashWindow*>(window)) {
             QVERIFY(splash->isVisible());
             QCOMPARE(splash->size(), QSize(497, 211));
             QVERIFY(splash->windowFlags() & Qt::FramelessWindowHint);
             QVERIFY(splash->windowFlags() & Qt::WindowStaysOnTopHint);
-            QVERIFY(timerOf(splash, "Timer1")->isActive());
-            QCOMPARE(timerOf(splash, "Timer1")->interval(), 6000);
-            QVERIFY(!splash->findChild<QLabel*>(QStringLiteral("Image2"))->pixmap().isNull());
+            QVERIFY(timerOf(splash, "splashTimer")->isActive());
+            QCOMPARE(timerOf(splash, "splashTimer")->interval(), 6000);
+            QVERIFY(!splash->findChild<QLabel*>(QStringLiteral("splashScreenPicture"))->pixmap().isNull());
             continue;
         }
         QVERIFY2(!window->isVisible(), qPrintable(kind));
-        if (auto* main = qobject_cast<TForm1*>(window)) {
-            QVERIFY(timerOf(main, "Timer1")->isActive());
-            QVERIFY(!timerOf(main, "Timer2")->isActive());
+        if (auto* main = qobject_cast<MainWindow*>(window)) {
+            QVERIFY(timerOf(main, "slideTimer")->isActive());
+            QVERIFY(!timerOf(main, "finderTimer")->isActive());
         }
     }
 }
@@ -79,7 +79,7 @@ void TestStartup::windowsAreCreatedOnceInOrder() {
     testing::FakeServices fakes;
     QStringList created;
     bool loopRan = false;
-    const int code = RunKornblitz(
+    const int code = runKornblitz(
         fakes.services,
         [&] {
             loopRan = true;
@@ -90,7 +90,8 @@ void TestStartup::windowsAreCreatedOnceInOrder() {
     QVERIFY(loopRan);
     QCOMPARE(code, 7);
     // The companion windows wait until they are first opened.
-    QCOMPARE(created, (QStringList{"kornblitz::TForm4", "kornblitz::TForm1", "kornblitz::TPfadDialog1"}));
+    QCOMPARE(created,
+             (QStringList{"kornblitz::SplashWindow", "kornblitz::MainWindow", "kornblitz::FinderWindow"}));
     QVERIFY(fakes.dialogs.errors.isEmpty());
 }
 
@@ -100,18 +101,20 @@ void TestStartup::companionWindowIsBuiltOnceWhenFirstOpened() {
     std::unique_ptr<testing::ShowScript> closeVoices;
     ApplicationFlow flow(fakes.services, [] {}, [&](QWidget& window) {
         created << QString::fromLatin1(window.metaObject()->className());
-        if (auto* voices = qobject_cast<TForm6*>(&window))
+        if (auto* voices = qobject_cast<VoiceDialogs*>(&window))
             closeVoices = std::make_unique<testing::ShowScript>(voices, [voices] { voices->reject(); });
     });
     flow.start();
     QCOMPARE(created.size(), 3);
     // The main window's "Sounddialoge" builds it and opens it.
-    QTest::mouseClick(flow.mainWindow().findChild<QPushButton*>(QStringLiteral("Button2")), Qt::LeftButton);
-    QCOMPARE(created.last(), QStringLiteral("kornblitz::TForm6"));
+    QTest::mouseClick(flow.mainWindow().findChild<QPushButton*>(QStringLiteral("voiceDialogsButton")),
+                      Qt::LeftButton);
+    QCOMPARE(created.last(), QStringLiteral("kornblitz::VoiceDialogs"));
     QCOMPARE(closeVoices->shown, 1);
-    QTest::mouseClick(flow.mainWindow().findChild<QPushButton*>(QStringLiteral("Button2")), Qt::LeftButton);
+    QTest::mouseClick(flow.mainWindow().findChild<QPushButton*>(QStringLiteral("voiceDialogsButton")),
+                      Qt::LeftButton);
     QCOMPARE(closeVoices->shown, 2);
-    QCOMPARE(created.count(QStringLiteral("kornblitz::TForm6")), 1);
+    QCOMPARE(created.count(QStringLiteral("kornblitz::VoiceDialogs")), 1);
     flow.splash().hide();
 }
 
@@ -129,10 +132,10 @@ void TestStartup::errorWhileStartingShowsTheBoxAndEndsWithZero() {
     QFETCH(QString, shown);
     testing::FakeServices fakes;
     bool loopRan = false;
-    const int code = RunKornblitz(
+    const int code = runKornblitz(
         fakes.services, [&] { return loopRan = true, 3; }, [] {},
         [&](QWidget& window) {
-            if (qobject_cast<TPfadDialog1*>(&window))
+            if (qobject_cast<FinderWindow*>(&window))
                 throw std::runtime_error(message.toStdString());
         });
     QCOMPARE(code, 0);
@@ -152,47 +155,47 @@ void TestStartup::wholeRunFromSplashToClosing() {
     setRegistry(fakes, 3, "C:\\MOHAA");
     QStringList steps;
     std::vector<std::unique_ptr<testing::ShowScript>> scripts;
-    TForm4* splash = nullptr;
+    SplashWindow* splash = nullptr;
 
-    const int code = RunKornblitz(
+    const int code = runKornblitz(
         fakes.services,
         [&] {
             QTimer::singleShot(20000, [] { QCoreApplication::exit(1); });  // never reached when all goes well
             QTimer::singleShot(0, [&] {
                 steps << QStringLiteral("splash");
-                fire(timerOf(splash, "Timer1"));
+                fire(timerOf(splash, "splashTimer"));
                 steps << QStringLiteral("splash handler returned");
             });
             return QApplication::exec();
         },
         [] { QCoreApplication::exit(0); },
         [&](QWidget& window) {
-            if (auto* form4 = qobject_cast<TForm4*>(&window)) {
+            if (auto* form4 = qobject_cast<SplashWindow*>(&window)) {
                 splash = form4;
-            } else if (auto* main = qobject_cast<TForm1*>(&window)) {
+            } else if (auto* main = qobject_cast<MainWindow*>(&window)) {
                 scripts.push_back(std::make_unique<testing::ShowScript>(main, [&steps, &splash, main] {
                     steps << QStringLiteral("main");
                     QVERIFY(!splash->isVisible());
                     QCOMPARE(QApplication::activeModalWidget(), main);
-                    QTRY_VERIFY(timerOf(main, "Timer2")->isActive() ||
+                    QTRY_VERIFY(timerOf(main, "finderTimer")->isActive() ||
                                 !main->pathDisplay(GameEdition::Spearhead)->text().isEmpty());
-                    if (timerOf(main, "Timer2")->isActive())
-                        fire(timerOf(main, "Timer2"));
+                    if (timerOf(main, "finderTimer")->isActive())
+                        fire(timerOf(main, "finderTimer"));
                     steps << QStringLiteral("finder done");
-                    QVERIFY(!timerOf(main, "Timer2")->isActive());
-                    QTest::mouseClick(main->findChild<QPushButton*>(QStringLiteral("BitBtn2")),
+                    QVERIFY(!timerOf(main, "finderTimer")->isActive());
+                    QTest::mouseClick(main->findChild<QPushButton*>(QStringLiteral("modelChooserButton")),
                                       Qt::LeftButton);
-                    QTest::mouseClick(main->findChild<QPushButton*>(QStringLiteral("BitBtn6")),
+                    QTest::mouseClick(main->findChild<QPushButton*>(QStringLiteral("quitButton")),
                                       Qt::LeftButton);
                 }));
-            } else if (auto* finder = qobject_cast<TPfadDialog1*>(&window)) {
+            } else if (auto* finder = qobject_cast<FinderWindow*>(&window)) {
                 scripts.push_back(std::make_unique<testing::ShowScript>(finder, [&steps, finder] {
                     steps << QStringLiteral("finder");
                     QCOMPARE(QApplication::activeModalWidget(), finder);
                     while (finder->isVisible())
-                        fire(timerOf(finder, "Timer1"));
+                        fire(timerOf(finder, "searchStepTimer"));
                 }));
-            } else if (auto* chooser = qobject_cast<TForm3*>(&window)) {
+            } else if (auto* chooser = qobject_cast<ModelChooser*>(&window)) {
                 scripts.push_back(std::make_unique<testing::ShowScript>(chooser, [&steps, chooser] {
                     steps << QStringLiteral("chooser");
                     chooser->hide();
@@ -217,31 +220,31 @@ void TestStartup::runEndsAfterTheFinderFoundNothing() {
     int mainShown = 0;
     int finderShown = 0;
     std::vector<std::unique_ptr<testing::ShowScript>> scripts;
-    TForm4* splash = nullptr;
-    const int code = RunKornblitz(
+    SplashWindow* splash = nullptr;
+    const int code = runKornblitz(
         fakes.services,
         [&] {
             QTimer::singleShot(20000, [] { QCoreApplication::exit(1); });
-            QTimer::singleShot(0, [&] { fire(timerOf(splash, "Timer1")); });
+            QTimer::singleShot(0, [&] { fire(timerOf(splash, "splashTimer")); });
             return QApplication::exec();
         },
         [] { QCoreApplication::exit(0); },
         [&](QWidget& window) {
-            if (auto* form4 = qobject_cast<TForm4*>(&window))
+            if (auto* form4 = qobject_cast<SplashWindow*>(&window))
                 splash = form4;
-            else if (auto* main = qobject_cast<TForm1*>(&window))
+            else if (auto* main = qobject_cast<MainWindow*>(&window))
                 scripts.push_back(
                     std::make_unique<testing::ShowScript>(main, [&mainShown, &finderShown, main] {
                         ++mainShown;
-                        QTRY_VERIFY(timerOf(main, "Timer2")->isActive() || finderShown > 0);
-                        if (timerOf(main, "Timer2")->isActive())
-                            fire(timerOf(main, "Timer2"));
+                        QTRY_VERIFY(timerOf(main, "finderTimer")->isActive() || finderShown > 0);
+                        if (timerOf(main, "finderTimer")->isActive())
+                            fire(timerOf(main, "finderTimer"));
                     }));
-            else if (auto* finder = qobject_cast<TPfadDialog1*>(&window))
+            else if (auto* finder = qobject_cast<FinderWindow*>(&window))
                 scripts.push_back(std::make_unique<testing::ShowScript>(finder, [&finderShown, finder] {
                     ++finderShown;
                     while (finder->isVisible())
-                        fire(timerOf(finder, "Timer1"));
+                        fire(timerOf(finder, "searchStepTimer"));
                 }));
         });
 

@@ -1,0 +1,127 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "shell/addon_prompt.h"
+
+#include "host/blocking_wait.h"
+#include "shell/artwork.h"
+#include "shell/chooser_pictures.h"
+#include "shell/desktop.h"
+#include "shell/dialogs.h"
+#include "shell/error_box.h"
+#include "shell/focus_order.h"
+#include "shell/sharp_picture.h"
+#include "shell/main_window.h"
+#include "shell/window_fit.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+#include <iterator>
+
+namespace kornblitz {
+
+namespace {
+
+struct PromptButton {
+    const char* name;
+    const char* caption;
+    void (AddonPrompt::*handler)();
+};
+
+constexpr PromptButton kButtons[] = {
+    {"installButton", "Installieren", &AddonPrompt::onInstall},
+    {"uninstallButton", "Deinstallieren", &AddonPrompt::onUninstall},
+    {"cancelButton", "Abbrechen", &AddonPrompt::onCancel},
+};
+static_assert(std::size(kButtons) == 3);
+
+constexpr int kAddonWaitMs = 2000;
+
+}  // namespace
+
+AddonPrompt::AddonPrompt(Services& services, MainWindow& mainWindow, QWidget* parent)
+    : QDialog(parent), m_services(services), m_main(mainWindow) {
+    setWindowTitle(QStringLiteral("Hinweis"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setFixedClientSize(this, 681, 139);
+    setBackground(this, Qt::black);
+
+    createTexts();
+    createButtons();
+    centreOnScreen(this);
+    chainFocus(tabStopsInReadingOrder(windowContent(this)));
+}
+
+void AddonPrompt::createTexts() {
+    m_prompt = describedText(new QLabel(this), "promptLabel", QStringLiteral("Frage"));
+    m_prompt->setGeometry(16, 16, 529, 57);
+    m_prompt->setWordWrap(true);
+    m_prompt->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_prompt->setFont(windowsFont(QStringLiteral("Arial"), 16, true));
+    QPalette palette = m_prompt->palette();
+    palette.setColor(QPalette::WindowText, QColor(255, 230, 0));
+    m_prompt->setPalette(palette);
+
+    m_key = describedText(new QLabel(this), "packKeyLabel", QStringLiteral("Paket"));
+    m_key->hide();
+
+    auto* warning = named(new QLabel(this), "warningPicture", QStringLiteral("Warnung: Totenkopf"));
+    warning->setGeometry(561, 17, 105, 105);
+    drawWhenShown(warning, skullWarningPicture);  // many runs never open this window
+}
+
+void AddonPrompt::createButtons() {
+    int left = 16;
+    for (const PromptButton& button : kButtons) {
+        const QString caption = QString::fromUtf8(button.caption);
+        auto* control = named(new QPushButton(caption, this), button.name, caption);
+        control->setGeometry(left, 89, 121, 33);
+        connect(control, &QPushButton::clicked, this, guarded(this, button.handler, m_services.dialogs));
+        left += 137;
+    }
+}
+
+void AddonPrompt::setAddon(const QString& prompt, const QString& key) {
+    m_prompt->setText(prompt);
+    m_key->setText(key);
+}
+
+QString AddonPrompt::addonKey() const { return m_key->text(); }
+
+EditionFlags AddonPrompt::availableEditions() const {
+    EditionFlags available{};
+    for (GameEdition edition : kAllEditions)
+        available[static_cast<std::size_t>(edition)] = m_main.editionAvailable(edition);
+    return available;
+}
+
+void AddonPrompt::onInstall() {
+    if (const AddonPack* pack = findAddonPack(addonKey().toStdString())) {
+        if (pack->installNotice)
+            m_services.dialogs.showInformation(this, QStringLiteral("Kornblitz"),
+                                               QString::fromUtf8(pack->installNotice));
+        const AddonInstallResult result =
+            installAddon(m_services.files, *pack, m_main.gameRoot(), availableEditions(), m_services.layout);
+        if (!result.missingSource.empty()) {
+            m_services.dialogs.showError(
+                this, QString::fromStdString(missingAddonSourceText(*pack, result.missingSource)));
+            reject();
+            return;
+        }
+    }
+    waitAndClose();
+}
+
+void AddonPrompt::onUninstall() {
+    if (const AddonPack* pack = findAddonPack(addonKey().toStdString()))
+        uninstallAddon(m_services.files, *pack, m_main.gameRoot(), availableEditions(), m_services.layout);
+    waitAndClose();
+}
+
+void AddonPrompt::onCancel() { reject(); }
+
+void AddonPrompt::waitAndClose() {
+    m_services.wait.wait(kAddonWaitMs);
+    accept();
+}
+
+}  // namespace kornblitz

@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "files/addon_pack.h"
+#include "shell/services.h"
+
+#include <QDialog>
+
+class QLabel;
+class QPushButton;
+
+namespace kornblitz {
+
+class MainWindow;
+
+// The add-on prompt: installs or removes the pack whose key it holds.
+class AddonPrompt final : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit AddonPrompt(Services& services, MainWindow& mainWindow, QWidget* parent = nullptr);
+
+    // Set by a pack button before the prompt is shown.
+    void setAddon(const QString& prompt, const QString& key);
+    QString addonKey() const;
+
+    void onInstall();  // "Installieren"
+    void onUninstall();  // "Deinstallieren"
+    void onCancel();  // "Abbrechen"
+
+private:
+    void createTexts();
+    void createButtons();
+    EditionFlags availableEditions() const;
+    // The pause after an install or uninstall, in which the prompt does not react.
+    void waitAndClose();
+
+    Services& m_services;
+    MainWindow& m_main;
+    QLabel* m_prompt = nullptr;
+    QLabel* m_key = nullptr;
+};
+
+}  // namespace kornblitz

@@ -1,0 +1,221 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "shell/finder_window.h"
+
+#include "files/sound_directory.h"
+#include "host/blocking_wait.h"
+#include "host/cue_player.h"
+#include "shell/artwork.h"
+#include "shell/desktop.h"
+#include "shell/error_box.h"
+#include "shell/focus_order.h"
+#include "shell/main_window.h"
+#include "shell/window_fit.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QTimer>
+
+namespace kornblitz {
+
+namespace {
+
+struct IndicatorControl {
+    const char* name;
+    const char* accessibleName;
+    int left;
+};
+
+// Allied Assault, Spearhead, Breakthrough: left to right.
+constexpr IndicatorControl kIndicators[] = {
+    {"alliedAssaultFoundPicture", "Allied Assault gefunden", 272},
+    {"spearheadFoundPicture", "Spearhead gefunden", 344},
+    {"breakthroughFoundPicture", "Breakthrough gefunden", 416},
+};
+static_assert(std::size(kIndicators) == 3);
+
+constexpr const char* kFieldNames[] = {"spearheadMachinePathEdit", "breakthroughMachinePathEdit",
+                                       "alliedAssaultUserPathEdit", "spearheadUserPathEdit",
+                                       "breakthroughUserPathEdit"};
+static_assert(std::size(kFieldNames) == 5);
+
+constexpr int kIndicatorSize = 60;
+
+int at(GameEdition edition) { return static_cast<int>(edition); }
+int at(FinderField field) { return static_cast<int>(field); }
+
+}  // namespace
+
+FinderWindow::FinderWindow(Services& services, MainWindow& mainWindow, QWidget* parent)
+    : QDialog(parent), m_services(services), m_main(mainWindow) {
+    setWindowTitle(QStringLiteral("MOHAA Pathfinder"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setFixedClientSize(this, 498, 196);
+    setBackground(this, Qt::black);
+    createWidgets();
+    connectSignals();
+    centreOnScreen(this);
+    chainFocus(tabStopsInReadingOrder(windowContent(this)));
+}
+
+void FinderWindow::createWidgets() {
+    auto* banner = named(new QLabel(this), "bannerPicture", QStringLiteral("Pfadsuche"));
+    banner->setGeometry(8, 6, 482, 52);
+    drawWhenShown(banner, [size = banner->size()](qreal ratio) { return finderBanner(size, ratio); });
+
+    m_status = describedText(new QLabel(this), "statusLabel", QStringLiteral("Status der Suche"));
+    m_status->setGeometry(8, 62, 482, 20);
+    m_status->setAlignment(Qt::AlignCenter);
+    m_status->setFont(windowsFont(QStringLiteral("Arial"), 13, true));
+    QPalette statusPalette = m_status->palette();
+    statusPalette.setColor(QPalette::WindowText, Qt::yellow);
+    m_status->setPalette(statusPalette);
+
+    m_gauge = named(new QProgressBar(this), "searchProgressBar", QStringLiteral("Fortschritt der Suche"));
+    m_gauge->setGeometry(8, 86, 482, 22);
+    m_gauge->setRange(0, kFinderLastStep);
+    m_gauge->setValue(0);
+    m_gauge->setFormat(QStringLiteral("%p%"));
+    m_gauge->setAlignment(Qt::AlignCenter);
+    m_gauge->setTextVisible(true);
+
+    auto* caption = describedText(new QLabel(QStringLiteral("Gefundene Mohaa Versionen:"), this),
+                                  "foundEditionsLabel", QStringLiteral("Überschrift"));
+    caption->setGeometry(8, 118 + kIndicatorSize / 2 - 10, 256, 20);
+    caption->setFont(windowsFont(QStringLiteral("Arial"), 13, true));
+    QPalette captionPalette = caption->palette();
+    captionPalette.setColor(QPalette::WindowText, Qt::white);
+    caption->setPalette(captionPalette);
+
+    for (GameEdition edition : kAllEditions) {
+        const IndicatorControl& row = kIndicators[at(edition)];
+        QLabel* indicator = named(new QLabel(this), row.name, QString::fromUtf8(row.accessibleName));
+        indicator->setGeometry(row.left, 118, kIndicatorSize, kIndicatorSize);
+        drawWhenShown(indicator,
+                      [edition](qreal ratio) { return editionEmblem(edition, kIndicatorSize, ratio); });
+        indicator->hide();
+        m_indicators[at(edition)] = indicator;
+    }
+
+    // The paths read from the registry; never shown.
+    for (int i = 0; i < 5; ++i) {
+        m_fields[i] = named(new QLineEdit(this), kFieldNames[i], QStringLiteral("Gefundener Pfad"));
+        m_fields[i]->hide();
+    }
+
+    m_timer = new QTimer(this);
+    m_timer->setObjectName(QStringLiteral("searchStepTimer"));
+    m_timer->setInterval(kFinderStepMilliseconds);
+}
+
+void FinderWindow::connectSignals() {
+    Dialogs& dialogs = m_services.dialogs;
+    connect(m_timer, &QTimer::timeout, this, guarded(this, &FinderWindow::advanceSearch, dialogs));
+    using Handler = void (FinderWindow::*)();
+    const Handler changes[] = {
+        &FinderWindow::onSpearheadMachinePathChanged, &FinderWindow::onBreakthroughMachinePathChanged,
+        &FinderWindow::onAlliedAssaultUserPathChanged, &FinderWindow::onSpearheadUserPathChanged,
+        &FinderWindow::onBreakthroughUserPathChanged};
+    for (int i = 0; i < 5; ++i)
+        connect(m_fields[i], &QLineEdit::textChanged, this, guarded(this, changes[i], dialogs));
+}
+
+// The finder takes no part in the desktop's focus games: each showing starts
+// its timeline.
+void FinderWindow::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    runGuarded(m_services.dialogs, this, [this] { beginSearch(); });
+}
+
+void FinderWindow::beginSearch() {
+    m_timer->start();
+    m_status->setText(QString::fromUtf8(kFinderSearchingStatus));
+}
+
+void FinderWindow::advanceSearch() {
+    m_gauge->setValue(nextFinderProgress(m_gauge->value()));
+    for (const FinderStep& step : finderStepsAt(m_gauge->value()))
+        runStep(step);
+}
+
+void FinderWindow::runStep(const FinderStep& step) {
+    switch (step.action) {
+        case FinderAction::SetStatus:
+            m_status->setText(QString::fromUtf8(step.status));
+            break;
+        case FinderAction::LookUpEdition:
+            switch (step.edition) {
+                case GameEdition::AlliedAssault:
+                    lookUpAlliedAssault();
+                    break;
+                case GameEdition::Spearhead:
+                    lookUpSpearhead();
+                    break;
+                case GameEdition::Breakthrough:
+                    lookUpBreakthrough();
+                    break;
+            }
+            break;
+        case FinderAction::PlayCue:
+            m_services.cues.playCue(m_services.layout.soundCuePath(kFinderCue));
+            break;
+        case FinderAction::CloseStep:
+            finishSearch();
+            break;
+        case FinderAction::StopTimer:
+            m_timer->stop();
+            break;
+    }
+}
+
+void FinderWindow::lookUpAlliedAssault() {
+    lookUpEdition(GameEdition::AlliedAssault, m_services.registry, *this);
+}
+void FinderWindow::lookUpSpearhead() { lookUpEdition(GameEdition::Spearhead, m_services.registry, *this); }
+void FinderWindow::lookUpBreakthrough() {
+    lookUpEdition(GameEdition::Breakthrough, m_services.registry, *this);
+}
+
+void FinderWindow::finishSearch() {
+    if (nothingFound(*this)) {
+        m_status->setText(QString::fromUtf8(kNothingFoundStatus));
+        repaint();
+        m_services.wait.wait(kNothingFoundMilliseconds);
+        emit applicationEndRequested();
+    }
+    done(QDialog::Rejected);
+}
+
+void FinderWindow::onSpearheadMachinePathChanged() {
+    publishEditionPath(FinderField::SpearheadMachine, *this, m_services.layout);
+}
+void FinderWindow::onBreakthroughMachinePathChanged() {
+    publishEditionPath(FinderField::BreakthroughMachine, *this, m_services.layout);
+}
+void FinderWindow::onAlliedAssaultUserPathChanged() {
+    publishEditionPath(FinderField::AlliedAssaultUser, *this, m_services.layout);
+}
+void FinderWindow::onSpearheadUserPathChanged() {
+    publishEditionPath(FinderField::SpearheadUser, *this, m_services.layout);
+}
+void FinderWindow::onBreakthroughUserPathChanged() {
+    publishEditionPath(FinderField::BreakthroughUser, *this, m_services.layout);
+}
+
+std::string FinderWindow::fieldText(FinderField field) const {
+    return m_fields[at(field)]->text().toStdString();
+}
+
+void FinderWindow::setFieldText(FinderField field, const std::string& text) {
+    m_fields[at(field)]->setText(QString::fromStdString(text));
+}
+
+void FinderWindow::showIndicator(GameEdition edition) { m_indicators[at(edition)]->show(); }
+
+void FinderWindow::setPathDisplay(GameEdition edition, const std::string& path) {
+    m_main.pathDisplay(edition)->setText(QString::fromStdString(path));
+}
+
+void FinderWindow::setGameRoot(const std::string& root) { m_main.setGameRoot(root); }
+
+}  // namespace kornblitz

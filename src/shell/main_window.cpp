@@ -1,0 +1,252 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "shell/main_window.h"
+
+#include "files/config_writer.h"
+#include "files/sound_directory.h"
+#include "host/cue_player.h"
+#include "shell/cp1252_text.h"
+#include "shell/desktop.h"
+#include "shell/error_box.h"
+#include "shell/save_confirmation.h"
+#include "shell/window_fit.h"
+
+#include <QEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTextCursor>
+
+namespace kornblitz {
+
+namespace {
+
+const QColor kWindowColour(88, 88, 88);
+
+struct SaveControls {
+    const char* button;
+    const char* caption;
+    const char* display;
+    const char* displayName;
+};
+
+// Allied Assault, Spearhead, Breakthrough: the order of GameEdition.
+constexpr SaveControls kSaveControls[] = {
+    {"saveAlliedAssaultButton", "Allied Assault cfg speichern", "alliedAssaultPathEdit",
+     "Pfad Allied Assault"},
+    {"saveSpearheadButton", "Spearhead cfg speichern", "spearheadPathEdit", "Pfad Spearhead"},
+    {"saveBreakthroughButton", "Breakhtrough cfg speichern", "breakthroughPathEdit", "Pfad Breakthrough"},
+};
+
+int at(GameEdition edition) { return static_cast<int>(edition); }
+
+// The preview shows lines, not CR LF pairs.
+QString previewText(const std::string& composed) {
+    QString text = fromCp1252(composed);
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    return text;
+}
+
+}  // namespace
+
+MainWindow::MainWindow(Services& services, QWidget* parent) : QDialog(parent), m_services(services) {
+    setWindowTitle(QStringLiteral("Kornblitz V 1.23        Medal of Honor AA | SH | BT"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setFixedClientSize(this, 1503, 770);
+    setBackground(this, kWindowColour);
+    QFont windowFont = font();
+    windowFont.setFamily(QStringLiteral("Arial"));
+    windowFont.setPixelSize(11);
+    windowFont.setBold(true);
+    setFont(windowFont);
+
+    createPreview();
+    createPanel();
+    createSaveControls();
+    createSettings();
+    createShellControls();
+    createBindPanel();
+    createFileControls();
+    // The key-binding panel slides over every other control of the window.
+    m_panel->raise();
+    connectSignals();
+    createDocument();
+    fitToScreen(this, WindowPlacement::Centred);
+    orderTabStops();
+    m_panel->installEventFilter(this);
+    followPanel();
+}
+
+MainWindow::~MainWindow() { m_document.setChangeListener(nullptr); }
+
+void MainWindow::createPreview() {
+    m_preview = named(new QPlainTextEdit(this), "previewEdit", QStringLiteral("Vorschau der cfg-Datei"));
+    m_preview->setGeometry(8, 96, 297, 665);
+    m_preview->setReadOnly(true);
+    m_preview->setUndoRedoEnabled(false);
+    m_preview->setLineWrapMode(QPlainTextEdit::NoWrap);
+    m_preview->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_preview->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    QPalette palette = m_preview->palette();
+    palette.setColor(QPalette::Base, Qt::black);
+    palette.setColor(QPalette::Text, Qt::yellow);
+    m_preview->setPalette(palette);
+    m_preview->viewport()->installEventFilter(this);
+}
+
+void MainWindow::createPanel() {
+    m_panel = named(new QWidget(this), "keyBindingPanel", QStringLiteral("Tastatur Binds Maker"));
+    m_panel->setGeometry(312, -865, 1185, 865);
+    setBackground(m_panel, kWindowColour);
+}
+
+void MainWindow::createSaveControls() {
+    for (GameEdition edition : kAllEditions) {
+        const SaveControls& row = kSaveControls[at(edition)];
+        const int y = 592 + 32 * at(edition);
+        auto* button = named(new QPushButton(QString::fromUtf8(row.caption), this), row.button,
+                             QString::fromUtf8(row.caption));
+        button->setGeometry(952, y, 209, 25);
+        button->setEnabled(false);
+        auto* display = named(new QLineEdit(this), row.display, QString::fromUtf8(row.displayName));
+        display->setGeometry(1168, y, 321, 25);
+        display->setReadOnly(true);
+        display->setFocusPolicy(Qt::NoFocus);
+        QPalette palette = display->palette();
+        palette.setColor(QPalette::Base, QColor(192, 192, 192));
+        display->setPalette(palette);
+        m_saveButtons[at(edition)] = button;
+        m_pathDisplays[at(edition)] = display;
+        m_saveConfirmations[at(edition)] =
+            new SaveConfirmation(display, QString::fromLatin1(row.display) + QStringLiteral("Confirmation"));
+    }
+}
+
+void MainWindow::connectSignals() {
+    Dialogs& dialogs = m_services.dialogs;
+    m_document.setChangeListener([this] {
+        schedulePreviewRefresh();
+        showHeldChoices();
+    });
+    connect(m_saveButtons[0], &QPushButton::clicked, this,
+            guarded(this, &MainWindow::onSaveAlliedAssault, dialogs));
+    connect(m_saveButtons[1], &QPushButton::clicked, this,
+            guarded(this, &MainWindow::onSaveSpearhead, dialogs));
+    connect(m_saveButtons[2], &QPushButton::clicked, this,
+            guarded(this, &MainWindow::onSaveBreakthrough, dialogs));
+    connect(m_pathDisplays[0], &QLineEdit::textChanged, this,
+            guarded(this, &MainWindow::onAlliedAssaultPathChanged, dialogs));
+    connect(m_pathDisplays[1], &QLineEdit::textChanged, this,
+            guarded(this, &MainWindow::onSpearheadPathChanged, dialogs));
+    connect(m_pathDisplays[2], &QLineEdit::textChanged, this,
+            guarded(this, &MainWindow::onBreakthroughPathChanged, dialogs));
+}
+
+void MainWindow::createDocument() { m_document.initialiseDocument(); }
+
+bool MainWindow::event(QEvent* event) {
+    // The preview shows the final text of everything done since the last
+    // painting, before the next one.
+    if (event->type() == QEvent::Show || event->type() == QEvent::UpdateRequest)
+        flushPreview();
+    // Returning from one of the modal windows activates the window again, but
+    // only the first activation counts.
+    if (event->type() == QEvent::WindowActivate && !m_activated)
+        runGuarded(m_services.dialogs, this, [this] { firstActivation(); });
+    return QDialog::event(event);
+}
+
+void MainWindow::firstActivation() {
+    if (m_activated)
+        return;
+    m_activated = true;
+    startFinderTimer();
+    refreshValueDisplays();
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_panel && event->type() == QEvent::Move)
+        followPanel();
+    if (watched == m_preview->viewport() && event->type() == QEvent::MouseButtonPress)
+        runGuarded(m_services.dialogs, this, [this] { onPreviewClicked(); });
+    return QDialog::eventFilter(watched, event);
+}
+
+void MainWindow::onPreviewClicked() { m_services.cues.playCue(m_services.layout.soundCuePath("load1.wav")); }
+
+// A handler may write dozens of lines (a reset, a loaded backup); the preview
+// follows once per pass of the event loop rather than once per line.
+void MainWindow::schedulePreviewRefresh() {
+    if (m_previewPending)
+        return;
+    m_previewPending = true;
+    QMetaObject::invokeMethod(this, [this] { flushPreview(); }, Qt::QueuedConnection);
+}
+
+void MainWindow::flushPreview() {
+    if (!m_previewPending)
+        return;
+    m_previewPending = false;
+    refreshPreview();
+}
+
+// Only the changed stretch of the preview is replaced, so the view keeps its
+// scroll position and a long document is not laid out anew on every line.
+void MainWindow::refreshPreview() {
+    const QString text = previewText(m_document.composedCfg());
+    if (text == m_previewText)
+        return;
+    const qsizetype common = std::min(text.size(), m_previewText.size());
+    qsizetype prefix = 0;
+    while (prefix < common && text[prefix] == m_previewText[prefix])
+        ++prefix;
+    qsizetype suffix = 0;
+    while (suffix < common - prefix &&
+           text[text.size() - 1 - suffix] == m_previewText[m_previewText.size() - 1 - suffix])
+        ++suffix;
+
+    QScrollBar* vertical = m_preview->verticalScrollBar();
+    QScrollBar* horizontal = m_preview->horizontalScrollBar();
+    const int top = vertical->value();
+    const int left = horizontal->value();
+
+    QTextCursor cursor(m_preview->document());
+    cursor.setPosition(static_cast<int>(prefix));
+    cursor.setPosition(static_cast<int>(m_previewText.size() - suffix), QTextCursor::KeepAnchor);
+    cursor.insertText(text.mid(prefix, text.size() - prefix - suffix));
+    m_previewText = text;
+
+    vertical->setValue(top);
+    horizontal->setValue(left);
+}
+
+bool MainWindow::editionAvailable(GameEdition edition) const { return m_editionAvailable[at(edition)]; }
+
+QLineEdit* MainWindow::pathDisplay(GameEdition edition) const { return m_pathDisplays[at(edition)]; }
+
+void MainWindow::setCompanions(ModelChooser* modelChooser, BackupChooser* backupChooser,
+                               VoiceDialogs* voiceDialogs, AddonPrompt* addonPrompt) {
+    m_companions = {[modelChooser] { return modelChooser; }, [backupChooser] { return backupChooser; },
+                    [voiceDialogs] { return voiceDialogs; }, [addonPrompt] { return addonPrompt; }};
+}
+
+void MainWindow::onSaveAlliedAssault() { saveEdition(GameEdition::AlliedAssault); }
+void MainWindow::onSaveSpearhead() { saveEdition(GameEdition::Spearhead); }
+void MainWindow::onSaveBreakthrough() { saveEdition(GameEdition::Breakthrough); }
+
+void MainWindow::onAlliedAssaultPathChanged() { setEditionAvailable(GameEdition::AlliedAssault); }
+void MainWindow::onSpearheadPathChanged() { setEditionAvailable(GameEdition::Spearhead); }
+void MainWindow::onBreakthroughPathChanged() { setEditionAvailable(GameEdition::Breakthrough); }
+
+void MainWindow::saveEdition(GameEdition edition) {
+    ConfigWriter writer(m_services.files, m_services.cues, m_services.pump, m_services.layout);
+    writer.saveEditionCfg(edition, m_document, m_gameRoot);
+    m_saveConfirmations[at(edition)]->show();
+}
+
+void MainWindow::setEditionAvailable(GameEdition edition) {
+    m_editionAvailable[at(edition)] = true;
+    m_saveButtons[at(edition)]->setEnabled(true);
+}
+
+}  // namespace kornblitz

@@ -1,0 +1,273 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "binds/bind_editor.h"
+#include "document/cfg_document.h"
+#include "files/game_edition.h"
+#include "shell/services.h"
+
+#include <QDialog>
+#include <QList>
+
+#include <array>
+#include <functional>
+#include <string>
+
+class QKeyEvent;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QToolButton;
+class QSystemTrayIcon;
+class QTimer;
+
+namespace kornblitz {
+
+struct AliasEditRow;
+struct KeyRow;
+struct VoiceMessage;
+class ModelChooser;
+class BackupChooser;
+class VoiceDialogs;
+class AddonPrompt;
+class FinderWindow;
+class SaveConfirmation;
+
+// The main window: every setting, the key-binding panel and the live preview
+// of the config file. It owns the document for the whole run.
+class MainWindow final : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit MainWindow(Services& services, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    CfgDocument& document() { return m_document; }
+    const CfgDocument& document() const { return m_document; }
+
+    // The game's installation folder, as the finder read it from the registry.
+    const std::string& gameRoot() const { return m_gameRoot; }
+    void setGameRoot(const std::string& root) { m_gameRoot = root; }
+
+    bool editionAvailable(GameEdition edition) const;
+    QLineEdit* pathDisplay(GameEdition edition) const;
+
+    // The windows this one opens. Each provider builds its window when it is
+    // first asked (most runs open few of them) and gives the same one after;
+    // a missing provider, or null, means that window is not there.
+    struct Companions {
+        std::function<ModelChooser*()> modelChooser;
+        std::function<BackupChooser*()> backupChooser;
+        std::function<VoiceDialogs*()> voiceDialogs;
+        std::function<AddonPrompt*()> addonPrompt;
+    };
+    void setCompanions(Companions companions) { m_companions = std::move(companions); }
+    // Windows built already.
+    void setCompanions(ModelChooser* modelChooser, BackupChooser* backupChooser, VoiceDialogs* voiceDialogs,
+                       AddonPrompt* addonPrompt);
+
+    // --- Document and preview ---
+    void createDocument();
+    // Runs once per run, on the window's first activation.
+    void firstActivation();
+    void onPreviewClicked();
+
+    // --- Saving ---
+    void onSaveAlliedAssault();
+    void onSaveSpearhead();
+    void onSaveBreakthrough();
+    void onAlliedAssaultPathChanged();
+    void onSpearheadPathChanged();
+    void onBreakthroughPathChanged();
+
+    // --- Numeric settings, switches, levels, resolutions, reset (main_window_settings.cpp) ---
+    void onMaxFpsChanged();
+    void onMaxPacketsChanged();
+    void onSnapsChanged();
+    void onPacketDupChanged();
+    void onSpeakersChanged();
+    void onSensitivityChanged();
+    void onRateChanged();
+    void onGammaChanged();
+    void onPlayerNameChanged();
+    void onResetMaxFps();
+    void onResetMaxPackets();
+    void onResetRate();
+    void onResetGamma();
+    void onResetSensitivity();
+    void onResetPlayerName();
+    void onResetSpeakers();
+    void onResetSnaps();
+    void onResetPacketDup();
+    void onResetMouseFilter();
+    void onResetConsole();
+    void onResetRain();
+    void onResetWeaponBar();
+    void onResetCompass();
+    void onResetFastSky();
+    void onResetFpsCounter();
+    void onResetLagometer();
+    void onResetVsync();
+    void onResetAlwaysRun();
+    void onResetWallMarks();
+    void onResetTextureFilter();
+    void onResetColorDepth();
+    void onResetTextureDepth();
+    void onResetDynamicLight();
+    void onResetFullLight();
+    void onResetViewModel();
+    void onResetShadows();
+    void onResetTerrainDetail();
+    void onResetModelDetail();
+    void onResetEffectDetail();
+    void onResetSoundQuality();
+    void onResetCurveDetail();
+    void onResetVolumetricSmoke();
+    void onResetResolution();
+    // "CFG Standardwerte": every setting back to its standard value, after asking.
+    void onResetAll();
+
+    // --- Start-up flow, key-binding panel moves, slideshow, links (main_window_flow.cpp) ---
+    // The installation finder, opened once by finderTimer.
+    void setFinder(FinderWindow* finder) { m_finder = finder; }
+    void showNextSlide();
+    void openFinder();
+    void showBindPanel();
+    void hideBindPanel();
+    void openModelChooser();
+    void quitProgram();
+    void closeProgram();
+    void openModsAndSkinsLink();
+    void openHlswHomeLink();
+    // Every close request (the button, the window manager) ends up here and
+    // runs closeProgram once.
+    void reject() override;
+    // Escape is no close request: a stray key would end the program, and the
+    // unsaved edits with it.
+    void keyPressEvent(QKeyEvent* event) override;
+    // The close handler is done: the program is to end.
+    Q_SIGNAL void applicationEndRequested();
+
+    // --- Key-binding panel content: keys, actions, binds, aliases (main_window_binds.cpp) ---
+    void onWriteBind();   // "In cfg schreiben"
+    void onWriteDefaultBinds();  // "CFG Standard"
+    void openVoiceDialogs();   // "Weitere Mohaasounds"
+    void onBindLineChanged();
+    // A voice button of the panel or of the voice dialogs: its cue, then its command.
+    void chooseVoiceMessage(const VoiceMessage& voice);
+    const BindEditor& bindEditor() const { return m_bindEditor; }
+
+    // --- Backup restore and add-on packs (main_window_files.cpp) ---
+    // "CFG Sicherung Laden": the backup chooser, modal.
+    void openBackupChooser();
+    // The add-on pack buttons: cue, then the add-on prompt for the pack, modal.
+    void openKar98AddonPrompt();
+    void openM16AddonPrompt();
+    void openAxisScopeAddonPrompt();
+    void openAlliedScopeAddonPrompt();
+    void openAxisSniperAddonPrompt();
+    void openBloodPackAddonPrompt();
+    void openNavaroneAddonPrompt();
+    void openDasBootAddonPrompt();
+    void openRenanAddonPrompt();
+    void openStloAddonPrompt();
+
+    // The key-binding panel that slides over the right part of the window.
+    QWidget* bindPanel() const { return m_panel; }
+
+protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void openLink(const char* address);
+    void createPreview();
+    void createPanel();
+    void startFinderTimer();      // main_window_flow.cpp
+    void refreshValueDisplays();  // main_window_settings.cpp
+    void showHeldChoices();       // main_window_settings.cpp
+    void createSaveControls();
+    void createSettings();
+    void createShellControls();
+    void createBindPanel();
+    void createFileControls();
+    void connectSignals();
+
+    void schedulePreviewRefresh();
+    void flushPreview();
+    void refreshPreview();
+    void saveEdition(GameEdition edition);
+    void setEditionAvailable(GameEdition edition);
+
+    Services& m_services;
+    CfgDocument m_document;
+    std::string m_gameRoot;
+    std::array<bool, 3> m_editionAvailable{};
+
+    QPlainTextEdit* m_preview = nullptr;
+    QWidget* m_panel = nullptr;
+    bool m_activated = false;
+    QString m_previewText;
+    bool m_previewPending = false;
+    std::array<QPushButton*, 3> m_saveButtons{};
+    std::array<QLineEdit*, 3> m_pathDisplays{};
+    std::array<SaveConfirmation*, 3> m_saveConfirmations{};
+
+    Companions m_companions;
+    // The window `provider` gives, or null without a provider.
+    template <class Window>
+    static Window* companion(const std::function<Window*()>& provider) {
+        return provider ? provider() : nullptr;
+    }
+
+    // --- settings state ---
+    // The controls of the settings, defined in main_window_settings.cpp (shared_ptr:
+    // the window's destructor is compiled where the type is incomplete).
+    class Settings;
+    std::shared_ptr<Settings> m_settings;
+
+    // --- flow state ---
+    FinderWindow* m_finder = nullptr;
+    QTimer* m_slideTimer = nullptr;
+    QTimer* m_finderTimer = nullptr;
+    std::array<QLabel*, 12> m_slides{};
+    QLabel* m_slideCaption = nullptr;
+    QSystemTrayIcon* m_trayIcon = nullptr;
+    bool m_closed = false;
+
+    // --- focus: only what is in view takes it (main_window_flow.cpp) ---
+    void orderTabStops();
+    // Hides the panel while it is out of view and the controls it covers
+    // while it is in view; nothing painted changes, but Tab and screen
+    // readers pass over them.
+    void followPanel();
+    void coverUnderPanel(QWidget* parent, const QRect& panelArea);
+    QList<QWidget*> panelTabStops() const;  // main_window_binds.cpp
+    QPushButton* m_bindPanelOpener = nullptr;
+    QList<QWidget*> m_coveredByPanel;
+
+    // --- bind panel state ---
+    void createKeyboard();
+    void createActionButtons();
+    void createVoiceButtons();
+    void createCustomCommands();
+    void createAliasEdits();
+    void createBindControls();
+    void keyClicked(const KeyRow& key, QToolButton* button);
+    void chooseCommand(std::string_view command);
+    void customCommandClicked(const QLineEdit* edit);
+    void aliasClicked(const AliasEditRow& row, const QLineEdit* edit);
+    void showBindEditor();
+
+    BindEditor m_bindEditor;
+    QLabel* m_bindKeyLabel = nullptr;
+    QLabel* m_commandLabel = nullptr;
+    QLineEdit* m_bindLineEdit = nullptr;
+    QLabel* m_bindPreview = nullptr;
+
+    // --- files state ---
+    void openAddonPrompt(const char* key);
+};
+
+}  // namespace kornblitz

@@ -1,0 +1,386 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The key-binding panel: keyboard and mouse picture, actions, binds and aliases.
+#include "shell/main_window.h"
+
+#include "binds/action_catalogue.h"
+#include "binds/alias_edits.h"
+#include "binds/default_binds.h"
+#include "binds/key_catalogue.h"
+#include "files/sound_directory.h"
+#include "host/cue_player.h"
+#include "shell/cp1252_text.h"
+#include "shell/desktop.h"
+#include "shell/dialogs.h"
+#include "shell/error_box.h"
+#include "shell/focus_order.h"
+#include "shell/sharp_picture.h"
+#include "shell/main_window_binds_pictures.h"
+#include "shell/voice_dialogs.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegion>
+#include <QToolButton>
+
+namespace kornblitz {
+
+namespace {
+
+// Panel coordinates. The panel's top 104 rows stay above the window when it
+// is shown, so everything starts below them.
+constexpr int kTop = 112;
+constexpr int kRowStep = 24;
+constexpr int kRowHeight = 22;
+constexpr int kCaptionHeight = 18;
+constexpr int kCaptionStep = 22;
+
+constexpr int kActionLeft = 8;
+constexpr int kActionColumnStep = 134;
+constexpr int kActionWidth = 128;
+constexpr int kWideActionWidth = 200;
+
+constexpr int kRightLeft = 760;
+constexpr int kRightWidth = 417;
+
+constexpr int kVoiceTop = 336;
+constexpr int kVoiceColumnStep = 184;
+constexpr int kVoiceWidth = 178;
+
+constexpr int kPreviewTop = 486;
+
+// The keyboard picture: 9 pixels per quarter key, 3 pixels between keys.
+constexpr int kKeyboardLeft = 80;
+constexpr int kKeyboardTop = 512;
+constexpr int kQuarter = 9;
+constexpr int kKeyGap = 3;
+
+const QColor kCaptionStrip(48, 48, 48);
+
+QString utf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+void guardedConnect(QAbstractButton* button, MainWindow* window, Dialogs& dialogs,
+                    std::function<void()> handler) {
+    QObject::connect(
+        button, &QAbstractButton::clicked, window,
+        [window, &dialogs, handler = std::move(handler)] { runGuarded(dialogs, window, handler); });
+}
+
+QLabel* captionStrip(QWidget* panel, const char* objectName, const QString& text, const QRect& geometry) {
+    auto* strip = describedText(new QLabel(text, panel), objectName, QStringLiteral("Überschrift"));
+    strip->setGeometry(geometry);
+    strip->setAlignment(Qt::AlignCenter);
+    setBackground(strip, kCaptionStrip);
+    QPalette palette = strip->palette();
+    palette.setColor(QPalette::WindowText, Qt::white);
+    strip->setPalette(palette);
+    return strip;
+}
+
+// An edit whose text goes into the document: only what the code page holds,
+// and a preset shown grey and read-only.
+QLineEdit* cfgTextEdit(QWidget* panel, std::string_view objectName, const QString& spokenName,
+                       std::string_view preset, bool editable, const QRect& geometry) {
+    auto* edit = named(new QLineEdit(fromCp1252(preset), panel), objectName.data(), spokenName);
+    edit->setGeometry(geometry);
+    edit->setValidator(new Cp1252LineValidator(edit));
+    if (!editable) {
+        edit->setReadOnly(true);
+        QPalette palette = edit->palette();
+        palette.setColor(QPalette::Base, QColor(192, 192, 192));
+        edit->setPalette(palette);
+    }
+    return edit;
+}
+
+QToolButton* floppyButton(QWidget* panel, std::string_view objectName, const QString& spokenName,
+                          const QRect& geometry) {
+    static const QIcon floppy = floppyDiskIcon();
+    auto* button = named(new QToolButton(panel), objectName.data(), spokenName);
+    button->setGeometry(geometry);
+    button->setIcon(floppy);
+    return button;
+}
+
+// A disabled key keeps the greyed caption of every disabled key.
+void setCaptionColour(QWidget* control, const QColor& colour) {
+    QPalette palette = control->palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+        palette.setColor(group, QPalette::ButtonText, colour);
+    control->setPalette(palette);
+}
+
+QRect keyGeometry(const KeyPlace& place) {
+    return QRect(kKeyboardLeft + place.x * kQuarter, kKeyboardTop + place.y * kQuarter,
+                 place.width * kQuarter - kKeyGap, place.height * kQuarter - kKeyGap);
+}
+
+// The tall Enter of a German keyboard: its lower half starts a quarter key
+// further right, beside "#".
+QRegion enterKeyShape(const QSize& size) {
+    const int upper = (size.height() + kKeyGap) / 2;
+    return QRegion(0, 0, size.width(), upper)
+        .united(QRegion(kQuarter, 0, size.width() - kQuarter, size.height()));
+}
+
+}  // namespace
+
+void MainWindow::createBindPanel() {
+    createActionButtons();
+    createVoiceButtons();
+    createCustomCommands();
+    createAliasEdits();
+    createBindControls();
+    createKeyboard();
+}
+
+void MainWindow::createActionButtons() {
+    QFont wideFont = font();
+    wideFont.setPixelSize(13);
+    wideFont.setBold(true);
+    for (const ActionButtonRow& row : kActionButtons) {
+        const QString caption = utf8(row.caption);
+        const std::string name = row.kind == ActionKind::VoiceDialogs ? "voiceDialogsButton"
+                                 : row.kind == ActionKind::Disabled   ? "multiplayerMessagesButton"
+                                                                      : commandControlName(row.command);
+        auto* button = named(new QPushButton(caption, m_panel), name.c_str(), caption);
+        const bool wide = row.column == kWideActionColumn;
+        const int width =
+            wide ? kWideActionWidth : row.columnSpan * kActionColumnStep - (kActionColumnStep - kActionWidth);
+        button->setGeometry(kActionLeft + row.column * kActionColumnStep, kTop + row.row * kRowStep, width,
+                            kRowHeight);
+        if (wide)
+            button->setFont(wideFont);
+        switch (row.kind) {
+            case ActionKind::Command:
+                guardedConnect(button, this, m_services.dialogs,
+                               [this, &row] { chooseCommand(row.command); });
+                break;
+            case ActionKind::Disabled:
+                button->setEnabled(false);
+                break;
+            case ActionKind::VoiceDialogs:
+                connect(button, &QPushButton::clicked, this,
+                        guarded(this, &MainWindow::openVoiceDialogs, m_services.dialogs));
+                break;
+        }
+    }
+}
+
+void MainWindow::createVoiceButtons() {
+    captionStrip(m_panel, "VoiceCaption", QStringLiteral("Stimmensounds"),
+                 QRect(kActionLeft, kVoiceTop, 4 * kVoiceColumnStep - 6, kCaptionHeight));
+    for (const VoiceMessage& voice : kPanelVoiceMessages) {
+        const QString caption = utf8(voice.caption);
+        const std::string name = commandControlName(voice.command);
+        auto* button = named(new QPushButton(caption, m_panel), name.c_str(), caption.trimmed());
+        button->setGeometry(kActionLeft + voice.column * kVoiceColumnStep,
+                            kVoiceTop + kCaptionStep + voice.row * kRowStep, kVoiceWidth, kRowHeight);
+        guardedConnect(button, this, m_services.dialogs, [this, &voice] { chooseVoiceMessage(voice); });
+    }
+}
+
+void MainWindow::createCustomCommands() {
+    captionStrip(m_panel, "CommandCaption", QStringLiteral("Selbst erstellte Befehle"),
+                 QRect(kRightLeft, kVoiceTop, kRightWidth, kCaptionHeight));
+    int number = 0;
+    for (const CustomCommandRow& row : kCustomCommands) {
+        ++number;
+        const int x = kRightLeft + row.column * 212;
+        const int y = kVoiceTop + kCaptionStep + row.row * kRowStep;
+        QLineEdit* edit = cfgTextEdit(m_panel, row.edit, QStringLiteral("Eigener Befehl %1").arg(number),
+                                      row.preset, row.editable, QRect(x, y, 178, kRowHeight));
+        QToolButton* button =
+            floppyButton(m_panel, row.button, QStringLiteral("Eigenen Befehl %1 übernehmen").arg(number),
+                         QRect(x + 181, y, 24, kRowHeight));
+        guardedConnect(button, this, m_services.dialogs, [this, edit] { customCommandClicked(edit); });
+    }
+}
+
+void MainWindow::createAliasEdits() {
+    captionStrip(m_panel, "AliasCaption", QStringLiteral("Eigene Aliase"),
+                 QRect(kRightLeft, kTop, kRightWidth, kCaptionHeight));
+    int number = 0;
+    for (const AliasEditRow& row : kAliasEdits) {
+        ++number;
+        const int y = kTop + kCaptionStep + (number - 1) * kRowStep;
+        QLineEdit* edit = cfgTextEdit(m_panel, row.edit, QStringLiteral("Alias %1").arg(number), row.preset,
+                                      row.editable, QRect(kRightLeft, y, kRightWidth - 30, kRowHeight));
+        QToolButton* button =
+            floppyButton(m_panel, row.button, QStringLiteral("Alias %1 in cfg schreiben").arg(number),
+                         QRect(kRightLeft + kRightWidth - 26, y, 26, kRowHeight));
+        guardedConnect(button, this, m_services.dialogs, [this, &row, edit] { aliasClicked(row, edit); });
+    }
+}
+
+void MainWindow::createBindControls() {
+    // The editor's parts live in hidden controls; only the line is shown.
+    m_bindKeyLabel = describedText(new QLabel(m_panel), "bindKeyLabel", QStringLiteral("Gewählte Taste"));
+    m_bindKeyLabel->hide();
+    m_commandLabel =
+        describedText(new QLabel(m_panel), "bindCommandLabel", QStringLiteral("Gewählter Befehl"));
+    m_commandLabel->hide();
+    m_bindLineEdit = named(new QLineEdit(m_panel), "bindLineEdit", QStringLiteral("Bindzeile"));
+    m_bindLineEdit->setReadOnly(true);
+    m_bindLineEdit->hide();
+    connect(m_bindLineEdit, &QLineEdit::textChanged, this,
+            guarded(this, &MainWindow::onBindLineChanged, m_services.dialogs));
+
+    m_bindPreview =
+        describedText(new QLabel(m_panel), "bindPreviewLabel", QStringLiteral("Vorschau der Bindzeile"));
+    m_bindPreview->setGeometry(kActionLeft, kPreviewTop, m_panel->width() - 2 * kActionLeft, 16);
+    m_bindPreview->setAlignment(Qt::AlignCenter);
+    m_bindPreview->setTextFormat(Qt::PlainText);
+    QFont previewFont = font();
+    previewFont.setBold(true);
+    m_bindPreview->setFont(previewFont);
+    setBackground(m_bindPreview, Qt::black);
+    QPalette palette = m_bindPreview->palette();
+    palette.setColor(QPalette::WindowText, Qt::yellow);
+    m_bindPreview->setPalette(palette);
+
+    auto* write = named(new QPushButton(QStringLiteral("In cfg schreiben"), m_panel), "writeBindButton",
+                        QStringLiteral("In cfg schreiben"));
+    write->setGeometry(600, 784, 169, 57);
+    connect(write, &QPushButton::clicked, this, guarded(this, &MainWindow::onWriteBind, m_services.dialogs));
+    auto* defaults = named(new QPushButton(QStringLiteral("CFG Standard"), m_panel), "defaultBindsButton",
+                           QStringLiteral("CFG Standard"));
+    defaults->setGeometry(788, 784, 169, 57);
+    connect(defaults, &QPushButton::clicked, this,
+            guarded(this, &MainWindow::onWriteDefaultBinds, m_services.dialogs));
+}
+
+void MainWindow::createKeyboard() {
+    QRect mouseArea;
+    for (const KeyRow& key : kKeyCatalogue) {
+        if (key.block == KeyBlock::Mouse)
+            mouseArea = mouseArea.united(keyGeometry(key.place));
+    }
+    auto* mouse = named(new QLabel(m_panel), "mouseBodyPicture", QStringLiteral("Maus"));
+    mouse->setGeometry(mouseArea.adjusted(-10, -12, 10, 70));
+    drawWhenShown(mouse, [size = mouse->size()](qreal ratio) { return mousePicture(size, ratio); });
+
+    QFont movementFont = windowsFont(QStringLiteral("Arial Black"), 12, true);
+    movementFont.setUnderline(true);
+    for (const KeyRow& key : kKeyCatalogue) {
+        auto* button = named(new QToolButton(m_panel), key.control.data(), utf8(key.spokenName));
+        button->setGeometry(keyGeometry(key.place));
+        if (key.picture == KeyPicture::None) {
+            button->setText(utf8(key.caption));
+        } else {
+            const QSize iconSize(22, key.picture == KeyPicture::Enter ? 26 : 22);
+            button->setIcon(keyPicture(key.picture, iconSize));
+            button->setIconSize(iconSize);
+        }
+        if (key.picture == KeyPicture::Enter)
+            button->setMask(enterKeyShape(button->size()));
+        switch (key.look) {
+            case KeyLook::Plain:
+                break;
+            case KeyLook::Movement:
+                button->setFont(movementFont);
+                setCaptionColour(button, Qt::blue);
+                break;
+            case KeyLook::Reserved:
+                setCaptionColour(button, Qt::red);
+                break;
+        }
+        if (key.action == KeyAction::Disabled)
+            button->setEnabled(false);
+        guardedConnect(button, this, m_services.dialogs, [this, &key, button] { keyClicked(key, button); });
+    }
+}
+
+// Block by block: the actions at the top left, the aliases beside them, the
+// voices and own commands below, the keyboard and mouse in the key table's
+// order (block by block, row by row), the buttons at the bottom.
+QList<QWidget*> MainWindow::panelTabStops() const {
+    enum Block { Actions, Aliases, Voices, Commands, Keys, Buttons, BlockCount };
+    std::array<QList<QWidget*>, BlockCount> blocks;
+    for (QWidget* stop : tabStopsUnder(m_panel)) {
+        const bool right = stop->x() >= kRightLeft;
+        Block block = Buttons;
+        if (stop->y() < kVoiceTop)
+            block = right ? Aliases : Actions;
+        else if (stop->y() < kKeyboardTop)
+            block = right ? Commands : Voices;
+        else if (findKeyByControl(stop->objectName().toStdString()))
+            block = Keys;
+        blocks[block].append(stop);
+    }
+    QList<QWidget*> stops;
+    for (int block = 0; block < BlockCount; ++block)
+        stops.append(block == Keys ? blocks[block] : inReadingOrder(blocks[block]));
+    return stops;
+}
+
+void MainWindow::keyClicked(const KeyRow& key, QToolButton* button) {
+    switch (key.action) {
+        case KeyAction::ChooseKey:
+            m_bindEditor.selectKey(key.keyText);
+            showBindEditor();
+            if (key.control == kKeyTurningFlat)
+                button->setAutoRaise(true);
+            break;
+        case KeyAction::Refuse:
+            m_services.dialogs.showInformation(this, QStringLiteral("Hinweis"), utf8(key.refusal));
+            break;
+        case KeyAction::Disabled:
+        case KeyAction::NoEffect:
+            break;
+    }
+}
+
+void MainWindow::chooseCommand(std::string_view command) {
+    m_bindEditor.selectCommand(command);
+    showBindEditor();
+}
+
+void MainWindow::chooseVoiceMessage(const VoiceMessage& voice) {
+    m_services.cues.playCue(m_services.layout.soundCuePath(voice.cue));
+    chooseCommand(voice.command);
+}
+
+// The edits only accept what the code page holds, so the conversion fails
+// only for text put there some other way; such text is not passed on.
+void MainWindow::customCommandClicked(const QLineEdit* edit) {
+    if (const std::optional<std::string> command = toCp1252(edit->text()))
+        chooseCommand(*command);
+}
+
+void MainWindow::aliasClicked(const AliasEditRow& row, const QLineEdit* edit) {
+    if (const std::optional<std::string> line = toCp1252(edit->text()))
+        writeAlias(m_document, row, *line);
+}
+
+void MainWindow::showBindEditor() {
+    m_bindKeyLabel->setText(fromCp1252(m_bindEditor.bindKey()));
+    m_commandLabel->setText(fromCp1252(m_bindEditor.actionCommand()));
+    m_bindLineEdit->setText(fromCp1252(m_bindEditor.bindLine()));
+}
+
+void MainWindow::onBindLineChanged() { m_bindPreview->setText(m_bindLineEdit->text()); }
+
+void MainWindow::onWriteBind() {
+    writeBind(m_bindEditor, m_document, m_services.cues);
+    showBindEditor();
+}
+
+void MainWindow::onWriteDefaultBinds() {
+    if (m_services.dialogs.askYesNo(
+            this, QStringLiteral("Warnung"),
+            QStringLiteral(" Sollen alle Mohaa Standardwerte in ihre CFG geschrieben werden ?")))
+        writeDefaultBinds(m_document);
+}
+
+void MainWindow::openVoiceDialogs() {
+    VoiceDialogs* voiceDialogs = companion(m_companions.voiceDialogs);
+    if (!voiceDialogs)
+        return;
+    voiceDialogs->move(710, 260);
+    voiceDialogs->exec();
+}
+
+}  // namespace kornblitz

@@ -1,0 +1,84 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Backup restore and the add-on pack buttons.
+#include "shell/main_window.h"
+
+#include "files/addon_pack.h"
+#include "files/sound_directory.h"
+#include "host/cue_player.h"
+#include "shell/desktop.h"
+#include "shell/error_box.h"
+#include "shell/backup_chooser.h"
+#include "shell/addon_prompt.h"
+
+#include <QGroupBox>
+#include <QPushButton>
+
+#include <iterator>
+
+namespace kornblitz {
+
+namespace {
+
+// The handler of each pack button, in the order of kAddonPacks.
+constexpr void (MainWindow::*kAddonHandlers[])() = {
+    &MainWindow::openKar98AddonPrompt,      &MainWindow::openM16AddonPrompt,
+    &MainWindow::openAxisScopeAddonPrompt,  &MainWindow::openAlliedScopeAddonPrompt,
+    &MainWindow::openAxisSniperAddonPrompt, &MainWindow::openBloodPackAddonPrompt,
+    &MainWindow::openNavaroneAddonPrompt,   &MainWindow::openDasBootAddonPrompt,
+    &MainWindow::openRenanAddonPrompt,      &MainWindow::openStloAddonPrompt,
+};
+static_assert(std::size(kAddonHandlers) == std::size(kAddonPacks));
+
+}  // namespace
+
+void MainWindow::createFileControls() {
+    Dialogs& dialogs = m_services.dialogs;
+    const QString restoreCaption = QStringLiteral("CFG Sicherung Laden");
+    auto* restore = named(new QPushButton(restoreCaption, this), "loadBackupButton", restoreCaption);
+    restore->setGeometry(1136, 728, 169, 25);
+    restore->stackUnder(m_panel);
+    connect(restore, &QPushButton::clicked, this, guarded(this, &MainWindow::openBackupChooser, dialogs));
+
+    auto* box = named(new QGroupBox(this), "AddonBox", QStringLiteral("Skins, Blutpack und Maps"));
+    box->setGeometry(312, 584, 321, 178);
+    box->stackUnder(m_panel);
+    // The table's order fills the two columns row by row: left the Axis
+    // skins and odd maps, right the Allied ones.
+    for (std::size_t i = 0; i < std::size(kAddonPacks); ++i) {
+        const AddonPack& pack = kAddonPacks[i];
+        const QString caption = QString::fromUtf8(pack.caption);
+        auto* button = named(new QPushButton(caption, box), pack.button, caption);
+        button->setGeometry(16 + 152 * static_cast<int>(i % 2), 14 + 32 * static_cast<int>(i / 2), 137, 25);
+        connect(button, &QPushButton::clicked, this, guarded(this, kAddonHandlers[i], dialogs));
+    }
+}
+
+void MainWindow::openBackupChooser() {
+    if (BackupChooser* backupChooser = companion(m_companions.backupChooser))
+        backupChooser->exec();
+}
+
+void MainWindow::openKar98AddonPrompt() { openAddonPrompt("KAR98"); }
+void MainWindow::openM16AddonPrompt() { openAddonPrompt("M16"); }
+void MainWindow::openAxisScopeAddonPrompt() { openAddonPrompt("AxeScope"); }
+void MainWindow::openAlliedScopeAddonPrompt() { openAddonPrompt("AllieScope"); }
+void MainWindow::openAxisSniperAddonPrompt() { openAddonPrompt("AxeSniper"); }
+void MainWindow::openBloodPackAddonPrompt() { openAddonPrompt("Blut"); }
+void MainWindow::openNavaroneAddonPrompt() { openAddonPrompt("Navarone"); }
+void MainWindow::openDasBootAddonPrompt() { openAddonPrompt("Boot"); }
+void MainWindow::openRenanAddonPrompt() { openAddonPrompt("Renan"); }
+void MainWindow::openStloAddonPrompt() { openAddonPrompt("Stlo"); }
+
+void MainWindow::openAddonPrompt(const char* key) {
+    const AddonPack* pack = findAddonPack(key);
+    if (!pack)
+        return;
+    m_services.cues.playCue(m_services.layout.soundCuePath(pack->cue));
+    AddonPrompt* addonPrompt = companion(m_companions.addonPrompt);
+    if (!addonPrompt)
+        return;
+    addonPrompt->setAddon(QString::fromUtf8(pack->prompt), QString::fromLatin1(pack->key));
+    addonPrompt->exec();
+}
+
+}  // namespace kornblitz

@@ -1,0 +1,528 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Numeric settings, switches, levels, resolutions and the standard values reset.
+#include "shell/main_window.h"
+
+#include "files/sound_directory.h"
+#include "host/cue_player.h"
+#include "settings/numeric_settings.h"
+#include "settings/standard_reset.h"
+#include "settings/switch_settings.h"
+#include "shell/cp1252_text.h"
+#include "shell/desktop.h"
+#include "shell/dialogs.h"
+#include "shell/error_box.h"
+#include "shell/sharp_picture.h"
+#include "shell/main_window_settings_stepper.h"
+
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QToolButton>
+
+#include <array>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace kornblitz {
+
+namespace {
+
+using Handler = void (MainWindow::*)();
+
+struct NamedHandler {
+    const char* control;
+    Handler handler;
+};
+
+// The handlers of the named controls. The standard values reset runs the
+// "Standard" ones by name, as it would press them.
+constexpr NamedHandler kSettingHandlers[] = {
+    {"maxFpsScrollBar", &MainWindow::onMaxFpsChanged},
+    {"maxPacketsScrollBar", &MainWindow::onMaxPacketsChanged},
+    {"snapsScrollBar", &MainWindow::onSnapsChanged},
+    {"packetDupScrollBar", &MainWindow::onPacketDupChanged},
+    {"speakersScrollBar", &MainWindow::onSpeakersChanged},
+    {"sensitivityStepper", &MainWindow::onSensitivityChanged},
+    {"rateStepper", &MainWindow::onRateChanged},
+    {"gammaStepper", &MainWindow::onGammaChanged},
+    {"playerNameEdit", &MainWindow::onPlayerNameChanged},
+    {"maxFpsStandardButton", &MainWindow::onResetMaxFps},
+    {"maxPacketsStandardButton", &MainWindow::onResetMaxPackets},
+    {"rateStandardButton", &MainWindow::onResetRate},
+    {"gammaStandardButton", &MainWindow::onResetGamma},
+    {"sensitivityStandardButton", &MainWindow::onResetSensitivity},
+    {"playerNameStandardButton", &MainWindow::onResetPlayerName},
+    {"speakersStandardButton", &MainWindow::onResetSpeakers},
+    {"snapsStandardButton", &MainWindow::onResetSnaps},
+    {"packetDupStandardButton", &MainWindow::onResetPacketDup},
+    {"mouseFilterStandardButton", &MainWindow::onResetMouseFilter},
+    {"consoleStandardButton", &MainWindow::onResetConsole},
+    {"rainStandardButton", &MainWindow::onResetRain},
+    {"weaponBarStandardButton", &MainWindow::onResetWeaponBar},
+    {"compassStandardButton", &MainWindow::onResetCompass},
+    {"fastSkyStandardButton", &MainWindow::onResetFastSky},
+    {"fpsCounterStandardButton", &MainWindow::onResetFpsCounter},
+    {"lagometerStandardButton", &MainWindow::onResetLagometer},
+    {"vsyncStandardButton", &MainWindow::onResetVsync},
+    {"alwaysRunStandardButton", &MainWindow::onResetAlwaysRun},
+    {"wallMarksStandardButton", &MainWindow::onResetWallMarks},
+    {"textureFilterStandardButton", &MainWindow::onResetTextureFilter},
+    {"colorDepthStandardButton", &MainWindow::onResetColorDepth},
+    {"textureDepthStandardButton", &MainWindow::onResetTextureDepth},
+    {"dynamicLightStandardButton", &MainWindow::onResetDynamicLight},
+    {"fullLightStandardButton", &MainWindow::onResetFullLight},
+    {"viewModelStandardButton", &MainWindow::onResetViewModel},
+    {"shadowsStandardButton", &MainWindow::onResetShadows},
+    {"terrainDetailStandardButton", &MainWindow::onResetTerrainDetail},
+    {"modelDetailStandardButton", &MainWindow::onResetModelDetail},
+    {"effectDetailStandardButton", &MainWindow::onResetEffectDetail},
+    {"soundQualityStandardButton", &MainWindow::onResetSoundQuality},
+    {"curveDetailStandardButton", &MainWindow::onResetCurveDetail},
+    {"volumetricSmokeStandardButton", &MainWindow::onResetVolumetricSmoke},
+    {"resolutionStandardButton", &MainWindow::onResetResolution},
+};
+static_assert(std::size(kSettingHandlers) == 9 + 9 + 25);
+
+Handler handlerOf(std::string_view control) {
+    for (const NamedHandler& row : kSettingHandlers) {
+        if (control == row.control)
+            return row.handler;
+    }
+    Q_ASSERT_X(false, "handlerOf", "control without handler");
+    return nullptr;
+}
+
+QString text(std::string_view utf8) {
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+// The "Standard" picture: a circular arrow turning back.
+QPixmap drawStandardGlyph(QSize size, qreal devicePixelRatio) {
+    constexpr qreal design = 64;
+    QPixmap pixmap = sharpPixmap(size, devicePixelRatio);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(size.width() / design, size.height() / design);
+    const QColor green(24, 128, 40);
+    const QRectF ring(14, 14, 36, 36);
+    painter.setPen(QPen(green, 7, Qt::SolidLine, Qt::RoundCap));
+    painter.drawArc(ring, 90 * 16, 255 * 16);
+    QPainterPath head;
+    head.moveTo(ring.right() - 11, ring.center().y() + 2);
+    head.lineTo(ring.right() + 11, ring.center().y() + 2);
+    head.lineTo(ring.right(), ring.center().y() - 14);
+    head.closeSubpath();
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(green);
+    painter.drawPath(head);
+    return pixmap;
+}
+
+QIcon standardGlyph() { return drawnIcon(drawStandardGlyph); }
+
+QGroupBox* groupBox(QWidget* window, const char* objectName, std::string_view caption, const Box& box) {
+    auto* group = named(new QGroupBox(text(caption), window), objectName, text(caption));
+    group->setGeometry(box.x, box.y, box.width, box.height);
+    QPalette palette = group->palette();
+    palette.setColor(QPalette::WindowText, Qt::white);
+    group->setPalette(palette);
+    return group;
+}
+
+// Arrows are drawn in the text colour, which the group boxes make white.
+void darkArrows(QWidget* control) {
+    QPalette palette = control->palette();
+    palette.setColor(QPalette::WindowText, Qt::black);
+    control->setPalette(palette);
+}
+
+QPushButton* standardPictureButton(QWidget* parent, const char* objectName, std::string_view group,
+                                   const QIcon& glyph) {
+    auto* button = named(new QPushButton(parent), objectName, QStringLiteral("Standard ") + text(group));
+    button->setIcon(glyph);
+    button->setIconSize(QSize(28, 28));
+    button->setToolTip(QStringLiteral("Standard"));
+    return button;
+}
+
+// A value only the stepper changes: grey like the other read-only fields and
+// without the text cursor, still to be selected and copied.
+QLineEdit* valueField(QWidget* parent, const char* objectName, const QString& accessibleName) {
+    auto* field = named(new QLineEdit(parent), objectName, accessibleName);
+    field->setReadOnly(true);
+    showAsReadOnly(field);
+    return field;
+}
+
+}  // namespace
+
+// The controls of the settings and the rules behind them.
+class MainWindow::Settings final {
+public:
+    Settings(MainWindow& window, Dialogs& dialogs);
+
+    void scrollBarChanged(NumericId id);
+    void stepperClicked(NumericId id);
+    void nameChanged();
+    void runNumericStandard(NumericId id);
+    void runSwitchStandard(std::string_view standardName);
+    void refreshOnActivation();
+    // Every group shows the choice whose lines the document holds.
+    void showHeldChoices();
+    QScrollBar* scrollBar(std::string_view objectName) const;
+
+private:
+    struct NumericControls {
+        QScrollBar* scrollBar = nullptr;
+        UpDownStepper* stepper = nullptr;
+        QLineEdit* field = nullptr;  // the stepper's value field, or the name field
+        QLabel* display = nullptr;
+        std::vector<std::string> values;  // the stepper's list
+    };
+
+    void createNumeric(const NumericSetting& setting, NumericControls& controls);
+    void createSwitchGroup(const SwitchGroup& group, const QIcon& glyph);
+    void showHeldChoice(std::size_t group);
+    void createReset();
+    void connectHandler(QObject* control, const char* objectName);
+    void showListValue(NumericId id, int index);
+    NumericControls& at(NumericId id) { return m_numeric[static_cast<std::size_t>(id)]; }
+
+    MainWindow& m_window;
+    Dialogs& m_dialogs;
+    std::array<NumericControls, std::size(kNumericSettings)> m_numeric;
+    std::array<QButtonGroup*, std::size(kSwitchGroups)> m_choiceGroups{};
+};
+
+MainWindow::Settings::Settings(MainWindow& window, Dialogs& dialogs) : m_window(window), m_dialogs(dialogs) {
+    for (std::size_t i = 0; i < std::size(kNumericSettings); ++i)
+        createNumeric(kNumericSettings[i], m_numeric[i]);
+    const QIcon glyph = standardGlyph();
+    for (const SwitchGroup& group : kSwitchGroups)
+        createSwitchGroup(group, glyph);
+    createReset();
+    showHeldChoices();
+}
+
+void MainWindow::Settings::connectHandler(QObject* control, const char* objectName) {
+    const auto slot = guarded(&m_window, handlerOf(objectName), m_dialogs);
+    if (auto* bar = qobject_cast<QScrollBar*>(control))
+        connect(bar, &QScrollBar::valueChanged, &m_window, slot);
+    else if (auto* stepper = qobject_cast<UpDownStepper*>(control))
+        connect(stepper, &UpDownStepper::stepped, &m_window, slot);
+    else if (auto* field = qobject_cast<QLineEdit*>(control))
+        connect(field, &QLineEdit::textChanged, &m_window, slot);
+    else if (auto* button = qobject_cast<QPushButton*>(control))
+        connect(button, &QPushButton::clicked, &m_window, slot);
+}
+
+// Inside a box of 289 x 81: the input at the top left, its display below it,
+// "Standard" to the right. The name box holds its field above its button.
+void MainWindow::Settings::createNumeric(const NumericSetting& setting, NumericControls& controls) {
+    QGroupBox* box = groupBox(&m_window, setting.boxName, setting.caption, setting.box);
+    if (!setting.hint.empty())
+        box->setToolTip(text(setting.hint));
+    const QString caption = text(setting.caption).trimmed();
+
+    QWidget* input = nullptr;
+    switch (setting.input) {
+    case NumericInput::ScrollBar: {
+        controls.scrollBar = named(new QScrollBar(Qt::Horizontal, box), setting.inputName,
+                                   QStringLiteral("Regler ") + caption);
+        controls.scrollBar->setRange(setting.minimum, setting.maximum);
+        controls.scrollBar->setSingleStep(1);
+        controls.scrollBar->setPageStep(1);
+        controls.scrollBar->setValue(setting.start);
+        controls.scrollBar->setFocusPolicy(Qt::StrongFocus);
+        controls.scrollBar->setGeometry(8, 22, 185, 17);
+        darkArrows(controls.scrollBar);
+        input = controls.scrollBar;
+        break;
+    }
+    case NumericInput::Stepper: {
+        controls.values = buildValueList(setting.values);
+        controls.field = valueField(box, setting.valueFieldName, QStringLiteral("Wert ") + caption);
+        controls.field->setText(text(controls.values[static_cast<std::size_t>(setting.start)]));
+        controls.field->setGeometry(8, 20, 141, 21);
+        controls.stepper =
+            named(new UpDownStepper(setting.minimum, setting.maximum, setting.start, caption, box),
+                  setting.inputName, caption + QStringLiteral(" einstellen"));
+        controls.stepper->downButton()->setObjectName(QString::fromLatin1(setting.inputName) +
+                                                      QStringLiteral("Down"));
+        controls.stepper->upButton()->setObjectName(QString::fromLatin1(setting.inputName) +
+                                                    QStringLiteral("Up"));
+        controls.stepper->setGeometry(151, 20, 42, 21);
+        darkArrows(controls.stepper);
+        input = controls.stepper;
+        break;
+    }
+    case NumericInput::NameField: {
+        controls.field = named(new QLineEdit(box), setting.inputName, caption);
+        controls.field->setMaxLength(static_cast<int>(kPlayerNameMaxLength));
+        controls.field->setValidator(new Cp1252LineValidator(controls.field));
+        controls.field->setGeometry(8, 24, 265, 21);
+        input = controls.field;
+        break;
+    }
+    }
+
+    if (setting.displayName) {
+        controls.display =
+            describedText(new QLabel(box), setting.displayName, QStringLiteral("Anzeige ") + caption);
+        controls.display->setGeometry(8, 46, 185, 17);
+    }
+
+    auto* standard = named(new QPushButton(QStringLiteral("Standard"), box), setting.standardName,
+                           QStringLiteral("Standard"));
+    if (setting.input == NumericInput::NameField)
+        standard->setGeometry(8, 60, 81, 25);
+    else
+        standard->setGeometry(200, 22, 81, 25);
+
+    connectHandler(input, setting.inputName);
+    connectHandler(standard, setting.standardName);
+}
+
+// Choice buttons stacked at the left of the box with "Standard" to their
+// right, or for the resolutions a grid of five columns.
+void MainWindow::Settings::createSwitchGroup(const SwitchGroup& group, const QIcon& glyph) {
+    QGroupBox* box = groupBox(&m_window, group.boxName, group.caption, group.box);
+    const auto groupIndex = static_cast<std::size_t>(&group - std::begin(kSwitchGroups));
+    // Checkable buttons, one of them down: the box names the group for
+    // screen readers, and each button says whether it is the chosen one.
+    auto* choices = new QButtonGroup(box);
+    choices->setObjectName(QString::fromLatin1(group.boxName) + QStringLiteral("Choices"));
+    m_choiceGroups[groupIndex] = choices;
+    for (std::size_t i = 0; i < group.choiceCount; ++i) {
+        const Choice& choice = group.choices[i];
+        const bool placeholder = choice.caption.empty();
+        auto* button = named(new QPushButton(text(choice.caption), box), choice.objectName,
+                             placeholder ? QStringLiteral("Ohne Funktion") : text(choice.caption));
+        const int index = static_cast<int>(i);
+        if (group.layout == ChoiceLayout::Grid) {
+            const int column = index % static_cast<int>(kGridColumns);
+            const int row = index / static_cast<int>(kGridColumns);
+            button->setGeometry(8 + 128 * column, 20 + 24 * row, 122, 21);
+        } else {
+            button->setGeometry(8, 18 + 20 * index, 73, 17);
+        }
+        if (placeholder) {
+            button->setEnabled(false);
+            continue;
+        }
+        button->setCheckable(true);
+        // Read as what they are, alternatives of which one is chosen.
+        button->setAutoExclusive(true);
+        choices->addButton(button, index);
+        CfgDocument& document = m_window.document();
+        const SlotLines& lines = choice.lines;
+        connect(button, &QPushButton::clicked, &m_window, [this, &document, &lines, groupIndex] {
+            runGuarded(m_dialogs, &m_window, [&document, &lines] { writeSlotLines(document, lines); });
+            // The click toggled the button itself; a write that changed
+            // nothing leaves no other trace of it.
+            showHeldChoice(groupIndex);
+        });
+    }
+
+    QPushButton* standard = standardPictureButton(box, group.standardName, group.caption, glyph);
+    if (group.layout == ChoiceLayout::Grid) {
+        standard->setGeometry(group.box.width - 73, 20, 65, 65);
+        standard->setIconSize(QSize(44, 44));
+    } else {
+        standard->setGeometry(group.box.width - 49, (group.box.height - 41) / 2 + 6, 41, 41);
+    }
+    connectHandler(standard, group.standardName);
+}
+
+void MainWindow::Settings::createReset() {
+    auto* reset = named(new QPushButton(QStringLiteral("CFG Standardwerte"), &m_window), "resetAllButton",
+                        QStringLiteral("CFG Standardwerte"));
+    reset->setGeometry(1136, 696, 169, 25);
+    connect(reset, &QPushButton::clicked, &m_window, guarded(&m_window, &MainWindow::onResetAll, m_dialogs));
+}
+
+void MainWindow::Settings::scrollBarChanged(NumericId id) {
+    const NumericSetting& setting = numeric(id);
+    const int position = at(id).scrollBar->value();
+    at(id).display->setText(setting.display == NumericDisplay::SpeakerCaption ? text(speakerCaption(position))
+                                                                              : QString::number(position));
+    writeNumericSetting(m_window.document(), setting, std::to_string(position));
+}
+
+void MainWindow::Settings::showListValue(NumericId id, int index) {
+    NumericControls& controls = at(id);
+    const QString value = text(controls.values[static_cast<std::size_t>(index)]);
+    controls.display->setText(value);
+    controls.field->setText(value);
+}
+
+void MainWindow::Settings::stepperClicked(NumericId id) {
+    const int position = at(id).stepper->position();
+    showListValue(id, position);
+    writeNumericSetting(m_window.document(), numeric(id), at(id).values[static_cast<std::size_t>(position)]);
+}
+
+void MainWindow::Settings::nameChanged() {
+    // The validator keeps the field to the code page; a text that still does
+    // not fit is not written rather than written wrong.
+    const std::optional<std::string> name = toCp1252(at(NumericId::PlayerName).field->text());
+    if (name)
+        writeNumericSetting(m_window.document(), numeric(NumericId::PlayerName), *name);
+}
+
+void MainWindow::Settings::runNumericStandard(NumericId id) {
+    const NumericSetting& setting = numeric(id);
+    NumericControls& controls = at(id);
+    switch (setting.input) {
+    case NumericInput::ScrollBar:
+        // Writes through the change rule, so nothing when already there.
+        controls.scrollBar->setValue(setting.standard);
+        break;
+    case NumericInput::Stepper:
+        controls.stepper->setPosition(setting.standard);
+        showListValue(id, setting.standard);
+        writeNumericSetting(m_window.document(), setting,
+                            controls.values[static_cast<std::size_t>(setting.standard)]);
+        break;
+    case NumericInput::NameField:
+        controls.field->setText(text(kStandardPlayerName));
+        break;
+    }
+}
+
+void MainWindow::Settings::runSwitchStandard(std::string_view standardName) {
+    if (const SwitchGroup* group = findSwitchGroupByStandard(standardName))
+        writeSlotLines(m_window.document(), group->standard);
+}
+
+void MainWindow::Settings::refreshOnActivation() {
+    for (std::size_t i = 0; i < std::size(kNumericSettings); ++i) {
+        const NumericSetting& setting = kNumericSettings[i];
+        NumericControls& controls = m_numeric[i];
+        if (!setting.refreshedOnActivation)
+            continue;
+        if (setting.display == NumericDisplay::ListValue)
+            controls.display->setText(
+                text(controls.values[static_cast<std::size_t>(controls.stepper->position())]));
+        else
+            controls.display->setText(QString::number(controls.scrollBar->value()));
+    }
+}
+
+void MainWindow::Settings::showHeldChoice(std::size_t group) {
+    QButtonGroup* choices = m_choiceGroups[group];
+    const std::optional<std::size_t> held = heldChoice(m_window.document(), kSwitchGroups[group]);
+    QAbstractButton* shown = held ? choices->button(static_cast<int>(*held)) : nullptr;
+    if (choices->checkedButton() == shown)
+        return;
+    if (shown) {
+        shown->setChecked(true);
+        return;
+    }
+    // An exclusive group keeps its checked button; none is held, so none is
+    // shown pressed.
+    choices->setExclusive(false);
+    choices->checkedButton()->setChecked(false);
+    choices->setExclusive(true);
+}
+
+void MainWindow::Settings::showHeldChoices() {
+    for (std::size_t i = 0; i < m_choiceGroups.size(); ++i)
+        showHeldChoice(i);
+}
+
+QScrollBar* MainWindow::Settings::scrollBar(std::string_view objectName) const {
+    for (std::size_t i = 0; i < std::size(kNumericSettings); ++i) {
+        if (objectName == kNumericSettings[i].inputName)
+            return m_numeric[i].scrollBar;
+    }
+    return nullptr;
+}
+
+void MainWindow::createSettings() { m_settings = std::make_shared<Settings>(*this, m_services.dialogs); }
+
+void MainWindow::refreshValueDisplays() { m_settings->refreshOnActivation(); }
+
+void MainWindow::showHeldChoices() {
+    // The document's first change comes while the settings are being built.
+    if (m_settings)
+        m_settings->showHeldChoices();
+}
+
+void MainWindow::onMaxFpsChanged() { m_settings->scrollBarChanged(NumericId::ComMaxfps); }
+void MainWindow::onMaxPacketsChanged() { m_settings->scrollBarChanged(NumericId::Maxpackets); }
+void MainWindow::onSnapsChanged() { m_settings->scrollBarChanged(NumericId::Snaps); }
+void MainWindow::onPacketDupChanged() { m_settings->scrollBarChanged(NumericId::Packetdup); }
+void MainWindow::onSpeakersChanged() { m_settings->scrollBarChanged(NumericId::Speakers); }
+
+void MainWindow::onSensitivityChanged() { m_settings->stepperClicked(NumericId::Sensitivity); }
+void MainWindow::onRateChanged() { m_settings->stepperClicked(NumericId::Rate); }
+void MainWindow::onGammaChanged() { m_settings->stepperClicked(NumericId::Gamma); }
+
+void MainWindow::onPlayerNameChanged() { m_settings->nameChanged(); }
+
+void MainWindow::onResetMaxFps() { m_settings->runNumericStandard(NumericId::ComMaxfps); }
+void MainWindow::onResetMaxPackets() { m_settings->runNumericStandard(NumericId::Maxpackets); }
+void MainWindow::onResetRate() { m_settings->runNumericStandard(NumericId::Rate); }
+void MainWindow::onResetGamma() { m_settings->runNumericStandard(NumericId::Gamma); }
+void MainWindow::onResetSensitivity() { m_settings->runNumericStandard(NumericId::Sensitivity); }
+void MainWindow::onResetPlayerName() { m_settings->runNumericStandard(NumericId::PlayerName); }
+void MainWindow::onResetSpeakers() { m_settings->runNumericStandard(NumericId::Speakers); }
+void MainWindow::onResetSnaps() { m_settings->runNumericStandard(NumericId::Snaps); }
+void MainWindow::onResetPacketDup() { m_settings->runNumericStandard(NumericId::Packetdup); }
+
+void MainWindow::onResetMouseFilter() { m_settings->runSwitchStandard("mouseFilterStandardButton"); }
+void MainWindow::onResetConsole() { m_settings->runSwitchStandard("consoleStandardButton"); }
+void MainWindow::onResetRain() { m_settings->runSwitchStandard("rainStandardButton"); }
+void MainWindow::onResetWeaponBar() { m_settings->runSwitchStandard("weaponBarStandardButton"); }
+void MainWindow::onResetCompass() { m_settings->runSwitchStandard("compassStandardButton"); }
+void MainWindow::onResetFastSky() { m_settings->runSwitchStandard("fastSkyStandardButton"); }
+void MainWindow::onResetFpsCounter() { m_settings->runSwitchStandard("fpsCounterStandardButton"); }
+void MainWindow::onResetLagometer() { m_settings->runSwitchStandard("lagometerStandardButton"); }
+void MainWindow::onResetVsync() { m_settings->runSwitchStandard("vsyncStandardButton"); }
+void MainWindow::onResetAlwaysRun() { m_settings->runSwitchStandard("alwaysRunStandardButton"); }
+void MainWindow::onResetWallMarks() { m_settings->runSwitchStandard("wallMarksStandardButton"); }
+void MainWindow::onResetTextureFilter() { m_settings->runSwitchStandard("textureFilterStandardButton"); }
+void MainWindow::onResetColorDepth() { m_settings->runSwitchStandard("colorDepthStandardButton"); }
+void MainWindow::onResetTextureDepth() { m_settings->runSwitchStandard("textureDepthStandardButton"); }
+void MainWindow::onResetDynamicLight() { m_settings->runSwitchStandard("dynamicLightStandardButton"); }
+void MainWindow::onResetFullLight() { m_settings->runSwitchStandard("fullLightStandardButton"); }
+void MainWindow::onResetViewModel() { m_settings->runSwitchStandard("viewModelStandardButton"); }
+void MainWindow::onResetShadows() { m_settings->runSwitchStandard("shadowsStandardButton"); }
+void MainWindow::onResetTerrainDetail() { m_settings->runSwitchStandard("terrainDetailStandardButton"); }
+void MainWindow::onResetModelDetail() { m_settings->runSwitchStandard("modelDetailStandardButton"); }
+void MainWindow::onResetEffectDetail() { m_settings->runSwitchStandard("effectDetailStandardButton"); }
+void MainWindow::onResetSoundQuality() { m_settings->runSwitchStandard("soundQualityStandardButton"); }
+void MainWindow::onResetCurveDetail() { m_settings->runSwitchStandard("curveDetailStandardButton"); }
+void MainWindow::onResetVolumetricSmoke() { m_settings->runSwitchStandard("volumetricSmokeStandardButton"); }
+void MainWindow::onResetResolution() { m_settings->runSwitchStandard("resolutionStandardButton"); }
+
+void MainWindow::onResetAll() {
+    m_services.cues.playCue(m_services.layout.soundCuePath(kResetCue));
+    if (!m_services.dialogs.askYesNo(this, text(kResetQuestionTitle), text(kResetQuestion)))
+        return;
+    for (const ResetStep& step : kStandardReset) {
+        switch (step.action) {
+        case ResetAction::SetScrollBar:
+            m_settings->scrollBar(step.control)->setValue(step.position);
+            break;
+        case ResetAction::RunStandard:
+            (this->*handlerOf(step.control))();
+            break;
+        case ResetAction::WriteSlot:
+            m_document.setSlot(CfgSection::CvarSection, step.slot, step.line);
+            break;
+        }
+    }
+}
+
+}  // namespace kornblitz

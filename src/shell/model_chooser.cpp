@@ -1,0 +1,281 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "shell/model_chooser.h"
+
+#include "models/player_model.h"
+#include "shell/chooser_pictures.h"
+#include "shell/desktop.h"
+#include "shell/error_box.h"
+#include "shell/focus_order.h"
+#include "shell/sharp_picture.h"
+#include "shell/main_window.h"
+#include "shell/window_fit.h"
+
+#include <QFrame>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QLabel>
+#include <QPushButton>
+
+#include <functional>
+#include <iterator>
+#include <utility>
+
+namespace kornblitz {
+
+namespace {
+
+const QColor kStripColour(98, 98, 0);
+const QColor kYellow(255, 230, 0);
+
+// A portrait that answers a double-click, and Enter or Space when it has the
+// focus. The arrow keys move the focus among the portraits of its side; of
+// each side one portrait is the Tab stop, the one last focused, so that Tab
+// leaves the grid. A click gives no focus: the frame shows only for the
+// keyboard.
+class Portrait final : public QLabel {
+public:
+    Portrait(QWidget* parent, ModelSide side, std::function<void()> onDoubleClick)
+        : QLabel(parent), m_side(side), m_onDoubleClick(std::move(onDoubleClick)) {
+        setFocusPolicy(Qt::NoFocus);
+        setAccessibleDescription(QStringLiteral("Doppelklick oder Eingabetaste wählt dieses Modell"));
+    }
+
+    ModelSide side() const { return m_side; }
+
+protected:
+    void mouseDoubleClickEvent(QMouseEvent*) override { m_onDoubleClick(); }
+
+    void keyPressEvent(QKeyEvent* event) override {
+        switch (event->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Space:
+            m_onDoubleClick();
+            return;
+        case Qt::Key_Left:
+            moveFocus(-1, 0);
+            return;
+        case Qt::Key_Right:
+            moveFocus(1, 0);
+            return;
+        case Qt::Key_Up:
+            moveFocus(0, -1);
+            return;
+        case Qt::Key_Down:
+            moveFocus(0, 1);
+            return;
+        default:
+            QLabel::keyPressEvent(event);
+        }
+    }
+
+    void focusInEvent(QFocusEvent* event) override {
+        QLabel::focusInEvent(event);
+        update();
+    }
+
+    void focusOutEvent(QFocusEvent* event) override {
+        QLabel::focusOutEvent(event);
+        update();
+    }
+
+    void paintEvent(QPaintEvent* event) override {
+        QLabel::paintEvent(event);
+        if (!hasFocus())
+            return;
+        QPainter painter(this);
+        painter.setPen(QPen(kFocusFrame, 3));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5));
+    }
+
+private:
+    static inline const QColor kFocusFrame{255, 230, 0};
+
+    // The nearest portrait of the same side in that direction, in the same
+    // row or column; the focus stays where there is none.
+    void moveFocus(int dx, int dy) {
+        Portrait* best = nullptr;
+        int bestDistance = 0;
+        const auto siblings = parentWidget()->findChildren<Portrait*>(QString(), Qt::FindDirectChildrenOnly);
+        for (Portrait* other : siblings) {
+            if (other == this || other->m_side != m_side)
+                continue;
+            const QPoint step = other->pos() - pos();
+            const int along = dx != 0 ? step.x() * dx : step.y() * dy;
+            const int across = dx != 0 ? step.y() : step.x();
+            if (along <= 0 || across != 0)
+                continue;
+            if (!best || along < bestDistance) {
+                best = other;
+                bestDistance = along;
+            }
+        }
+        if (!best)
+            return;
+        best->setFocusPolicy(Qt::TabFocus);
+        best->setFocus(Qt::OtherFocusReason);
+        setFocusPolicy(Qt::NoFocus);
+    }
+
+    ModelSide m_side;
+    std::function<void()> m_onDoubleClick;
+};
+
+struct SideLayout {
+    ModelSide side;
+    const char* title;
+    const char* titleName;
+    const char* frameName;
+    const char* frameAccessibleName;
+    int left;  // of the side's title and frame
+};
+
+constexpr SideLayout kSides[] = {
+    {ModelSide::Allied, "Allies Soldiers", "AlliedTitle", "AlliedGrid", "Alliierte Spielerskins", 16},
+    {ModelSide::Axis, "Axe Soldiers", "AxisTitle", "AxisGrid", "Achsen Spielerskins", 696},
+};
+static_assert(std::size(kSides) == 2);
+
+QPoint gridPlace(ModelSide side, int row, int column) {
+    const int left = side == ModelSide::Allied ? 24 : 704;
+    return {left + 64 * (column - 1), row == 1 ? 56 : 176};
+}
+
+void paintText(QWidget* widget, const QColor& text, const QColor& background) {
+    QPalette palette = widget->palette();
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        palette.setColor(group, QPalette::WindowText, text);
+        palette.setColor(group, QPalette::Window, background);
+    }
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+}  // namespace
+
+ModelChooser::ModelChooser(Services& services, MainWindow& mainWindow, QWidget* parent)
+    : QDialog(parent), m_services(services), m_main(mainWindow) {
+    setWindowTitle(QStringLiteral("Spielerskins"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setFixedClientSize(this, 1362, 417);
+    setBackground(this, Qt::black);
+
+    createTitles();
+    createGrids();
+    createChoiceFields();
+    createBottomStrip();
+    fitToScreen(this, WindowPlacement::AsPlaced);
+    orderTabStops();
+}
+
+// The Allied grid, the Axis grid, the save button. Of each grid only one
+// portrait is a Tab stop at a time, the top left one to begin with. The save
+// button keeps the focus the window opens with.
+void ModelChooser::orderTabStops() {
+    QList<QWidget*> chain;
+    for (const SideLayout& side : kSides) {
+        QList<QWidget*> grid;
+        for (Portrait* portrait : findChildren<Portrait*>()) {
+            if (portrait->side() == side.side)
+                grid.append(portrait);
+        }
+        grid = inReadingOrder(grid);
+        grid.first()->setFocusPolicy(Qt::TabFocus);
+        chain.append(grid);
+    }
+    chain.append(m_save);
+    chainFocus(chain);
+    m_save->setFocus();
+}
+
+void ModelChooser::createTitles() {
+    QFont font = windowsFont(QStringLiteral("Impact"), 24);
+    font.setUnderline(true);
+    for (const SideLayout& side : kSides) {
+        const QString title = QString::fromLatin1(side.title);
+        auto* label = describedText(new QLabel(title, this), side.titleName, QStringLiteral("Überschrift"));
+        label->setGeometry(side.left, 8, 649, 33);
+        label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        label->setAlignment(Qt::AlignCenter);
+        label->setFont(font);
+        paintText(label, kYellow, Qt::black);
+    }
+}
+
+void ModelChooser::createGrids() {
+    for (const SideLayout& side : kSides) {
+        auto* frame = named(new QFrame(this), side.frameName, QString::fromUtf8(side.frameAccessibleName));
+        frame->setGeometry(side.left, 48, 649, 297);
+        frame->setFrameStyle(QFrame::Panel | QFrame::Raised);
+        frame->setLineWidth(2);
+        setBackground(frame, QColor(48, 48, 48));
+    }
+    for (std::size_t row = 0; row < std::size(kPlayerModels); ++row) {
+        const PlayerModel& model = kPlayerModels[row];
+        const QString name = QString::fromUtf8(model.displayName);
+        auto* portrait =
+            named(new Portrait(this, model.side, [this, row] { chooseModel(row); }), model.image, name);
+        portrait->setGeometry(QRect(gridPlace(model.side, model.row, model.column), QSize(55, 103)));
+        portrait->setScaledContents(true);
+        portrait->setToolTip(name);
+        drawWhenShown(portrait, [&model](qreal ratio) { return portraitPicture(model, ratio); });
+    }
+    // Not a choice: a picture that fills the one free place and reacts to nothing.
+    auto* emblem = named(new QLabel(this), "kornblitzEmblemPicture", QStringLiteral("Kornblitz Emblem"));
+    emblem->setGeometry(QRect(
+        gridPlace(kFixedPictureSide, kFixedPictureRow, kFixedPictureColumn) - QPoint(1, 1), QSize(57, 105)));
+    emblem->setAlignment(Qt::AlignCenter);
+    // Drawing 39 portraits costs more than the rest of the window; it waits
+    // until the user first opens the chooser, so that it does not slow the start.
+    drawWhenShown(emblem, emblemPicture);
+}
+
+void ModelChooser::createChoiceFields() {
+    m_alliedTag =
+        describedText(new QLabel(this), "alliedTagLabel", QStringLiteral("Kennung des Alliierten-Skins"));
+    m_axisTag = describedText(new QLabel(this), "axisTagLabel", QStringLiteral("Kennung des Achsen-Skins"));
+    m_alliedTag->hide();
+    m_axisTag->hide();
+
+    const QFont font = windowsFont(QStringLiteral("Arial Black"), 16, true);
+    m_alliedName =
+        describedText(new QLabel(this), "alliedChoiceLabel", QStringLiteral("Gewählter Alliierten-Skin"));
+    m_axisName = describedText(new QLabel(this), "axisChoiceLabel", QStringLiteral("Gewählter Achsen-Skin"));
+    m_alliedName->setGeometry(176, 296, 329, 33);
+    m_axisName->setGeometry(856, 296, 329, 33);
+    for (QLabel* field : {m_alliedName, m_axisName}) {
+        field->setFont(font);
+        field->setAlignment(Qt::AlignCenter);
+        field->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        field->setEnabled(false);
+        paintText(field, kYellow, Qt::black);
+    }
+}
+
+void ModelChooser::createBottomStrip() {
+    auto* strip = named(new QFrame(this), "BottomStrip", QStringLiteral("Leiste"));
+    strip->setGeometry(0, 417 - 70, 1362, 70);
+    setBackground(strip, kStripColour);
+
+    const QString caption = QStringLiteral("Auswahl speichern und beenden");
+    m_save = named(new QPushButton(QIcon(saveGlyph()), caption, this), "saveChoiceButton", caption);
+    m_save->setGeometry(493, 368, 377, 33);
+    m_save->setFont(windowsFont(QStringLiteral("Arial Black"), 16, true));
+    connect(m_save, &QPushButton::clicked, this,
+            guarded(this, &ModelChooser::onSaveChoice, m_services.dialogs));
+}
+
+void ModelChooser::chooseModel(std::size_t modelRow) {
+    const PlayerModel& model = kPlayerModels[modelRow];
+    const bool allied = model.side == ModelSide::Allied;
+    (allied ? m_alliedTag : m_axisTag)->setText(QString::fromLatin1(model.tag));
+    (allied ? m_alliedName : m_axisName)->setText(QString::fromUtf8(model.displayName));
+}
+
+void ModelChooser::onSaveChoice() {
+    savePlayerModels(m_main.document(), m_alliedTag->text().toStdString(), m_axisTag->text().toStdString());
+    accept();
+}
+
+}  // namespace kornblitz

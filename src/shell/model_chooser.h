@@ -1,0 +1,47 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "shell/services.h"
+
+#include <QDialog>
+
+#include <cstddef>
+
+class QLabel;
+class QPushButton;
+
+namespace kornblitz {
+
+class MainWindow;
+
+// The player model chooser: portraits of the Allied and the Axis models. The
+// choice of each side stays with the window for the whole run.
+class ModelChooser final : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit ModelChooser(Services& services, MainWindow& mainWindow, QWidget* parent = nullptr);
+
+    // A double-click (or Enter) on a portrait, by row of the model table:
+    // makes the row its side's choice.
+    void chooseModel(std::size_t modelRow);
+    // "Auswahl speichern und beenden"
+    void onSaveChoice();
+
+private:
+    void createTitles();
+    void createGrids();
+    void createChoiceFields();
+    void createBottomStrip();
+    void orderTabStops();
+
+    Services& m_services;
+    MainWindow& m_main;
+    QLabel* m_alliedTag = nullptr;
+    QLabel* m_axisTag = nullptr;
+    QLabel* m_alliedName = nullptr;
+    QLabel* m_axisName = nullptr;
+    QPushButton* m_save = nullptr;
+};
+
+}  // namespace kornblitz

@@ -1,0 +1,53 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "shell/voice_dialogs.h"
+
+#include "binds/action_catalogue.h"
+#include "shell/artwork.h"
+#include "shell/desktop.h"
+#include "shell/error_box.h"
+#include "shell/focus_order.h"
+#include "shell/main_window.h"
+#include "shell/sharp_picture.h"
+#include "shell/main_window_binds_pictures.h"
+#include "shell/window_fit.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace kornblitz {
+
+VoiceDialogs::VoiceDialogs(Services& services, MainWindow& mainWindow, QWidget* parent)
+    : QDialog(parent), m_services(services), m_main(mainWindow) {
+    setWindowTitle(QStringLiteral("Sounddialoge"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setFixedClientSize(this, 785, 398);
+    setBackground(this, QColor(88, 88, 88));
+    setFont(windowsFont(QStringLiteral("Arial"), 11, true));
+
+    createVoiceButtons();
+    createPicture();
+    fitToScreen(this, WindowPlacement::AsPlaced);
+    chainFocus(tabStopsInReadingOrder(windowContent(this)));
+}
+
+void VoiceDialogs::createVoiceButtons() {
+    for (const VoiceMessage& voice : kDialogVoiceMessages) {
+        const QString caption =
+            QString::fromUtf8(voice.caption.data(), static_cast<qsizetype>(voice.caption.size()));
+        const std::string name = commandControlName(voice.command);
+        auto* button = named(new QPushButton(caption, this), name.c_str(), caption);
+        button->setGeometry(12 + voice.column * 262, 12 + voice.row * 38, 254, 32);
+        connect(button, &QPushButton::clicked, this, [this, &voice] {
+            runGuarded(m_services.dialogs, this, [this, &voice] { m_main.chooseVoiceMessage(voice); });
+        });
+    }
+}
+
+void VoiceDialogs::createPicture() {
+    auto* picture = named(new QLabel(this), "radioPicture", QStringLiteral("Bild Funkspruch"));
+    picture->setGeometry(540, 12, 233, 374);
+    // Many runs never open this window.
+    drawWhenShown(picture, [size = picture->size()](qreal ratio) { return voiceDialogPicture(size, ratio); });
+}
+
+}  // namespace kornblitz

@@ -1,0 +1,294 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "shell/cp1252_text.h"
+#include "shell/desktop.h"
+#include "shell/main_window.h"
+#include "support/accessible_text.h"
+#include "support/fake_services.h"
+#include "support/show_script.h"
+#include "support/window_test_main.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTimer>
+#include <QtTest>
+
+#include <memory>
+
+using namespace kornblitz;
+
+class TestMainWindowFrame : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void windowFrame();
+    void previewShowsTheStartupDocument();
+    void previewFollowsEveryChangeAndKeepsItsScrollPosition();
+    void manyWritesInOneHandlerUpdateThePreviewOnce();
+    void clickIntoThePreviewPlaysACue();
+    void saveButtonsFollowTheirPathDisplays();
+    void saveWritesTheEditionFiles_data();
+    void saveWritesTheEditionFiles();
+    void failedSaveShowsTheErrorAndTheWindowStaysUsable();
+    void saveIsConfirmedOnItsPathFieldForAMoment_data();
+    void saveIsConfirmedOnItsPathFieldForAMoment();
+    void aConfigThatCannotBeKeptStopsTheSaveUnconfirmed();
+    void everyControlHasAnAccessibleName();
+
+private:
+    QString previewText() const;
+    std::unique_ptr<testing::FakeServices> m_fakes;
+    std::unique_ptr<MainWindow> m_window;
+};
+
+void TestMainWindowFrame::init() {
+    m_fakes = std::make_unique<testing::FakeServices>();
+    m_window = std::make_unique<MainWindow>(m_fakes->services);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+}
+
+void TestMainWindowFrame::cleanup() {
+    m_window.reset();
+    m_fakes.reset();
+}
+
+// The preview follows the document once per pass of the event loop.
+QString TestMainWindowFrame::previewText() const {
+    QCoreApplication::processEvents();
+    return m_window->findChild<QPlainTextEdit*>(QStringLiteral("previewEdit"))->toPlainText();
+}
+
+void TestMainWindowFrame::windowFrame() {
+    QCOMPARE(m_window->windowTitle(), QStringLiteral("Kornblitz V 1.23        Medal of Honor AA | SH | BT"));
+    QCOMPARE(m_window->size(), QSize(1503, 770));
+    QCOMPARE(m_window->palette().color(QPalette::Window), QColor(88, 88, 88));
+    QVERIFY(!(m_window->windowFlags() & Qt::WindowCloseButtonHint));
+    auto* preview = m_window->findChild<QPlainTextEdit*>(QStringLiteral("previewEdit"));
+    QVERIFY(preview);
+    QCOMPARE(preview->geometry(), QRect(8, 96, 297, 665));
+    QVERIFY(preview->isReadOnly());
+    QCOMPARE(preview->lineWrapMode(), QPlainTextEdit::NoWrap);
+    QCOMPARE(preview->palette().color(QPalette::Text), QColor(Qt::yellow));
+    QCOMPARE(preview->palette().color(QPalette::Base), QColor(Qt::black));
+    QCOMPARE(preview->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    QCOMPARE(preview->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+}
+
+void TestMainWindowFrame::previewShowsTheStartupDocument() {
+    const QStringList lines = previewText().split(QLatin1Char('\n'));
+    QCOMPARE(lines.size(), 160);  // 159 lines and the empty one behind the last line end
+    QCOMPARE(lines[2], QStringLiteral("//---Bitte nicht verändern") + QString(60, QLatin1Char('-')));
+    QCOMPARE(lines[143], QStringLiteral(" //"));
+    QCOMPARE(lines[158], QStringLiteral(" "));
+}
+
+void TestMainWindowFrame::previewFollowsEveryChangeAndKeepsItsScrollPosition() {
+    auto* preview = m_window->findChild<QPlainTextEdit*>(QStringLiteral("previewEdit"));
+    QScrollBar* vertical = preview->verticalScrollBar();
+    QVERIFY(vertical->maximum() > 100);
+    vertical->setValue(100);
+
+    m_window->document().setSlot(CfgSection::CvarSection, 3, "seta com_maxfps 86");
+    QCOMPARE(previewText().split(QLatin1Char('\n'))[101], QStringLiteral("seta com_maxfps 86"));
+    QCOMPARE(vertical->value(), 100);
+
+    m_window->document().setSlot(CfgSection::CvarSection, 42, "seta name M\xFCller \x80");
+    QCOMPARE(previewText().split(QLatin1Char('\n'))[140], QStringLiteral("seta name Müller €"));
+    QCOMPARE(vertical->value(), 100);
+
+    m_window->document().replaceSectionText(CfgSection::AliasSection, "a\nb");
+    QVERIFY(previewText().endsWith(QStringLiteral(" a\nb")));
+    QCOMPARE(
+        previewText(),
+        fromCp1252(m_window->document().composedCfg()).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+}
+
+// The document changes at once; the preview follows once per pass of the
+// event loop, however many lines a handler wrote.
+void TestMainWindowFrame::manyWritesInOneHandlerUpdateThePreviewOnce() {
+    auto* preview = m_window->findChild<QPlainTextEdit*>(QStringLiteral("previewEdit"));
+    int updates = 0;
+    connect(preview, &QPlainTextEdit::textChanged, this, [&updates] { ++updates; });
+
+    m_window->document().setSlot(CfgSection::CvarSection, 3, "seta com_maxfps 86");
+    QCOMPARE(updates, 0);
+    QCoreApplication::processEvents();
+    const int perUpdate = updates;
+    QVERIFY(perUpdate > 0);
+
+    updates = 0;
+    m_fakes->dialogs.answer = true;
+    QTest::mouseClick(m_window->findChild<QPushButton*>(QStringLiteral("resetAllButton")), Qt::LeftButton);
+    QVERIFY(m_window->document().sectionText(CfgSection::CvarSection).find("seta com_maxfps 86") ==
+            std::string::npos);  // the reset wrote its lines at once
+    QCOMPARE(updates, 0);
+    QCoreApplication::processEvents();
+    QCOMPARE(updates, perUpdate);
+    const QString composed = fromCp1252(m_window->document().composedCfg());
+    QCOMPARE(previewText(), QString(composed).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+}
+
+void TestMainWindowFrame::clickIntoThePreviewPlaysACue() {
+    auto* preview = m_window->findChild<QPlainTextEdit*>(QStringLiteral("previewEdit"));
+    const QString before = previewText();
+    QTest::mouseClick(preview->viewport(), Qt::LeftButton, {}, QPoint(20, 20));
+    QTest::mouseClick(preview->viewport(), Qt::LeftButton, {}, QPoint(40, 200));
+    QCOMPARE(m_fakes->cues.played,
+             (std::vector<std::string>{"C:\\Windows\\SOUNDS\\load1.wav", "C:\\Windows\\SOUNDS\\load1.wav"}));
+    QCOMPARE(previewText(), before);
+}
+
+void TestMainWindowFrame::saveButtonsFollowTheirPathDisplays() {
+    const char* buttons[] = {"saveAlliedAssaultButton", "saveSpearheadButton", "saveBreakthroughButton"};
+    const char* displays[] = {"alliedAssaultPathEdit", "spearheadPathEdit", "breakthroughPathEdit"};
+    for (int i = 0; i < 3; ++i) {
+        auto* button = m_window->findChild<QPushButton*>(QString::fromLatin1(buttons[i]));
+        auto* display = m_window->findChild<QLineEdit*>(QString::fromLatin1(displays[i]));
+        QVERIFY(button && display);
+        QVERIFY(!button->isEnabled());
+        QVERIFY(display->isReadOnly());
+    }
+    auto* spearhead = m_window->findChild<QPushButton*>(QStringLiteral("saveSpearheadButton"));
+    QCOMPARE(spearhead->text(), QStringLiteral("Spearhead cfg speichern"));
+    m_window->findChild<QLineEdit*>(QStringLiteral("spearheadPathEdit"))
+        ->setText(QStringLiteral("C:\\MOHAA\\mainta"));
+    QVERIFY(spearhead->isEnabled());
+    QVERIFY(m_window->editionAvailable(GameEdition::Spearhead));
+    QVERIFY(!m_window->editionAvailable(GameEdition::AlliedAssault));
+    QVERIFY(!m_window->findChild<QPushButton*>(QStringLiteral("saveAlliedAssaultButton"))->isEnabled());
+}
+
+void TestMainWindowFrame::saveWritesTheEditionFiles_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("display");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("backup");
+    QTest::newRow("Allied Assault") << "saveAlliedAssaultButton"
+                                    << "alliedAssaultPathEdit"
+                                    << "C:\\MOHAA\\main\\configs\\unnamedsoldier.cfg"
+                                    << "C:\\Windows\\unnamedsoldierAA3.cfg";
+    QTest::newRow("Spearhead") << "saveSpearheadButton"
+                               << "spearheadPathEdit"
+                               << "C:\\MOHAA\\mainta\\configs\\unnamedsoldier.cfg"
+                               << "C:\\Windows\\unnamedsoldierSH3.cfg";
+    QTest::newRow("Breakthrough") << "saveBreakthroughButton"
+                                  << "breakthroughPathEdit"
+                                  << "C:\\MOHAA\\maintt\\configs\\unnamedsoldier.cfg"
+                                  << "C:\\Windows\\unnamedsoldierBT3.cfg";
+}
+
+void TestMainWindowFrame::saveWritesTheEditionFiles() {
+    QFETCH(QString, button);
+    QFETCH(QString, display);
+    QFETCH(QString, target);
+    QFETCH(QString, backup);
+    m_window->setGameRoot("C:\\MOHAA");
+    m_window->findChild<QLineEdit*>(display)->setText(QStringLiteral("C:\\MOHAA\\x"));
+    QTest::mouseClick(m_window->findChild<QPushButton*>(button), Qt::LeftButton);
+
+    QCOMPARE(m_fakes->files.files.at(target.toStdString()), m_window->document().composedCfg());
+    QVERIFY(m_fakes->files.readOnlyFiles.count(backup.toStdString()));
+    QCOMPARE(m_fakes->cues.played, std::vector<std::string>{"C:\\Windows\\SOUNDS\\ja.wav"});
+    QVERIFY(m_fakes->dialogs.errors.isEmpty());
+}
+
+void TestMainWindowFrame::failedSaveShowsTheErrorAndTheWindowStaysUsable() {
+    m_window->setGameRoot("C:\\MOHAA");
+    m_fakes->files.unwritable.insert("C:\\Windows\\unnamedsoldierAA1.cfg");
+    m_window->findChild<QLineEdit*>(QStringLiteral("alliedAssaultPathEdit"))
+        ->setText(QStringLiteral("C:\\MOHAA\\main"));
+    auto* save = m_window->findChild<QPushButton*>(QStringLiteral("saveAlliedAssaultButton"));
+    QTest::mouseClick(save, Qt::LeftButton);
+    QCOMPARE(m_fakes->dialogs.errors,
+             QStringList{QStringLiteral("Cannot create file C:\\Windows\\unnamedsoldierAA1.cfg.")});
+
+    m_fakes->files.unwritable.clear();
+    QTest::mouseClick(save, Qt::LeftButton);
+    QCOMPARE(m_fakes->dialogs.errors.size(), 1);
+    QVERIFY(m_fakes->files.files.count("C:\\MOHAA\\main\\configs\\unnamedsoldier.cfg"));
+}
+
+void TestMainWindowFrame::saveIsConfirmedOnItsPathFieldForAMoment_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("display");
+    QTest::newRow("Allied Assault") << "saveAlliedAssaultButton" << "alliedAssaultPathEdit";
+    QTest::newRow("Spearhead") << "saveSpearheadButton" << "spearheadPathEdit";
+    QTest::newRow("Breakthrough") << "saveBreakthroughButton" << "breakthroughPathEdit";
+}
+
+void TestMainWindowFrame::saveIsConfirmedOnItsPathFieldForAMoment() {
+    QFETCH(QString, button);
+    QFETCH(QString, display);
+    const QString path = QStringLiteral("C:\\MOHAA\\x");
+    auto* field = m_window->findChild<QLineEdit*>(display);
+    auto* timer = m_window->findChild<QTimer*>(display + QStringLiteral("Confirmation"));
+    auto* mark = field->findChild<QLabel*>();
+    QVERIFY(timer && mark);
+    m_window->setGameRoot("C:\\MOHAA");
+    field->setText(path);
+    const QColor grey(192, 192, 192);
+    QCOMPARE(field->palette().color(QPalette::Base), grey);
+    QVERIFY(!mark->isVisible());
+
+    for (int save = 0; save < 2; ++save) {
+        QTest::mouseClick(m_window->findChild<QPushButton*>(button), Qt::LeftButton);
+        QVERIFY(timer->isActive());
+        QVERIFY(timer->interval() >= 1500 && timer->interval() <= 3000);
+        QCOMPARE(field->palette().color(QPalette::Base), QColor(144, 238, 144));
+        QVERIFY(mark->isVisible());
+        QCOMPARE(mark->text(), QStringLiteral("\u2713"));
+        QVERIFY(mark->geometry().right() < field->width() && mark->x() > field->width() / 2);
+        QCOMPARE(field->text(), path);
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(field);
+        QCOMPARE(accessible->text(QAccessible::Value), path);
+        QCOMPARE(accessible->text(QAccessible::Description), QStringLiteral("Gespeichert"));
+    }
+
+    QVERIFY(testing::fireTimer(timer));
+    QCOMPARE(field->palette().color(QPalette::Base), grey);
+    QVERIFY(!mark->isVisible());
+    QVERIFY(!timer->isActive());
+    QCOMPARE(field->text(), path);
+    QCOMPARE(field->textMargins(), QMargins());
+    QVERIFY(QAccessible::queryAccessibleInterface(field)->text(QAccessible::Description).isEmpty());
+}
+
+void TestMainWindowFrame::aConfigThatCannotBeKeptStopsTheSaveUnconfirmed() {
+    const std::string target = "C:\\MOHAA\\main\\configs\\unnamedsoldier.cfg";
+    m_fakes->files.files[target] = "// the player's own\r\n";
+    m_fakes->files.unwritable.insert("C:\\MOHAA\\main\\configs\\unnamedsoldier.vor-kornblitz.cfg");
+    m_window->setGameRoot("C:\\MOHAA");
+    auto* field = m_window->findChild<QLineEdit*>(QStringLiteral("alliedAssaultPathEdit"));
+    field->setText(QStringLiteral("C:\\MOHAA\\main"));
+    QTest::mouseClick(m_window->findChild<QPushButton*>(QStringLiteral("saveAlliedAssaultButton")),
+                      Qt::LeftButton);
+
+    QCOMPARE(m_fakes->dialogs.errors,
+             QStringList{QStringLiteral(
+                 "Cannot create file C:\\MOHAA\\main\\configs\\unnamedsoldier.vor-kornblitz.cfg.")});
+    QCOMPARE(m_fakes->files.files.at(target), std::string("// the player's own\r\n"));
+    QVERIFY(!field->findChild<QLabel*>()->isVisible());
+    QCOMPARE(field->palette().color(QPalette::Base), QColor(192, 192, 192));
+}
+
+// Every control a user or a screen reader can reach says what it is.
+void TestMainWindowFrame::everyControlHasAnAccessibleName() {
+    const auto widgets = m_window->findChildren<QWidget*>();
+    for (QWidget* widget : widgets) {
+        if (widget->objectName().isEmpty() || widget->objectName().startsWith(QLatin1String("qt_")))
+            continue;
+        QVERIFY2(testing::saysWhatItIs(widget), qPrintable(widget->objectName()));
+    }
+}
+
+KORNBLITZ_WINDOW_TEST(TestMainWindowFrame);
+
+#include "tst_frame.moc"
