@@ -118,8 +118,9 @@ TEST(ActionCatalogueTest, ButtonsAreNamedByTheirCommand) {
     // buttons another: within each, no two may share a name.
     std::set<std::string> panel;
     for (const ActionButtonRow& row : kActionButtons) {
-        if (row.kind == ActionKind::Command)
+        if (row.kind == ActionKind::Command) {
             EXPECT_TRUE(panel.insert(commandControlName(row.command)).second) << row.command;
+        }
     }
     for (const VoiceMessage& voice : kPanelVoiceMessages)
         EXPECT_TRUE(panel.insert(commandControlName(voice.command)).second) << voice.command;
