@@ -2,6 +2,7 @@
 #include "platform/command_line.h"
 #include "platform/console_commands.h"
 #include "platform/desktop_browser.h"
+#include "platform/host_names.h"
 #include "platform/openmohaa_home.h"
 #include "platform/prefix_lock.h"
 #include "platform/prefix_search.h"
@@ -130,10 +131,12 @@ int main(int argc, char** argv) {
         everywhere, fallback.toStdString(), dialogs, settings,
         QFileInfo(QDir::homePath()).canonicalFilePath(),
         {[&](const std::string& folder) {
-             prefix.useInstallation(QString::fromStdString(folder), gate.kindOf(folder));
+             prefix.useInstallation(hostPath(QByteArray::fromStdString(folder)), gate.kindOf(folder));
          },
-         [&](const std::string& folder) { return claim(QString::fromStdString(folder)); },
-         [](const std::string& folder) { return raiseRunningProgram(QString::fromStdString(folder)); }});
+         [&](const std::string& folder) { return claim(hostPath(QByteArray::fromStdString(folder))); },
+         [](const std::string& folder) {
+             return raiseRunningProgram(hostPath(QByteArray::fromStdString(folder)));
+         }});
     StartHooks hooks;
     if (named.isEmpty()) {
         gate.startSearch();

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/command_line.h"
 
+#include "platform/host_names.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
@@ -64,7 +66,8 @@ CommandLine exitWith(const QString& output) {
 QString explicitPrefix(const CommandLine& commandLine) {
     if (!commandLine.prefix.isEmpty())
         return commandLine.prefix;
-    QString prefix = qEnvironmentVariable("WINEPREFIX");
+    // As bytes: a folder name that is no UTF-8 is reached through an alias.
+    QString prefix = hostPath(qgetenv("WINEPREFIX"));
     while (prefix.size() > 1 && prefix.endsWith(QLatin1Char('/')))
         prefix.chop(1);
     return prefix;

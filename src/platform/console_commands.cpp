@@ -4,20 +4,21 @@
 #include "files/installed_editions.h"
 #include "host/prefix_search.h"
 
+#include <QIODevice>
 #include <QTextStream>
 
 namespace kornblitz {
 
-QString escapedListField(const QString& text) {
-    QString escaped;
+QByteArray escapedListField(const QByteArray& text) {
+    QByteArray escaped;
     escaped.reserve(text.size());
-    for (const QChar c : text) {
-        if (c == QLatin1Char('\\'))
-            escaped += QStringLiteral("\\\\");
-        else if (c == QLatin1Char('\t'))
-            escaped += QStringLiteral("\\t");
-        else if (c == QLatin1Char('\n'))
-            escaped += QStringLiteral("\\n");
+    for (const char c : text) {
+        if (c == '\\')
+            escaped += "\\\\";
+        else if (c == '\t')
+            escaped += "\\t";
+        else if (c == '\n')
+            escaped += "\\n";
         else
             escaped += c;
     }
@@ -34,10 +35,17 @@ int runConsoleCommand(const CommandLine& commandLine, PrefixSearch& search, QTex
         return commandLine.exitCode;
     }
     const std::vector<GamePrefix> prefixes = search.findGamePrefixes();
-    for (const GamePrefix& prefix : prefixes)
-        out << escapedListField(QString::fromStdString(prefix.folder)) << '\t'
-            << escapedListField(QString::fromStdString(prefix.launcher))
-            << '\t' << QString::fromStdString(editionCodes(prefix.editions, ",")) << '\n';
+    for (const GamePrefix& prefix : prefixes) {
+        const QByteArray line = escapedListField(QByteArray::fromStdString(prefix.folder)) + '\t' +
+                                escapedListField(QByteArray::fromStdString(prefix.launcher)) + '\t' +
+                                QByteArray::fromStdString(editionCodes(prefix.editions, ",")) + '\n';
+        // A text stream would turn bytes that are no UTF-8 into U+FFFD.
+        out.flush();
+        if (QIODevice* device = out.device())
+            device->write(line);
+        else
+            out << QString::fromUtf8(line);
+    }
     out.flush();
     if (!prefixes.empty())
         return 0;

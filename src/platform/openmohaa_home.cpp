@@ -2,10 +2,13 @@
 #include "platform/openmohaa_home.h"
 
 #include "files/installation_finder.h"
+#include "platform/host_names.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSet>
+
+#include <set>
+#include <string>
 
 namespace kornblitz {
 
@@ -25,7 +28,7 @@ QStringList openMohaaHomeFolders(const SearchRoots& roots) {
 }
 
 std::optional<GamePrefix> openMohaaHomeAt(const QString& folder) {
-    const QString home = QFileInfo(folder).canonicalFilePath();
+    const QString home = canonicalHostPath(folder);
     if (home.isEmpty() || !QFileInfo(home).isDir())
         return std::nullopt;
     std::vector<GameEdition> editions;
@@ -34,19 +37,17 @@ std::optional<GamePrefix> openMohaaHomeAt(const QString& folder) {
             editions.push_back(edition);
     if (editions.empty())
         return std::nullopt;
-    return GamePrefix{home.toStdString(), kLauncher.toStdString(), std::move(editions),
+    return GamePrefix{hostBytes(home).toStdString(), kLauncher.toStdString(), std::move(editions),
                       InstallationKind::OpenMoHAA};
 }
 
 std::vector<GamePrefix> OpenMohaaHomeSearch::findGamePrefixes() {
     std::vector<GamePrefix> found;
-    QSet<QString> seen;
+    std::set<std::string> seen;
     for (const QString& folder : openMohaaHomeFolders(m_roots)) {
         std::optional<GamePrefix> home = openMohaaHomeAt(folder);
-        if (home && !seen.contains(QString::fromStdString(home->folder))) {
-            seen.insert(QString::fromStdString(home->folder));
+        if (home && seen.insert(home->folder).second)
             found.push_back(std::move(*home));
-        }
     }
     return found;
 }
@@ -64,14 +65,11 @@ std::vector<GamePrefix> NamedOpenMohaaHome::findGamePrefixes() {
 
 std::vector<GamePrefix> CombinedSearch::findGamePrefixes() {
     std::vector<GamePrefix> found;
-    QSet<QString> seen;
+    std::set<std::string> seen;
     for (PrefixSearch* search : m_searches)
         for (GamePrefix& prefix : search->findGamePrefixes()) {
-            const QString folder = QString::fromStdString(prefix.folder);
-            if (seen.contains(folder))
-                continue;
-            seen.insert(folder);
-            found.push_back(std::move(prefix));
+            if (seen.insert(prefix.folder).second)
+                found.push_back(std::move(prefix));
         }
     return found;
 }

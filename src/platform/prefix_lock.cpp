@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/prefix_lock.h"
 
+#include "platform/host_names.h"
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -31,7 +33,7 @@ QString userHome() {
 
 // The same prefix reached through a link or with a trailing "/" is the same lock.
 QString PrefixLock::canonicalInstallation(const QString& prefix) {
-    const QString canonical = QFileInfo(prefix).canonicalFilePath();
+    const QString canonical = canonicalHostPath(prefix);
     return canonical.isEmpty() ? QDir::cleanPath(QDir(prefix).absolutePath()) : canonical;
 }
 
@@ -42,7 +44,7 @@ QString PrefixLock::userLockFolder() { return userHome() + QStringLiteral("/.con
 
 QString PrefixLock::lockFileName(const QString& prefix) {
     const QByteArray hash =
-        QCryptographicHash::hash(canonicalInstallation(prefix).toUtf8(), QCryptographicHash::Sha256)
+        QCryptographicHash::hash(hostBytes(canonicalInstallation(prefix)), QCryptographicHash::Sha256)
             .toHex()
             .left(32);
     return QStringLiteral("prefix-") + QString::fromLatin1(hash) + QStringLiteral(".lock");

@@ -2,6 +2,7 @@
 #include "platform/prefix_search.h"
 
 #include "files/installed_editions.h"
+#include "platform/host_names.h"
 #include "platform/launcher_files.h"
 #include "platform/wine_registry.h"
 
@@ -136,22 +137,12 @@ std::optional<QByteArray> readSmallFile(const QString& path) {
     return bytes;
 }
 
-QStringList entriesOf(const QString& dir, QDir::Filters filters, const QStringList& nameFilters = {}) {
-    QStringList paths;
-    const QStringList names =
-        QDir(dir).entryList(nameFilters, filters | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
-    for (const QString& name : names) {
-        if (paths.size() == kMostEntries)
-            break;
-        paths.append(dir + QLatin1Char('/') + name);
-    }
-    return paths;
+QStringList subfolders(const QString& dir) {
+    return hostFolderEntries(dir, HostEntries::Folders, {}, kMostEntries);
 }
 
-QStringList subfolders(const QString& dir) { return entriesOf(dir, QDir::Dirs); }
-
-QStringList filesIn(const QString& dir, const QStringList& nameFilters) {
-    return entriesOf(dir, QDir::Files, nameFilters);
+QStringList filesIn(const QString& dir, const QStringList& suffixes) {
+    return hostFolderEntries(dir, HostEntries::Files, suffixes, kMostEntries);
 }
 
 }  // namespace
@@ -171,7 +162,7 @@ std::optional<GamePrefix> gamePrefixAt(const QString& folder, const QString& lau
     std::vector<GameEdition> editions = installedEditions(registry);
     if (editions.empty())
         return std::nullopt;
-    return GamePrefix{folder.toStdString(), launcher.toStdString(), std::move(editions)};
+    return GamePrefix{hostBytes(folder).toStdString(), launcher.toStdString(), std::move(editions)};
 }
 
 std::vector<GamePrefix> NamedPrefix::findGamePrefixes() {
@@ -191,7 +182,7 @@ std::vector<PrefixCandidate> LauncherPrefixSearch::candidates() const {
     // A folder counts once, under the launcher that named it first; links,
     // "..", and loops resolve (a loop resolves to nothing and is passed over).
     auto offer = [&](const QString& folder, const QString& launcher) {
-        const QString canonical = QFileInfo(folder).canonicalFilePath();
+        const QString canonical = canonicalHostPath(folder);
         if (canonical.isEmpty() || seen.contains(canonical) || !QFileInfo(canonical).isDir() ||
             !holdsRegistry(canonical))
             return;
@@ -215,7 +206,7 @@ std::vector<PrefixCandidate> LauncherPrefixSearch::candidates() const {
     bool lutrisSpent = false;
     for (const QString& base : {m_roots.configHome, m_roots.dataHome})
         for (const QString& file : filesIn(base + QStringLiteral("/lutris/games"),
-                                           {QStringLiteral("*.yml"), QStringLiteral("*.yaml")})) {
+                                           {QStringLiteral(".yml"), QStringLiteral(".yaml")})) {
             if (lutrisSpent)
                 break;
             if (lutrisRead + QFileInfo(file).size() > m_lutris.bytes ||
@@ -247,7 +238,7 @@ std::vector<PrefixCandidate> LauncherPrefixSearch::candidates() const {
 
     const QString heroic = QStringLiteral("Heroic");
     for (const QString& file :
-         filesIn(m_roots.configHome + QStringLiteral("/heroic/GamesConfig"), {QStringLiteral("*.json")}))
+         filesIn(m_roots.configHome + QStringLiteral("/heroic/GamesConfig"), {QStringLiteral(".json")}))
         if (std::optional<QByteArray> json = readSmallFile(file))
             for (const QString& prefix : heroicWinePrefixes(*json))
                 if (const QString folder = fromFile(prefix); !folder.isEmpty())
@@ -263,7 +254,7 @@ std::vector<PrefixCandidate> LauncherPrefixSearch::candidates() const {
     QStringList libraries;
     QSet<QString> seenLibraries;
     auto addLibrary = [&](const QString& path) {
-        const QString canonical = QFileInfo(path).canonicalFilePath();
+        const QString canonical = canonicalHostPath(path);
         if (canonical.isEmpty() || seenLibraries.contains(canonical))
             return;
         seenLibraries.insert(canonical);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/prefix_services.h"
 
+#include "platform/host_names.h"
 #include "platform/host_paths.h"
 #include "platform/openmohaa_home.h"
 #include "platform/wine_file_system.h"
@@ -39,7 +40,7 @@ struct PrefixServices::Bound {
     Bound(const QString& home, const QString& programData, const HomeCuePlayerFactory& makeCuePlayer)
         : folder(home),
           kind(InstallationKind::OpenMoHAA),
-          layout(InstallationLayout::openMoHAA(home.toStdString(), programData.toStdString())) {
+          layout(InstallationLayout::openMoHAA(hostBytes(home).toStdString(), programData.toStdString())) {
         paths = std::make_unique<HostPathMapper>(QStringList{home, programData});
         files = std::make_unique<WineFileSystem>(*paths);
         registry = std::make_unique<OpenMohaaHomeRegistry>(home);

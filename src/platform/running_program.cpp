@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/running_program.h"
 
+#include "platform/host_names.h"
 #include "platform/prefix_lock.h"
 
 #include <QCryptographicHash>
@@ -37,7 +38,7 @@ RaiseServer::~RaiseServer() = default;
 
 QString RaiseServer::socketName(const QString& installation) {
     const QByteArray identity =
-        QByteArray::number(::getuid()) + '\0' + PrefixLock::canonicalInstallation(installation).toUtf8();
+        QByteArray::number(::getuid()) + '\0' + hostBytes(PrefixLock::canonicalInstallation(installation));
     const QByteArray hash = QCryptographicHash::hash(identity, QCryptographicHash::Sha256).toHex().left(32);
     return QStringLiteral("kornblitz-") + QString::fromLatin1(hash);
 }

@@ -2,6 +2,7 @@
 #include "platform/wine_paths.h"
 
 #include "platform/file_descriptor.h"
+#include "platform/host_names.h"
 
 #include <QDir>
 #include <QFile>
@@ -60,7 +61,7 @@ bool isSeparator(QChar c) { return c == QLatin1Char('\\') || c == QLatin1Char('/
 WinePathMapper::WinePathMapper(QString prefixDir) : m_prefix(withoutTrailingSlashes(std::move(prefixDir))) {}
 
 QString WinePathMapper::prefixFromEnvironment() {
-    const QString prefix = qEnvironmentVariable("WINEPREFIX");
+    const QString prefix = hostPath(qgetenv("WINEPREFIX"));
     if (!prefix.isEmpty())
         return withoutTrailingSlashes(prefix);
     return QDir::homePath() + QStringLiteral("/.wine");

@@ -58,6 +58,10 @@ TEST(InstallationLayout, HomeIdsAreStableAndDistinct) {
     EXPECT_EQ(openMohaaHomeId("/home/p/.openmohaa").rfind("openmohaa-", 0), 0u);
     EXPECT_NE(openMohaaHomeId("/home/p/.openmohaa"), openMohaaHomeId("/home/q/.openmohaa"));
     EXPECT_EQ(openMohaaHomeId("/home/p/.moh").size(), std::string("moh-").size() + 16);
+    // A name that is no UTF-8 stays out of the folder name; the checksum still tells homes apart.
+    EXPECT_EQ(openMohaaHomeId("/home/p/spiel\xe4").rfind("home-", 0), 0u);
+    EXPECT_NE(openMohaaHomeId("/home/p/spiel\xe4"), openMohaaHomeId("/home/p/spiel\xe5"));
+    EXPECT_EQ(openMohaaHomeId("/home/p/spielä").rfind("spielä-", 0), 0u);
 }
 
 struct ExecLineCase {

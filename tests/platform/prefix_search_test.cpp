@@ -1,20 +1,29 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/prefix_search.h"
+#include "platform/console_commands.h"
+#include "platform/host_names.h"
 #include "platform/launcher_files.h"
+#include "platform/prefix_lock.h"
+#include "platform/wine_file_system.h"
+#include "platform/wine_paths.h"
+#include "platform/wine_registry.h"
 
 #include "files/installed_editions.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QTextStream>
 
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <functional>
 #include <map>
 
@@ -302,6 +311,64 @@ TEST(PrefixSearch, UnreadableFoldersArePassedOver) {
     chmod(home.at("Games").toLocal8Bit().constData(), 0700);
     ASSERT_EQ(found.size(), 1u);
     EXPECT_EQ(found[0].launcher, "PlayOnLinux");
+}
+
+// Folder names are bytes; one that is no UTF-8 (a Latin-1 "Spieleä") is found,
+// listed and used as the file system names it, and keeps one lock.
+TEST(PrefixSearch, FolderNamesThatAreNoUtf8AreFoundAndUsable) {
+    FakeHome home;
+    home.prefix("Games/made", "AA");
+    home.folder(QStringLiteral("Games/made/drive_c/windows"));
+    home.link(QStringLiteral("Games/made/dosdevices/c:"), QStringLiteral("../drive_c"));
+    const QByteArray games = QFile::encodeName(home.at(QStringLiteral("Games")));
+    const QByteArray latin1 = games + "/Spiele\xe4";
+    ASSERT_EQ(::rename((games + "/made").constData(), latin1.constData()), 0);
+    home.prefix("Games/plain", "SH");
+
+    LauncherPrefixSearch search(home.roots());
+    const std::vector<GamePrefix> found = search.findGamePrefixes();
+    std::vector<std::string> folders;
+    for (const GamePrefix& prefix : found)
+        folders.push_back(prefix.folder + " " + editionCodes(prefix.editions, ","));
+    EXPECT_EQ(folders, (std::vector<std::string>{(games + "/Spiele\xe4 AA").toStdString(),
+                                                 (games + "/plain SH").toStdString()}));
+
+    // What the program goes on with reaches the folder itself.
+    const QString path = hostPath(latin1);
+    ASSERT_FALSE(path.isEmpty());
+    EXPECT_EQ(hostBytes(path), latin1);
+    EXPECT_EQ(hostBytes(canonicalHostPath(hostPath(games + "/../Games/Spiele\xe4"))), latin1);
+    WineRegistry registry(path);
+    EXPECT_EQ(registry.readRegistryText(RegistryRoot::CurrentUser, "\\Software\\2015\\MOHAA\\", "basepath"),
+              "C:\\Spiele\\MOHAA");
+    WinePathMapper mapper{path};
+    WineFileSystem files{mapper};
+    ASSERT_TRUE(files.writeWholeFile("C:\\Windows\\kornblitz.cfg", "bind w +forward\n"));
+    struct stat status {};
+    EXPECT_EQ(::stat((latin1 + "/drive_c/windows/kornblitz.cfg").constData(), &status), 0);
+
+    // One lock, whichever way the folder is named, and none shared with the
+    // folder whose name Qt would have read instead.
+    EXPECT_EQ(PrefixLock::lockFileName(path), PrefixLock::lockFileName(hostPath(latin1 + "/")));
+    EXPECT_NE(PrefixLock::lockFileName(path),
+              PrefixLock::lockFileName(QFile::decodeName(latin1)));
+
+    // The list shows the bytes as they are.
+    QBuffer listed;
+    listed.open(QIODevice::WriteOnly);
+    QTextStream out(&listed);
+    QString errors;
+    QTextStream err(&errors);
+    CommandLine line;
+    line.action = CommandLine::Action::ListPrefixes;
+    EXPECT_EQ(runConsoleCommand(line, search, out, err), 0);
+    EXPECT_TRUE(listed.data().startsWith(latin1 + "\tLutris\tAA\n")) << listed.data().toStdString();
+
+    // A folder that is not there has no path to go on with.
+    EXPECT_TRUE(hostPath(games + "/fehlt\xe4").isEmpty());
+
+    // Qt could not remove what it cannot name.
+    ::rename(latin1.constData(), (games + "/made").constData());
 }
 
 TEST(PrefixSearch, NamedPrefixIsOnlyThatFolder) {

@@ -27,6 +27,28 @@ std::string withoutTrailingSlashes(std::string path) {
     return path;
 }
 
+// Whether `text` is well-formed UTF-8 (no overlong forms, no surrogates).
+bool isUtf8(std::string_view text) {
+    for (std::size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const std::size_t length = lead < 0x80 ? 1 : lead >= 0xC2 && lead <= 0xDF ? 2
+                                                 : lead >= 0xE0 && lead <= 0xEF   ? 3
+                                                 : lead >= 0xF0 && lead <= 0xF4   ? 4
+                                                                                  : 0;
+        if (length == 0 || i + length > text.size())
+            return false;
+        for (std::size_t k = 1; k < length; ++k)
+            if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80)
+                return false;
+        const auto second = static_cast<unsigned char>(text[i + 1 < text.size() ? i + 1 : i]);
+        if ((lead == 0xE0 && second < 0xA0) || (lead == 0xED && second > 0x9F) || (lead == 0xF0 && second < 0x90) ||
+            (lead == 0xF4 && second > 0x8F))
+            return false;
+        i += length;
+    }
+    return true;
+}
+
 }  // namespace
 
 const InstallationLayout& InstallationLayout::winePrefix() {
@@ -102,7 +124,8 @@ std::string openMohaaHomeId(std::string_view home) {
     }
     char hex[17];
     std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(hash));
-    return std::string(name.empty() ? "home" : name) + "-" + hex;
+    // The name goes into a folder name of our own, which must be UTF-8.
+    return std::string(name.empty() || !isUtf8(name) ? "home" : name) + "-" + hex;
 }
 
 }  // namespace kornblitz

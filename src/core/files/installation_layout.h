@@ -50,8 +50,9 @@ struct InstallationLayout {
 };
 
 // The folder of an OpenMoHAA home's backups below the program's data folder:
-// its last name without the dot, and a checksum of the whole path, so that
-// two homes never share one ("openmohaa-1f0c…").
+// its last name without the dot ("home" when that is no UTF-8), and a
+// checksum of the whole path, so that two homes never share one
+// ("openmohaa-1f0c…").
 std::string openMohaaHomeId(std::string_view home);
 
 }  // namespace kornblitz
