@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/pulse_cue_player.h"
+#include "support/core_application.h"
 #include "support/temp_prefix.h"
 
 #include <QCoreApplication>
@@ -104,12 +105,7 @@ protected:
         // A sound server that is not there, whatever the machine has: the
         // real output then meets "no sound device" every time.
         qputenv("PULSE_SERVER", "unix:/nonexistent/kornblitz-test-pulse");
-        if (!QCoreApplication::instance()) {
-            static int argc = 1;
-            static char name[] = "kornblitz_platform_tests";
-            static char* argv[] = {name, nullptr};
-            static QCoreApplication app(argc, argv);
-        }
+        testing::ensureCoreApplication();
     }
 
     void SetUp() override {

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/running_program.h"
+#include "support/core_application.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -24,12 +25,7 @@ namespace {
 class RunningProgramTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        if (!QCoreApplication::instance()) {
-            static int argc = 1;
-            static char name[] = "kornblitz_platform_tests";
-            static char* argv[] = {name, nullptr};
-            static QCoreApplication app(argc, argv);
-        }
+        testing::ensureCoreApplication();
     }
     void SetUp() override {
         m_oldTmp = qgetenv("TMPDIR");
