@@ -1,21 +1,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QByteArray>
 #include <QObject>
 #include <QString>
 #include <QTimer>
 
 #include <functional>
+#include <memory>
+#include <vector>
 
-class QLocalServer;
-class QLocalSocket;
+class QSocketNotifier;
 
 namespace kornblitz {
 
 // A second start on an installation that a program already works on opens
 // no window of its own: it asks that program to bring its window to the
 // front. The two meet at a local socket named after the installation and the
-// user, whoever keeps the lock and wherever its file lies.
+// user, whoever keeps the lock and wherever its file lies. Plain Unix sockets
+// watched by the event loop: Qt's local socket classes would load Qt Network
+// and its libraries into every start for this one rare exchange.
 
 // The running program's side: each request calls `raise` and is answered.
 class RaiseServer final : public QObject {
@@ -37,10 +41,16 @@ public:
     static QString socketName(const QString& installation);
 
 private:
-    void answer(QLocalSocket* socket);
+    struct Connection;
+    void close();
+    void accept();
+    void answer(Connection* connection);
 
     std::function<void()> m_raise;
-    QLocalServer* m_server = nullptr;
+    QString m_name;
+    int m_listening = -1;
+    QSocketNotifier* m_notifier = nullptr;
+    std::vector<std::unique_ptr<Connection>> m_connections;
 };
 
 // The second start's side: one request, ended by an answer, by a refusal, or
@@ -60,11 +70,12 @@ public:
     QTimer& deadline() { return m_deadline; }
 
 private:
-    bool takeReply();
+    void readReply();
     void finish(bool raised);
 
     QString m_installation;
-    QLocalSocket* m_socket = nullptr;
+    int m_socket = -1;
+    QSocketNotifier* m_notifier = nullptr;
     QTimer m_deadline;
     std::function<void(bool)> m_done;
     QByteArray m_reply;
