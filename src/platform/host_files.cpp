@@ -60,22 +60,22 @@ bool isTemporarySuffix(std::string_view suffix) {
     return true;
 }
 
-bool isOwnTemporary(std::string_view entry, const std::string& writtenName) {
-    if (entry.size() > 6 + kTemporaryInfix.size() &&
-        entry.substr(entry.size() - 6 - kTemporaryInfix.size(), kTemporaryInfix.size()) == kTemporaryInfix)
-        return isTemporarySuffix(entry.substr(entry.size() - 6));
-    // Qt's save file, used by earlier versions.
-    return entry.size() == writtenName.size() + 7 && entry.substr(0, writtenName.size()) == writtenName &&
-           entry[writtenName.size()] == '.' && isTemporarySuffix(entry.substr(writtenName.size() + 1));
+// Only names carrying the program's own marker: a player's
+// `unnamedsoldier.cfg.backup` or `autoexec.cfg.old001` is never taken for a
+// leftover, whatever its age.
+bool isOwnTemporary(std::string_view entry) {
+    return entry.size() > 6 + kTemporaryInfix.size() &&
+           entry.substr(entry.size() - 6 - kTemporaryInfix.size(), kTemporaryInfix.size()) == kTemporaryInfix &&
+           isTemporarySuffix(entry.substr(entry.size() - 6));
 }
 
-void removeStaleTemporaries(int folder, const std::string& writtenName) {
+void removeStaleTemporaries(int folder) {
     DIR* listing = ::fdopendir(::dup(folder));
     if (!listing)
         return;
     ::rewinddir(listing);
     while (const dirent* entry = ::readdir(listing)) {
-        if (!isOwnTemporary(entry->d_name, writtenName))
+        if (!isOwnTemporary(entry->d_name))
             continue;
         struct stat status {};
         if (::fstatat(folder, entry->d_name, &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(status.st_mode) &&
@@ -160,7 +160,7 @@ bool writeFileAtomically(const QString& path, std::string_view bytes) {
     if (exists && S_ISDIR(existing.st_mode))
         return false;
     const bool keepPermissions = exists && S_ISREG(existing.st_mode);
-    removeStaleTemporaries(folder, place.name);
+    removeStaleTemporaries(folder);
 
     FileDescriptor file(-1);
     // Until the permissions are carried over, nobody else may read it.
@@ -216,7 +216,7 @@ CopyOutcome copyFileUnlessPresent(const QString& from, const QString& to) {
     if (in.get() < 0 || ::fstat(in.get(), &status) != 0 || !S_ISREG(status.st_mode))
         return CopyOutcome::Failed;
 
-    removeStaleTemporaries(folder, place.name);
+    removeStaleTemporaries(folder);
     // The mode is that of any newly written file (0666 less the umask), not
     // the source's: no copy is ever writable by everyone, none carries a
     // read-only attribute over.

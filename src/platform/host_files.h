@@ -39,9 +39,8 @@ CopyOutcome copyFileUnlessPresent(const QString& from, const QString& to);
 
 // The temporary name pattern of the writes above: `<name>.kornblitz-XXXXXX`.
 // Leftovers of an interrupted save are removed by the next write into the
-// same folder: regular files of this user under that pattern (or Qt's
-// `<name>.XXXXXX` of the file being written, as earlier versions left them)
-// last changed before this program started.
+// same folder: regular files of this user under that pattern, last changed
+// before this program started. Nothing else in a folder is ever deleted.
 inline constexpr std::string_view kTemporaryInfix = ".kornblitz-";
 
 }  // namespace kornblitz

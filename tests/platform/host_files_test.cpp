@@ -220,11 +220,19 @@ TEST(HostFiles, LeftoversOfAnInterruptedSaveAreRemovedByTheNextWrite) {
     const Entry entries[] = {
         {"unnamedsoldierAA1.cfg.kornblitz-Ab3dE9", true, true},
         {"other.cfg.kornblitz-zzzzzz", true, true},
-        {"unnamedsoldierAA1.cfg.QwErTy", true, true},  // Qt's, as earlier versions left it
-        {"other.cfg.QwErTy", true, false},             // Qt's pattern, but not of the file written
-        {"mine.cfg.kornblitz-Ab3dE9", false, false},   // younger than this program
+        {"autoexec.cfg.kornblitz-000000", true, true},
+        {"mine.cfg.kornblitz-Ab3dE9", false, false},  // younger than this program
         {"short.cfg.kornblitz-Ab3", true, false},
+        {"long.cfg.kornblitz-Ab3dE9x", true, false},
+        {"dots.cfg.kornblitz-Ab.dE9", true, false},
         {"unnamedsoldierAA1.cfg", true, false},
+        // The player's own files, whatever their age or shape.
+        {"unnamedsoldierAA1.cfg.QwErTy", true, false},
+        {"unnamedsoldierAA1.cfg.backup", true, false},
+        {"unnamedsoldierAA1.cfg.old001", true, false},
+        {"unnamedsoldierAA1.cfg.MyCopy", true, false},
+        {"autoexec.cfg.backup", true, false},
+        {"other.cfg.QwErTy", true, false},
     };
     for (const Entry& entry : entries) {
         putHostFile(dir + QLatin1String(entry.name), "left");
@@ -232,7 +240,7 @@ TEST(HostFiles, LeftoversOfAnInterruptedSaveAreRemovedByTheNextWrite) {
             age(dir + QLatin1String(entry.name));
     }
     // A link under the pattern is never removed, nor what it points to.
-    QFile::link(dir + QStringLiteral("other.cfg.QwErTy"), dir + QStringLiteral("link.cfg.kornblitz-Ab3dE9"));
+    QFile::link(dir + QStringLiteral("autoexec.cfg.backup"), dir + QStringLiteral("link.cfg.kornblitz-Ab3dE9"));
     age(dir + QStringLiteral("link.cfg.kornblitz-Ab3dE9"));
 
     ASSERT_TRUE(writeFileAtomically(dir + QStringLiteral("unnamedsoldierAA1.cfg"), "new"));
