@@ -15,6 +15,7 @@
 #include "shell/main_window_settings_stepper.h"
 
 #include <QButtonGroup>
+#include <QScopedValueRollback>
 #include <QGroupBox>
 #include <QIcon>
 #include <QLabel>
@@ -191,6 +192,7 @@ private:
 
     void createNumeric(const NumericSetting& setting, NumericControls& controls);
     void createSwitchGroup(const SwitchGroup& group, const QIcon& glyph);
+    void chooseChoice(std::size_t group, std::size_t choice);
     void showHeldChoice(std::size_t group);
     void createReset();
     void connectHandler(QObject* control, const char* objectName);
@@ -201,6 +203,7 @@ private:
     Dialogs& m_dialogs;
     std::array<NumericControls, std::size(kNumericSettings)> m_numeric;
     std::array<QButtonGroup*, std::size(kSwitchGroups)> m_choiceGroups{};
+    bool m_showingHeld = false;
 };
 
 MainWindow::Settings::Settings(MainWindow& window, Dialogs& dialogs) : m_window(window), m_dialogs(dialogs) {
@@ -323,13 +326,15 @@ void MainWindow::Settings::createSwitchGroup(const SwitchGroup& group, const QIc
         // Read as what they are, alternatives of which one is chosen.
         button->setAutoExclusive(true);
         choices->addButton(button, index);
-        CfgDocument& document = m_window.document();
-        const SlotLines& lines = choice.lines;
-        connect(button, &QPushButton::clicked, &m_window, [this, &document, &lines, groupIndex] {
-            runGuarded(m_dialogs, &m_window, [&document, &lines] { writeSlotLines(document, lines); });
-            // The click toggled the button itself; a write that changed
-            // nothing leaves no other trace of it.
-            showHeldChoice(groupIndex);
+        // A click, Space and the arrows come as a click; the action screen
+        // readers invoke ("Toggle") checks the button without one. Both go
+        // the same way; the write is idempotent, so a click that also
+        // toggled writes nothing the second time.
+        const auto choose = [this, groupIndex, i] { chooseChoice(groupIndex, i); };
+        connect(button, &QPushButton::clicked, &m_window, choose);
+        connect(button, &QPushButton::toggled, &m_window, [this, choose](bool checked) {
+            if (checked && !m_showingHeld)
+                choose();
         });
     }
 
@@ -418,7 +423,19 @@ void MainWindow::Settings::refreshOnActivation() {
     }
 }
 
+// The one way a choice is made: its lines into the document, then the
+// group shows what the document holds (a write that failed shows the old
+// choice again).
+void MainWindow::Settings::chooseChoice(std::size_t group, std::size_t choice) {
+    CfgDocument& document = m_window.document();
+    const SlotLines& lines = kSwitchGroups[group].choices[choice].lines;
+    runGuarded(m_dialogs, &m_window, [&document, &lines] { writeSlotLines(document, lines); });
+    showHeldChoice(group);
+}
+
 void MainWindow::Settings::showHeldChoice(std::size_t group) {
+    // Checking a button here shows the document; it chooses nothing.
+    const QScopedValueRollback<bool> showing(m_showingHeld, true);
     QButtonGroup* choices = m_choiceGroups[group];
     const std::optional<std::size_t> held = heldChoice(m_window.document(), kSwitchGroups[group]);
     QAbstractButton* shown = held ? choices->button(static_cast<int>(*held)) : nullptr;

@@ -9,6 +9,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
@@ -36,8 +37,13 @@ private slots:
     void noneIsChosenWhileTheDocumentHoldsNone();
     void theStandardValuesShowTheirChoices();
     void aLoadedBackupShowsItsChoices();
+    void theScreenReadersToggleChoosesLikeAClick_data();
+    void theScreenReadersToggleChoosesLikeAClick();
+    void toggledChoicesGoThroughABackup();
 
 private:
+    // Invokes the action screen readers offer on a checkable button.
+    static void toggle(QPushButton* choice);
     QPushButton* button(const char* name) const {
         return m_window->findChild<QPushButton*>(QString::fromLatin1(name));
     }
@@ -265,6 +271,63 @@ void TestChoiceStates::aLoadedBackupShowsItsChoices() {
     loadBackup("//\r\n//   CVARS\r\nseta m_filter 1\r\n");
     for (const SwitchGroup& group : kSwitchGroups)
         QCOMPARE(shownChoice(group), std::nullopt);
+}
+
+void TestChoiceStates::toggle(QPushButton* choice) {
+    QAccessibleActionInterface* actions = QAccessible::queryAccessibleInterface(choice)->actionInterface();
+    QVERIFY(actions);
+    QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::toggleAction()));
+    actions->doAction(QAccessibleActionInterface::toggleAction());
+}
+
+void TestChoiceStates::theScreenReadersToggleChoosesLikeAClick_data() { clickingAChoiceShowsItAloneAsChosen_data(); }
+
+// The toggle checks a button without a click: the document must take the
+// choice's lines all the same, and the group show what the document holds.
+void TestChoiceStates::theScreenReadersToggleChoosesLikeAClick() {
+    QFETCH(int, group);
+    QFETCH(int, choice);
+    const SwitchGroup& switches = kSwitchGroups[group];
+    const auto held = [&] { return heldChoice(m_window->document(), switches); };
+
+    toggle(button(switches.choices[choice].objectName));
+    QCOMPARE(held(), std::optional<std::size_t>(choice));
+    QCOMPARE(shownChoice(switches), held());
+    // The preview follows once the event loop has run.
+    const SlotLine& first = *switches.choices[choice].lines.begin();
+    QTRY_VERIFY(m_window->findChild<QPlainTextEdit*>(QStringLiteral("previewEdit"))
+                    ->toPlainText()
+                    .contains(QString::fromLatin1(first.line.data(), qsizetype(first.line.size()))));
+
+    // Toggling the chosen one again changes nothing; every other takes over.
+    const std::string cvars = m_window->document().sectionText(CfgSection::CvarSection);
+    toggle(button(switches.choices[choice].objectName));
+    QCOMPARE(m_window->document().sectionText(CfgSection::CvarSection), cvars);
+    QCOMPARE(shownChoice(switches), std::optional<std::size_t>(choice));
+    for (std::size_t other = 0; other < switches.choiceCount; ++other) {
+        if (switches.choices[other].caption.empty())
+            continue;
+        toggle(button(switches.choices[other].objectName));
+        QCOMPARE(held(), std::optional<std::size_t>(other));
+        QCOMPARE(shownChoice(switches), held());
+    }
+}
+
+// Choices made by the toggle are saved and loaded back like clicked ones.
+void TestChoiceStates::toggledChoicesGoThroughABackup() {
+    toggle(button("mouseFilterOffButton"));
+    toggle(button("textureFilterHighButton"));
+    toggle(button("resolution1920x1080Button"));
+    const std::string saved = m_window->document().sectionText(CfgSection::CvarSection);
+    QVERIFY(saved.find("seta m_filter 0") != std::string::npos);
+
+    toggle(button("mouseFilterOnButton"));
+    toggle(button("resolution800x600Button"));
+    loadBackup(saved);
+    QCOMPARE(m_window->document().sectionText(CfgSection::CvarSection), saved);
+    for (const SwitchGroup& group : kSwitchGroups)
+        QCOMPARE(shownChoice(group), heldChoice(m_window->document(), group));
+    QCOMPARE(shownChoice(kSwitchGroups[0]), std::optional<std::size_t>(1));
 }
 
 KORNBLITZ_WINDOW_TEST(TestChoiceStates);
