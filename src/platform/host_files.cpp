@@ -185,6 +185,11 @@ bool isPlainFile(const QString& path) {
     return ::lstat(QFile::encodeName(path).constData(), &status) == 0 && S_ISREG(status.st_mode);
 }
 
+bool hostEntryExists(const QString& path) {
+    struct stat status {};
+    return ::lstat(QFile::encodeName(path).constData(), &status) == 0;
+}
+
 void setFileReadOnly(const QString& path, bool readOnly) {
     const QByteArray bytes = QFile::encodeName(path);
     struct stat status {};

@@ -25,6 +25,9 @@ bool writeFileAtomically(const QString& path, std::string_view bytes);
 // Whether a regular file itself, not a link to one, is at `path`.
 bool isPlainFile(const QString& path);
 
+// Whether anything is at `path`, a link that leads nowhere included.
+bool hostEntryExists(const QString& path);
+
 // Read-only is the absence of write bits. Only a regular file is changed: a
 // link is never followed, a missing file is left alone.
 void setFileReadOnly(const QString& path, bool readOnly);

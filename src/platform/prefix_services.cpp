@@ -82,14 +82,6 @@ void PrefixServices::useInstallation(const QString& folder, InstallationKind kin
                                            QStringLiteral("/Kornblitz")
                                      : m_programData;
             m_bound.push_back(std::make_unique<Bound>(folder, data, m_makeHomeCuePlayer));
-            const InstallationLayout& layout = current().layout;
-            QDir().mkpath(QString::fromStdString(layout.soundFolder));
-            QDir().mkpath(QString::fromStdString(layout.backupPrefix).section(QLatin1Char('/'), 0, -2));
-            for (GameEdition edition : kAllEditions) {
-                const QString mod = QString::fromStdString(layout.modFolder(folder.toStdString(), edition));
-                if (QFileInfo(mod).isDir())
-                    QDir(mod).mkpath(QStringLiteral("configs"));
-            }
         }
     }
     m_layout = current().layout;
@@ -102,6 +94,20 @@ void PrefixServices::useInstallation(const QString& folder, InstallationKind kin
         if (cue.rfind(m_waitingCueFolder, 0) == 0)
             cue = m_layout.soundFolder + cue.substr(m_waitingCueFolder.size());
         current().cues->playCue(cue);
+    }
+}
+
+void PrefixServices::prepareForWriting() {
+    const Bound& bound = current();
+    if (bound.kind != InstallationKind::OpenMoHAA)
+        return;
+    const InstallationLayout& layout = bound.layout;
+    QDir().mkpath(QString::fromStdString(layout.soundFolder));
+    QDir().mkpath(QString::fromStdString(layout.backupPrefix).section(QLatin1Char('/'), 0, -2));
+    for (GameEdition edition : kAllEditions) {
+        const QString mod = QString::fromStdString(layout.modFolder(bound.folder.toStdString(), edition));
+        if (QFileInfo(mod).isDir())
+            QDir(mod).mkpath(QStringLiteral("configs"));
     }
 }
 
@@ -133,6 +139,10 @@ CopyOutcome PrefixServices::Files::copyFileUnlessPresent(const std::string& from
 }
 
 void PrefixServices::Files::deleteFile(const std::string& path) { m_owner.current().files->deleteFile(path); }
+
+bool PrefixServices::Files::entryExists(const std::string& path) {
+    return m_owner.current().files->entryExists(path);
+}
 
 std::string PrefixServices::Keys::readRegistryText(RegistryRoot root, const std::string& keyPath,
                                                    const std::string& valueName) {

@@ -37,10 +37,15 @@ public:
 
     // Points every service at `prefix` and plays the cue that waited for it.
     void usePrefix(const QString& prefix);
-    // The same for an installation of either kind. An OpenMoHAA home gets
-    // the folders the program writes into: its backup folder and the sound
-    // folder below `programData`, each present edition's configs folder.
+    // The same for an installation of either kind. Only reads: an
+    // installation is used while the search offers it, before the player has
+    // chosen it.
     void useInstallation(const QString& folder, InstallationKind kind);
+    // Once the installation in use is chosen and locked: an OpenMoHAA home
+    // gets the folders the program writes into (its backup folder and the
+    // sound folder below `programData`, each present edition's configs
+    // folder). A Wine prefix needs none.
+    void prepareForWriting();
     QString prefix() const;
 
     // Without these, an OpenMoHAA home plays no cue and keeps its backups
@@ -69,6 +74,7 @@ private:
         void copyFileNoOverwrite(const std::string& from, const std::string& to) override;
         CopyOutcome copyFileUnlessPresent(const std::string& from, const std::string& to) override;
         void deleteFile(const std::string& path) override;
+        bool entryExists(const std::string& path) override;
 
     private:
         PrefixServices& m_owner;

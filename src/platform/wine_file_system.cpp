@@ -57,6 +57,11 @@ CopyOutcome WineFileSystem::copyFileUnlessPresent(const std::string& from, const
     return kornblitz::copyFileUnlessPresent(*source, *target);
 }
 
+bool WineFileSystem::entryExists(const std::string& path) {
+    const std::optional<QString> host = m_paths.toHostPath(path);
+    return host && hostEntryExists(*host);
+}
+
 void WineFileSystem::deleteFile(const std::string& path) {
     const std::optional<QString> host = m_paths.toHostPath(path);
     if (host && QFileInfo(*host).isFile())

@@ -20,6 +20,7 @@ public:
     void copyFileNoOverwrite(const std::string& from, const std::string& to) override;
     CopyOutcome copyFileUnlessPresent(const std::string& from, const std::string& to) override;
     void deleteFile(const std::string& path) override;
+    bool entryExists(const std::string& path) override;
 
 private:
     const PathMapper& m_paths;

@@ -1,13 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/openmohaa_home.h"
 #include "platform/command_line.h"
+#include "platform/host_files.h"
 #include "platform/host_paths.h"
 #include "platform/prefix_services.h"
 #include "platform/silent_cues.h"
 
+#include "document/cfg_document.h"
+#include "files/config_writer.h"
+#include "files/file_error.h"
 #include "files/installation_finder.h"
 #include "files/installed_editions.h"
 #include "files/sound_directory.h"
+#include "support/fake_host.h"
 #include "support/temp_prefix.h"
 
 #include <QDir>
@@ -18,6 +23,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace kornblitz {
 namespace {
@@ -187,6 +195,10 @@ TEST(PrefixServices, AnOpenMohaaHomeWritesInsideTheHomeAndTheProgramsFolder) {
         data);
     services.cues().playCue(services.layout().soundCuePath("ostfront.wav"));
     services.useInstallation(home.at(".openmohaa"), InstallationKind::OpenMoHAA);
+    // Used, not yet chosen: nothing is made.
+    EXPECT_FALSE(QFileInfo::exists(home.at(".openmohaa/main/configs")));
+    EXPECT_FALSE(QFileInfo::exists(data));
+    services.prepareForWriting();
 
     const InstallationLayout& layout = services.layout();
     EXPECT_EQ(layout.kind, InstallationKind::OpenMoHAA);
@@ -212,6 +224,88 @@ TEST(PrefixServices, AnOpenMohaaHomeWritesInsideTheHomeAndTheProgramsFolder) {
     services.usePrefix(fallback.path());
     EXPECT_EQ(services.layout().kind, InstallationKind::WinePrefix);
     EXPECT_EQ(&services.layout(), &layout);
+}
+
+// The save reads autoexec.cfg to add its line. Through a link it works on
+// what the link leads to only when that is a regular file it can read, and
+// then puts a regular file in the link's place; anything else stops the
+// save before a single file is written, and the link stays.
+TEST(PrefixServices, AnAutoexecLinkIsFollowedOnlyToAFileThatCanBeRead) {
+    struct Case {
+        const char* name;
+        std::function<QString(const QString& outside)> target;  // what the link points to
+        bool saves;
+    };
+    const auto file = [](const QString& path, const QByteArray& bytes) {
+        QFile out(path);
+        out.open(QIODevice::WriteOnly);
+        out.write(bytes);
+        return path;
+    };
+    std::vector<Case> cases = {
+        {"a readable file", [&](const QString& o) { return file(o + QStringLiteral("/mine.cfg"), "seta player 1\n"); },
+         true},
+        {"nowhere (a drive not mounted)", [](const QString&) { return QStringLiteral("/media/not-mounted/a.cfg"); },
+         false},
+        {"a folder", [](const QString& o) { return o; }, false},
+        {"a device", [](const QString&) { return QStringLiteral("/dev/zero"); }, false},
+        {"a pipe",
+         [](const QString& o) {
+             const QString fifo = o + QStringLiteral("/fifo");
+             ::mkfifo(QFile::encodeName(fifo).constData(), 0600);
+             return fifo;
+         },
+         false},
+    };
+    if (::geteuid() != 0)
+        cases.push_back({"a file the player cannot read",
+                         [&](const QString& o) {
+                             const QString path = file(o + QStringLiteral("/locked.cfg"), "seta player 1\n");
+                             ::chmod(QFile::encodeName(path).constData(), 0);
+                             return path;
+                         },
+                         false});
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        PlayerHome home;
+        home.openMohaa(".openmohaa", "main");
+        QDir().mkpath(home.at("outside"));
+        const QString target = test.target(home.at("outside"));
+        const QString autoexec = home.at(".openmohaa/main/autoexec.cfg");
+        ASSERT_TRUE(QFile::link(target, autoexec));
+        testing::TempPrefix fallback;
+        PrefixServices services(
+            fallback.path(), [](const WinePathMapper&) { return std::make_unique<testing::RecordingCuePlayer>(); });
+        services.setHomeSupport({}, home.at(".local/share/Kornblitz"));
+        services.useInstallation(home.at(".openmohaa"), InstallationKind::OpenMoHAA);
+        services.prepareForWriting();
+        testing::RecordingCuePlayer cues;
+        testing::CountingPump pump;
+        ConfigWriter writer(services.files(), cues, pump, services.layout());
+        const CfgDocument document;
+        const std::string root = home.at(".openmohaa").toStdString();
+        if (test.saves) {
+            writer.saveEditionCfg(GameEdition::AlliedAssault, document, root);
+            EXPECT_TRUE(isPlainFile(autoexec));
+            QFile written(autoexec);
+            ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+            EXPECT_EQ(written.readAll(), "seta player 1\nexec configs/kornblitz.cfg\n");
+            QFile untouched(target);
+            ASSERT_TRUE(untouched.open(QIODevice::ReadOnly));
+            EXPECT_EQ(untouched.readAll(), "seta player 1\n");
+            continue;
+        }
+        try {
+            writer.saveEditionCfg(GameEdition::AlliedAssault, document, root);
+            ADD_FAILURE() << "saved";
+        } catch (const FileError& error) {
+            EXPECT_EQ(std::string(error.what()), "Cannot open file " + autoexec.toStdString());
+        }
+        EXPECT_EQ(QFileInfo(autoexec).symLinkTarget(), target);
+        EXPECT_FALSE(QFileInfo::exists(home.at(".openmohaa/main/configs/kornblitz.cfg")));
+        EXPECT_FALSE(QFileInfo::exists(
+            QString::fromStdString(services.layout().backupPath(GameEdition::AlliedAssault, 1))));
+    }
 }
 
 TEST(SilentWithoutCues, ASoundFolderWithoutAnyCueIsSaidOnceAndStaysQuiet) {

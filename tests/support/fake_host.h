@@ -35,6 +35,7 @@ public:
         return it->second.substr(0, limit);
     }
     bool isPlainFile(const std::string& path) override { return files.count(path) > 0; }
+    bool entryExists(const std::string& path) override { return files.count(path) || otherEntries.count(path); }
     // Only a question: it leaves no trace in the log.
     bool canRead(const std::string& path) override { return files.count(path) && !unreadable.count(path); }
     void setReadOnly(const std::string& path, bool readOnly) override {
@@ -70,6 +71,9 @@ public:
     std::set<std::string> readOnlyFiles;
     std::set<std::string> unwritable;
     std::set<std::string> unreadable;
+    // What stands at a path without being a file that can be read: a link
+    // leading nowhere, a folder.
+    std::set<std::string> otherEntries;
     std::vector<std::string> log;
 };
 

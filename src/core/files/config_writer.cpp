@@ -77,6 +77,10 @@ ConfigWriter::ConfigWriter(FileSystem& files, CuePlayer& cues, EventPump& pump,
 void ConfigWriter::saveEditionCfg(GameEdition edition, const CfgDocument& document,
                                   const std::string& gameRoot) {
     m_cues.playCue(m_layout.soundCuePath("ja.wav"));
+    // Read before anything is written: a file that stops the save stops it
+    // while every file is still as it was.
+    const std::optional<std::string> autoexec =
+        m_layout.autoexecLine.empty() ? std::nullopt : plannedAutoexec(edition, gameRoot);
 
     writeReadOnly(m_layout.backupPath(edition, 1), document.sectionText(CfgSection::BindSection));
     writeReadOnly(m_layout.backupPath(edition, 2), document.sectionText(CfgSection::CvarSection));
@@ -85,8 +89,8 @@ void ConfigWriter::saveEditionCfg(GameEdition edition, const CfgDocument& docume
     keepForeignConfig(target);
     const std::string composed = document.composedCfg();
     writeConfig(target, m_layout.keyNames ? translateBindLines(composed, *m_layout.keyNames) : composed);
-    if (!m_layout.autoexecLine.empty())
-        addAutoexecLine(edition, gameRoot);
+    if (autoexec)
+        writeAutoexec(edition, gameRoot, *autoexec);
 
     const std::string packSource = m_layout.packSource(edition);
     if (!packSource.empty())
@@ -131,16 +135,18 @@ void ConfigWriter::writeConfig(const std::string& path, const std::string& conte
 
 std::optional<std::string> ConfigWriter::readAutoexec(const std::string& path) {
     std::optional<std::string> content = m_files.readWholeFile(path, kMaxAutoexecBytes + 1);
-    // A player's file that is there but cannot be read would be replaced by
-    // the exec line alone.
-    if (!content && m_files.isPlainFile(path))
+    // Whatever is there but cannot be read as a regular file (a file the
+    // player cannot read, a link leading nowhere or to a drive not mounted,
+    // a link to a folder or a device) would be replaced by the exec line
+    // alone, and the player's own lines lost.
+    if (!content && m_files.entryExists(path))
         throw FileError::cannotOpen(path);
     if (content && content->size() > kMaxAutoexecBytes)
         throw autoexecTooLarge(path);
     return content;
 }
 
-void ConfigWriter::addAutoexecLine(GameEdition edition, const std::string& gameRoot) {
+std::optional<std::string> ConfigWriter::plannedAutoexec(GameEdition edition, const std::string& gameRoot) {
     const std::string path = m_layout.autoexecPath(gameRoot, edition);
     const std::optional<std::string> own = readAutoexec(path);
     std::string text = own.value_or("");
@@ -150,8 +156,13 @@ void ConfigWriter::addAutoexecLine(GameEdition edition, const std::string& gameR
         text = readAutoexec(m_layout.autoexecPath(gameRoot, GameEdition::AlliedAssault)).value_or("");
     const std::optional<std::string> updated = withExecLine(text, m_layout.autoexecLine);
     if (own && !updated)
-        return;
-    if (!m_files.writeWholeFile(path, updated ? *updated : text))
+        return std::nullopt;
+    return updated ? *updated : text;
+}
+
+void ConfigWriter::writeAutoexec(GameEdition edition, const std::string& gameRoot, const std::string& text) {
+    const std::string path = m_layout.autoexecPath(gameRoot, edition);
+    if (!m_files.writeWholeFile(path, text))
         throw FileError::cannotCreate(path);
     m_pump.processPendingEvents();
 }

@@ -46,7 +46,10 @@ public:
     // open file" names it. Where the layout names an autoexec line, the
     // edition's autoexec.cfg gets it after the config is written; a new
     // autoexec.cfg of an expansion starts from Allied Assault's, which the
-    // engine ran for it until then.
+    // engine ran for it until then. An autoexec.cfg that is there but cannot
+    // be read as a regular file (a link leading nowhere or to something
+    // unreadable) stops the save with "Cannot open file" before anything is
+    // written; a link to a readable file is replaced by a regular file.
     void saveEditionCfg(GameEdition edition, const CfgDocument& document,
                         const std::string& gameRoot);
 
@@ -54,7 +57,9 @@ private:
     void keepForeignConfig(const std::string& target);
     void writeReadOnly(const std::string& path, const std::string& content);
     void writeConfig(const std::string& path, const std::string& content);
-    void addAutoexecLine(GameEdition edition, const std::string& gameRoot);
+    // The autoexec.cfg to write, or none when it holds the line already.
+    std::optional<std::string> plannedAutoexec(GameEdition edition, const std::string& gameRoot);
+    void writeAutoexec(GameEdition edition, const std::string& gameRoot, const std::string& text);
     std::optional<std::string> readAutoexec(const std::string& path);
 
     FileSystem& m_files;

@@ -31,6 +31,9 @@ public:
     // Whether a regular file itself (not a link to one) is at `path`: the
     // one kind of entry whose content a replacing write would lose.
     virtual bool isPlainFile(const std::string& path) = 0;
+    // Whether anything at all is at `path`: a file, a folder, a link (one
+    // that leads nowhere too).
+    virtual bool entryExists(const std::string& path) = 0;
     // Whether a file is there that can be read.
     virtual bool canRead(const std::string& path) { return readWholeFile(path, 0).has_value(); }
 
