@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/installation_wiring.h"
 #include "platform/command_line.h"
 #include "platform/console_commands.h"
 #include "platform/desktop_browser.h"
@@ -77,25 +78,16 @@ int main(int argc, char** argv) {
     const QString named = namedHome.isEmpty() ? explicitPrefix(commandLine) : namedHome;
     const QString fallback =
         named.isEmpty() || !namedHome.isEmpty() ? QDir::homePath() + QStringLiteral("/.wine") : named;
+    ThreadSleepWait wait;
     PrefixLock lock;
     // A second start on the same installation raises this program's window
     // instead of opening its own; the box only when this one does not answer.
     RaiseServer raiseServer([] { raiseCurrentWindow(); });
-    const auto claim = [&lock, &raiseServer](const QString& folder) {
-        switch (lock.tryLock(folder)) {
-            case PrefixLock::Outcome::Taken:
-                raiseServer.listen(folder);
-                return PrefixClaim::Claimed;
-            case PrefixLock::Outcome::HeldByAnother:
-                return PrefixClaim::RunningElsewhere;
-            case PrefixLock::Outcome::Unavailable:
-                break;
-        }
-        return PrefixClaim::NoLock;
-    };
     if (!named.isEmpty()) {
-        const PrefixClaim claimed = claim(named);
-        if (!explainClaim(dialogs, claimed, [&named] { return raiseRunningProgram(named); }))
+        const PrefixClaim claimed = claimInstallation(lock, raiseServer, named);
+        if (!explainClaim(
+                dialogs, claimed, [&named] { return raiseRunningProgram(named); },
+                [&] { return claimOnceEnded(lock, raiseServer, named, wait); }))
             return claimed == PrefixClaim::NoLock ? 1 : 0;
     }
     const auto reportSilence = [](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); };
@@ -117,7 +109,8 @@ int main(int argc, char** argv) {
         roots.dataHome + QStringLiteral("/Kornblitz"));
     if (!namedHome.isEmpty())
         prefix.useInstallation(namedHome, InstallationKind::OpenMoHAA);
-    ThreadSleepWait wait;
+    if (!named.isEmpty())
+        prefix.prepareForWriting();
     QtEventPump pump;
     DesktopBrowser browser;
     Services services{prefix.files(), prefix.cues(), wait, pump, dialogs, prefix.registry(), browser,
@@ -127,16 +120,9 @@ int main(int argc, char** argv) {
     OpenMohaaHomeSearch homes(roots);
     CombinedSearch everywhere({&launchers, &homes});
     QSettings settings(QStringLiteral("Kornblitz"), QStringLiteral("Kornblitz"));
-    InstallationGate gate(
-        everywhere, fallback.toStdString(), dialogs, settings,
-        QFileInfo(QDir::homePath()).canonicalFilePath(),
-        {[&](const std::string& folder) {
-             prefix.useInstallation(hostPath(QByteArray::fromStdString(folder)), gate.kindOf(folder));
-         },
-         [&](const std::string& folder) { return claim(hostPath(QByteArray::fromStdString(folder))); },
-         [](const std::string& folder) {
-             return raiseRunningProgram(hostPath(QByteArray::fromStdString(folder)));
-         }});
+    InstallationGate gate(everywhere, fallback.toStdString(), dialogs, settings,
+                          QFileInfo(QDir::homePath()).canonicalFilePath(),
+                          installationGateHooks(prefix, lock, raiseServer, wait));
     StartHooks hooks;
     if (named.isEmpty()) {
         gate.startSearch();

@@ -45,7 +45,10 @@ void InstallationGate::searchDone() {
     if (m_searchDone)
         return;
     m_searchDone = true;
-    m_hooks.usePrefix(m_found.empty() ? m_fallback : m_found.front().folder);
+    if (m_found.empty())
+        m_hooks.usePrefix(m_fallback, InstallationKind::WinePrefix);
+    else
+        m_hooks.usePrefix(m_found.front().folder, m_found.front().kind);
 }
 
 bool InstallationGate::beforeMainWindow() {
@@ -72,13 +75,16 @@ bool InstallationGate::beforeMainWindow() {
         asked = true;
     }
     const auto raise = [this, &chosen] { return m_hooks.raiseRunning && m_hooks.raiseRunning(chosen); };
-    if (!explainClaim(m_dialogs, m_hooks.claimPrefix(chosen), raise))
+    std::function<PrefixClaim()> onceEnded;
+    if (m_hooks.claimOnceEnded)
+        onceEnded = [this, &chosen] { return m_hooks.claimOnceEnded(chosen); };
+    if (!explainClaim(m_dialogs, m_hooks.claimPrefix(chosen), raise, onceEnded))
         return false;
     if (asked) {
         m_settings.setValue(lastChoiceKey(), QString::fromStdString(chosen));
         m_settings.sync();
     }
-    m_hooks.usePrefix(chosen);
+    (m_hooks.useChosen ? m_hooks.useChosen : m_hooks.usePrefix)(chosen, kindOf(chosen));
     return true;
 }
 
@@ -107,10 +113,21 @@ void showCannotLock(Dialogs& dialogs) {
                                               "anlegen und wird beendet."));
 }
 
-bool explainClaim(Dialogs& dialogs, PrefixClaim claim, const std::function<bool()>& raiseRunning) {
-    if (claim == PrefixClaim::RunningElsewhere && !(raiseRunning && raiseRunning()))
-        showAlreadyRunning(dialogs);
-    else if (claim == PrefixClaim::NoLock)
+bool explainClaim(Dialogs& dialogs, PrefixClaim claim, const std::function<bool()>& raiseRunning,
+                  const std::function<PrefixClaim()>& claimOnceEnded) {
+    if (claim == PrefixClaim::RunningElsewhere) {
+        if (raiseRunning && raiseRunning())
+            return false;
+        // A program that does not answer may be in its closing sequence:
+        // "bereits" only for one that goes on running.
+        if (claimOnceEnded)
+            claim = claimOnceEnded();
+        if (claim == PrefixClaim::RunningElsewhere) {
+            showAlreadyRunning(dialogs);
+            return false;
+        }
+    }
+    if (claim == PrefixClaim::NoLock)
         showCannotLock(dialogs);
     return claim == PrefixClaim::Claimed;
 }

@@ -32,15 +32,23 @@ enum class PrefixClaim {
 class InstallationGate final {
 public:
     struct Hooks {
-        // Points the services at a prefix. Called once the search is done
-        // (so that a waiting cue can play) and again for the prefix chosen.
-        std::function<void(const std::string& prefix)> usePrefix;
+        // Points the services at an installation, reading only. Called once
+        // the search is done (so that a waiting cue can play), before any
+        // choice.
+        std::function<void(const std::string& folder, InstallationKind kind)> usePrefix;
         // Claims the prefix for this program.
         std::function<PrefixClaim(const std::string& prefix)> claimPrefix;
         // Asks the other program running on the prefix to bring its window to
         // the front; true when it did. Unset, or false: the "läuft bereits"
         // box says it instead.
         std::function<bool(const std::string& prefix)> raiseRunning;
+        // Claims the prefix once the program holding it has ended, when it
+        // is ending (it answers no raise then); RunningElsewhere when it goes
+        // on running. Unset: the first claim's outcome stands.
+        std::function<PrefixClaim(const std::string& prefix)> claimOnceEnded;
+        // The installation chosen and claimed, to be worked on: only now may
+        // anything be written. Unset: `usePrefix`.
+        std::function<void(const std::string& folder, InstallationKind kind)> useChosen;
     };
 
     // `settings` remembers the row chosen last; `home` is shown as "~".
@@ -95,8 +103,10 @@ void showAlreadyRunning(Dialogs& dialogs);
 void showCannotLock(Dialogs& dialogs);
 
 // For a claim that failed: raises the program that runs on the prefix
-// (`raiseRunning`, when given and it answers) or says why in a box. True when
-// the prefix is claimed.
-bool explainClaim(Dialogs& dialogs, PrefixClaim claim, const std::function<bool()>& raiseRunning = {});
+// (`raiseRunning`, when given and it answers), else claims it once that
+// program has ended (`claimOnceEnded`, when given), else says why in a box.
+// True when the prefix is claimed.
+bool explainClaim(Dialogs& dialogs, PrefixClaim claim, const std::function<bool()>& raiseRunning = {},
+                  const std::function<PrefixClaim()>& claimOnceEnded = {});
 
 }  // namespace kornblitz

@@ -94,7 +94,7 @@ struct GateRun {
         if (!m_gate)
             m_gate = std::make_unique<InstallationGate>(
                 search, kFallback, dialogs, settings, QStringLiteral("/home/u"),
-                InstallationGate::Hooks{[this](const std::string& p) { used.push_back(p); },
+                InstallationGate::Hooks{[this](const std::string& p, InstallationKind) { used.push_back(p); },
                                         [this](const std::string& p) {
                                             claimed.push_back(p);
                                             return lockFree ? claim : PrefixClaim::RunningElsewhere;
