@@ -59,3 +59,17 @@ execute_process(COMMAND "${TOOL}" "${PREFIX}" RESULT_VARIABLE result)
 if(NOT result EQUAL 0 OR NOT EXISTS "${PREFIX}/drive_c/marker")
     message(FATAL_ERROR "second run did not leave the prefix alone")
 endif()
+
+# Asked for its usage, or given an option, the tool makes no folder.
+get_filename_component(work "${PREFIX}" DIRECTORY)
+foreach(option --help --frobnicate)
+    execute_process(COMMAND "${TOOL}" ${option} WORKING_DIRECTORY "${work}"
+                    RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
+    if(EXISTS "${work}/${option}")
+        message(FATAL_ERROR "the tool made a folder named ${option}")
+    endif()
+    string(FIND "${out}${err}" "usage: kornblitz_demo_prefix" at)
+    if(at EQUAL -1)
+        message(FATAL_ERROR "${option} did not print the usage")
+    endif()
+endforeach()

@@ -27,11 +27,15 @@ export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_DATA_HOME="$wo
     PULSE_SERVER=unix:/nonexistent/kornblitz-test-pulse
 unset WINEPREFIX DISPLAY WAYLAND_DISPLAY
 
+# The program keeps its sockets below the home of the user database, not
+# of the environment.
+sockets="$(getent passwd "$(id -u)" | cut -d: -f6)/.config/Kornblitz/sockets"
+touch "$work/before"
 "$program" --prefix "$work/prefix" >"$work/first.log" 2>&1 &
 first=$!
 # The first program listens as soon as it holds the prefix's lock.
 tries=0
-until [ -n "$(find "$work/tmp" -maxdepth 1 -type s -name 'kornblitz-*' 2>/dev/null)" ]; do
+until [ -n "$(find "$sockets" -maxdepth 1 -type s -name 'raise-*' -newer "$work/before" 2>/dev/null)" ]; do
     kill -0 "$first" 2>/dev/null || fail "the first program ended"
     tries=$((tries + 1))
     [ "$tries" -lt 600 ] || fail "the first program did not listen within a minute"

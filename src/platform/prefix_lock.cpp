@@ -7,11 +7,16 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
 
+#include "platform/file_descriptor.h"
+
+#include <fcntl.h>
 #include <pwd.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <vector>
 
 namespace kornblitz {
@@ -37,10 +42,12 @@ QString PrefixLock::canonicalInstallation(const QString& prefix) {
     return canonical.isEmpty() ? QDir::cleanPath(QDir(prefix).absolutePath()) : canonical;
 }
 
+QString userConfigFolder() { return userHome() + QStringLiteral("/.config/Kornblitz"); }
+
 PrefixLock::PrefixLock(QString folder) : m_folder(std::move(folder)) {}
 PrefixLock::~PrefixLock() = default;
 
-QString PrefixLock::userLockFolder() { return userHome() + QStringLiteral("/.config/Kornblitz/locks"); }
+QString PrefixLock::userLockFolder() { return userConfigFolder() + QStringLiteral("/locks"); }
 
 QString PrefixLock::lockFileName(const QString& prefix) {
     const QByteArray hash =
@@ -54,17 +61,31 @@ QString PrefixLock::lockFilePath(const QString& prefix) const {
     return m_folder + QLatin1Char('/') + lockFileName(prefix);
 }
 
+// The lock is the kernel's lock on the open file, not the file's content:
+// it ends with the process that holds it, however that ends, so a file left
+// empty by a power cut or holding anything else locks nothing. Two starts
+// racing for it get it one at a time. The file stays: removing it would let
+// a third start lock a new file while the second still holds the old one.
 PrefixLock::Outcome PrefixLock::tryLock(const QString& prefix) {
     const QString path = lockFilePath(prefix);
-    if (m_lock && path == m_path)
+    if (m_lock.get() >= 0 && path == m_path)
         return Outcome::Taken;
     if (!QDir().mkpath(m_folder))
         return Outcome::Unavailable;
-    auto lock = std::make_unique<QLockFile>(path);
-    // The program runs for hours: only a dead owner makes a lock stale.
-    lock->setStaleLockTime(0);
-    if (!lock->tryLock(0))
-        return lock->error() == QLockFile::LockFailedError ? Outcome::HeldByAnother : Outcome::Unavailable;
+    // Nobody else may open it, so nobody else can hold it.
+    ::chmod(QFile::encodeName(m_folder).constData(), S_IRWXU);
+    FileDescriptor lock(::open(QFile::encodeName(path).constData(),
+                               O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, S_IRUSR | S_IWUSR));
+    struct stat status {};
+    if (lock.get() < 0 || ::fstat(lock.get(), &status) != 0 || !S_ISREG(status.st_mode))
+        return Outcome::Unavailable;
+    if (::flock(lock.get(), LOCK_EX | LOCK_NB) != 0)
+        return errno == EWOULDBLOCK ? Outcome::HeldByAnother : Outcome::Unavailable;
+    ::fchmod(lock.get(), S_IRUSR | S_IWUSR);
+    // Who holds it, for a person who looks; nothing reads it.
+    const QByteArray holder = QByteArray::number(::getpid()) + "\nkornblitz\n";
+    if (::ftruncate(lock.get(), 0) == 0)
+        (void)!::pwrite(lock.get(), holder.constData(), static_cast<std::size_t>(holder.size()), 0);
     m_lock = std::move(lock);
     m_path = path;
     return Outcome::Taken;

@@ -1,20 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/file_descriptor.h"
+
 #include <QString>
 
-#include <memory>
-
-class QLockFile;
-
 namespace kornblitz {
+
+// ~/.config/Kornblitz, the home taken from the user database, so that
+// XDG_RUNTIME_DIR, XDG_CONFIG_HOME or HOME change nothing.
+QString userConfigFolder();
 
 // One running program per Wine prefix: two programs saving the same edition
 // at once would mix their backups and configs. The locks of a user lie in one
 // folder whatever the environment of a start (userLockFolder()), never among
 // the game's files; a prefix's lock is named after its canonical path
-// (lockFileName()). A lock left behind by a program that crashed is taken
-// over.
+// (lockFileName()). A lock ends with the program that held it, however it
+// ended; whatever its file holds then does not matter.
 class PrefixLock final {
 public:
     enum class Outcome {
@@ -51,7 +53,7 @@ public:
 
 private:
     QString m_folder;
-    std::unique_ptr<QLockFile> m_lock;
+    FileDescriptor m_lock{-1};
     QString m_path;
 };
 

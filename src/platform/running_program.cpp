@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/running_program.h"
 
+#include "platform/file_descriptor.h"
 #include "platform/host_names.h"
 #include "platform/prefix_lock.h"
 
@@ -11,6 +12,7 @@
 #include <QFileInfo>
 #include <QSocketNotifier>
 
+#include <fcntl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -28,24 +30,42 @@ namespace {
 const QByteArray kRequest = QByteArrayLiteral("raise\n");
 const QByteArray kAnswer = QByteArrayLiteral("raised\n");
 
-// In the user's temporary folder, where a second start finds it.
-QString socketPath(const QString& name) { return QDir::tempPath() + QLatin1Char('/') + name; }
-
-// The shared temporary folder is open to every user: a socket there that
-// another user made is neither replaced nor spoken to.
-bool ownSocket(const QString& name) {
-    const QFileInfo info(socketPath(name));
-    return info.exists() && info.ownerId() == ::getuid();
+// The folder of the sockets, opened, when it is one only this user can
+// enter. `make`: the server makes it when it is missing.
+FileDescriptor openSocketFolder(const QString& folder, bool make) {
+    const QByteArray path = QFile::encodeName(folder);
+    if (make) {
+        QDir().mkpath(QFileInfo(folder).path());
+        if (::mkdir(path.constData(), S_IRWXU) == 0)
+            ::chmod(path.constData(), S_IRWXU);  // whatever the umask
+    }
+    FileDescriptor fd(::open(path.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    struct stat status {};
+    if (fd.get() < 0 || ::fstat(fd.get(), &status) != 0 || status.st_uid != ::getuid() ||
+        (status.st_mode & 07777) != S_IRWXU)
+        return FileDescriptor(-1);
+    return fd;
 }
 
-std::optional<sockaddr_un> addressOf(const QString& name) {
-    const QByteArray path = QFile::encodeName(socketPath(name));
+// The address of `name` in the opened folder, reached through the
+// descriptor: short whatever the folder's path, which a socket address
+// (108 bytes) could not always hold.
+std::optional<sockaddr_un> addressIn(int folder, const QByteArray& name) {
+    const QByteArray path = "/proc/self/fd/" + QByteArray::number(folder) + '/' + name;
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
     if (path.size() >= static_cast<qsizetype>(sizeof address.sun_path))
         return std::nullopt;
     std::memcpy(address.sun_path, path.constData(), static_cast<std::size_t>(path.size()));
     return address;
+}
+
+// Whether the process at the other end runs as this user.
+bool peerIsThisUser(int socket) {
+    ucred peer{};
+    socklen_t size = sizeof peer;
+    return ::getsockopt(socket, SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 && size == sizeof peer &&
+           peer.uid == ::getuid();
 }
 
 int newSocket() { return ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0); }
@@ -65,6 +85,8 @@ std::optional<QByteArray> readSome(int socket, qsizetype wanted) {
 
 }  // namespace
 
+QString userSocketFolder() { return userConfigFolder() + QStringLiteral("/sockets"); }
+
 struct RaiseServer::Connection {
     int socket = -1;
     std::unique_ptr<QSocketNotifier> notifier;
@@ -76,15 +98,18 @@ struct RaiseServer::Connection {
     }
 };
 
-RaiseServer::RaiseServer(std::function<void()> raise) : m_raise(std::move(raise)) {}
+RaiseServer::RaiseServer(std::function<void()> raise, QString folder)
+    : m_raise(std::move(raise)), m_folder(std::move(folder)) {}
 
 RaiseServer::~RaiseServer() { close(); }
 
 QString RaiseServer::socketName(const QString& installation) {
-    const QByteArray identity =
-        QByteArray::number(::getuid()) + '\0' + hostBytes(PrefixLock::canonicalInstallation(installation));
-    const QByteArray hash = QCryptographicHash::hash(identity, QCryptographicHash::Sha256).toHex().left(32);
-    return QStringLiteral("kornblitz-") + QString::fromLatin1(hash);
+    const QByteArray hash =
+        QCryptographicHash::hash(hostBytes(PrefixLock::canonicalInstallation(installation)),
+                                 QCryptographicHash::Sha256)
+            .toHex()
+            .left(32);
+    return QStringLiteral("raise-") + QString::fromLatin1(hash);
 }
 
 void RaiseServer::close() {
@@ -94,7 +119,13 @@ void RaiseServer::close() {
     if (m_listening >= 0) {
         ::close(m_listening);
         m_listening = -1;
-        QFile::remove(socketPath(m_name));
+        // Only the socket this program made: another may stand there by now.
+        const FileDescriptor folder = openSocketFolder(m_folder, false);
+        struct stat status {};
+        const QByteArray name = QFile::encodeName(m_name);
+        if (folder.get() >= 0 && ::fstatat(folder.get(), name.constData(), &status, AT_SYMLINK_NOFOLLOW) == 0 &&
+            status.st_dev == m_device && status.st_ino == m_inode)
+            ::unlinkat(folder.get(), name.constData(), 0);
     }
     m_name.clear();
 }
@@ -104,27 +135,34 @@ bool RaiseServer::listen(const QString& installation) {
     if (m_listening >= 0 && m_name == name)
         return true;
     close();
-    const std::optional<sockaddr_un> address = addressOf(name);
+    const FileDescriptor folder = openSocketFolder(m_folder, true);
+    if (folder.get() < 0)
+        return false;
+    // Bound under a name of its own, then renamed over whatever is at the
+    // socket's name: nothing there is trusted or kept, and a second start
+    // never meets a half-made socket.
+    const QByteArray finalName = QFile::encodeName(name);
+    const QByteArray temporary = finalName + ".new-" + QByteArray::number(::getpid());
+    const std::optional<sockaddr_un> address = addressIn(folder.get(), temporary);
     const int socket = address ? newSocket() : -1;
     if (socket < 0)
         return false;
-    const auto bind = [&] {
-        return ::bind(socket, reinterpret_cast<const sockaddr*>(&*address), sizeof *address) == 0;
-    };
-    // The lock is held, so a socket of ours under this name was left by a
-    // program that ended without removing it.
-    bool bound = bind();
-    if (!bound && errno == EADDRINUSE && ownSocket(name) && QFile::remove(socketPath(name)))
-        bound = bind();
-    // Only this user may speak to it.
-    if (!bound || ::chmod(address->sun_path, S_IRUSR | S_IWUSR) != 0 || ::listen(socket, 8) != 0) {
+    ::unlinkat(folder.get(), temporary.constData(), 0);  // this process's own, left by an earlier listen
+    struct stat status {};
+    const bool bound = ::bind(socket, reinterpret_cast<const sockaddr*>(&*address), sizeof *address) == 0;
+    // Only this user may speak to it (the folder says so already).
+    if (!bound || ::fchmodat(folder.get(), temporary.constData(), S_IRUSR | S_IWUSR, 0) != 0 ||
+        ::listen(socket, 8) != 0 || ::fstatat(folder.get(), temporary.constData(), &status, AT_SYMLINK_NOFOLLOW) != 0 ||
+        ::renameat(folder.get(), temporary.constData(), folder.get(), finalName.constData()) != 0) {
         if (bound)
-            ::unlink(address->sun_path);
+            ::unlinkat(folder.get(), temporary.constData(), 0);
         ::close(socket);
         return false;
     }
     m_listening = socket;
     m_name = name;
+    m_device = status.st_dev;
+    m_inode = status.st_ino;
     m_notifier = new QSocketNotifier(socket, QSocketNotifier::Read, this);
     connect(m_notifier, &QSocketNotifier::activated, this, [this] { accept(); });
     return true;
@@ -135,6 +173,11 @@ void RaiseServer::accept() {
         const int socket = ::accept4(m_listening, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
         if (socket < 0)
             return;
+        // Someone else's process is not answered at all.
+        if (!peerIsThisUser(socket)) {
+            ::close(socket);
+            continue;
+        }
         auto connection = std::make_unique<Connection>();
         connection->socket = socket;
         connection->notifier = std::make_unique<QSocketNotifier>(socket, QSocketNotifier::Read);
@@ -173,7 +216,8 @@ void RaiseServer::answer(Connection* connection) {
         Qt::QueuedConnection);
 }
 
-RaiseRequest::RaiseRequest(QString installation) : m_installation(std::move(installation)) {
+RaiseRequest::RaiseRequest(QString installation, QString folder)
+    : m_installation(std::move(installation)), m_folder(std::move(folder)) {
     m_deadline.setSingleShot(true);
     m_deadline.setInterval(kDeadlineMilliseconds);
     connect(&m_deadline, &QTimer::timeout, this, [this] { finish(false); });
@@ -187,14 +231,22 @@ RaiseRequest::~RaiseRequest() {
 
 void RaiseRequest::start(std::function<void(bool raised)> done) {
     m_done = std::move(done);
-    const QString name = RaiseServer::socketName(m_installation);
-    const std::optional<sockaddr_un> address = ownSocket(name) ? addressOf(name) : std::nullopt;
+    // Only this user's own socket in this user's own folder is spoken to,
+    // and only when a process of this user is at the other end.
+    const FileDescriptor folder = openSocketFolder(m_folder, false);
+    const QByteArray name = QFile::encodeName(RaiseServer::socketName(m_installation));
+    struct stat status {};
+    const bool ownSocket = folder.get() >= 0 &&
+                           ::fstatat(folder.get(), name.constData(), &status, AT_SYMLINK_NOFOLLOW) == 0 &&
+                           S_ISSOCK(status.st_mode) && status.st_uid == ::getuid();
+    const std::optional<sockaddr_un> address = ownSocket ? addressIn(folder.get(), name) : std::nullopt;
     if (address)
         m_socket = newSocket();
     // A local socket connects at once or not at all; the request (a few
     // bytes) fits into its buffer.
     if (m_socket < 0 ||
         ::connect(m_socket, reinterpret_cast<const sockaddr*>(&*address), sizeof *address) != 0 ||
+        !peerIsThisUser(m_socket) ||
         ::send(m_socket, kRequest.constData(), static_cast<std::size_t>(kRequest.size()), MSG_NOSIGNAL) !=
             kRequest.size()) {
         // Answered from the event loop, as every other outcome.
@@ -230,11 +282,11 @@ void RaiseRequest::finish(bool raised) {
     done(raised);
 }
 
-bool raiseRunningProgram(const QString& installation) {
+bool raiseRunningProgram(const QString& installation, const QString& folder) {
     QEventLoop loop;
     bool raised = false;
     bool finished = false;
-    RaiseRequest request(installation);
+    RaiseRequest request(installation, folder);
     request.start([&](bool answered) {
         raised = answered;
         finished = true;

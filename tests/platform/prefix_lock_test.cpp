@@ -139,6 +139,76 @@ TEST(PrefixLockPlace, DoesNotDependOnTheEnvironmentOfTheStart) {
     }
 }
 
+// What a power cut or anything else leaves in a lock file locks nothing:
+// only a running program holds a prefix. Racing starts still give one.
+TEST_F(PrefixLockTest, WhateverALockFileHoldsOnlyARunningProgramHoldsThePrefix) {
+    struct Leftover {
+        const char* name;
+        QByteArray content;
+    };
+    const Leftover leftovers[] = {
+        {"empty", ""},
+        {"garbage", QByteArray("\x01\xff not a lock\n", 17)},
+        {"a process that ended", "2147483646\nkornblitz\nhost\n"},
+        {"another user's process", "1\nsystemd\nhost\n"},
+        {"this very test, which holds no lock", QByteArray::number(getpid()) + "\nkornblitz\n"},
+    };
+    for (const Leftover& leftover : leftovers) {
+        SCOPED_TRACE(leftover.name);
+        QTemporaryDir folder;
+        const QString locks = folder.path() + QStringLiteral("/locks");
+        QDir().mkpath(locks);
+        QFile file(PrefixLock(locks).lockFilePath(first()));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(leftover.content);
+        file.close();
+
+        // Eight starts at once: exactly one takes it, the others see it held.
+        constexpr int kStarts = 8;
+        int results[2];
+        ASSERT_EQ(pipe(results), 0);
+        int go[2];
+        ASSERT_EQ(pipe(go), 0);
+        int release[2];
+        ASSERT_EQ(pipe(release), 0);
+        pid_t starts[kStarts];
+        for (pid_t& start : starts) {
+            start = fork();
+            if (start == 0) {
+                close(go[1]);
+                close(release[1]);
+                char byte;
+                (void)!read(go[0], &byte, 1);
+                PrefixLock lock(locks);
+                const Outcome outcome = lock.tryLock(first());
+                const char said = outcome == Outcome::Taken ? 'T' : outcome == Outcome::HeldByAnother ? 'H' : 'U';
+                (void)!write(results[1], &said, 1);
+                // Holds on until the test has heard every start.
+                (void)!read(release[0], &byte, 1);
+                _exit(0);
+            }
+        }
+        close(go[0]);
+        close(release[0]);
+        close(results[1]);
+        close(go[1]);  // all go at once
+        QByteArray said;
+        char byte;
+        while (said.size() < kStarts && read(results[0], &byte, 1) == 1)
+            said += byte;
+        close(results[0]);
+        close(release[1]);
+        for (pid_t start : starts)
+            waitpid(start, nullptr, 0);
+        EXPECT_EQ(said.count('T'), 1) << said.constData();
+        EXPECT_EQ(said.count('H'), kStarts - 1) << said.constData();
+
+        // And once they have all ended, the next start takes it.
+        PrefixLock next(locks);
+        EXPECT_EQ(next.tryLock(first()), Outcome::Taken);
+    }
+}
+
 TEST_F(PrefixLockTest, NoLockAtAllIsSaidNotIgnored) {
     QTemporaryDir root;
     // A file where the folder should be: no lock can be made below it, whoever runs this.

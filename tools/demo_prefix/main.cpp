@@ -38,11 +38,20 @@ std::string registryKey(const std::string& key, const std::string& valueName) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::cerr << "usage: kornblitz_demo_prefix PREFIX_DIR\n";
+    constexpr const char* kUsage =
+        "usage: kornblitz_demo_prefix PREFIX_DIR\n"
+        "Makes a demo Wine prefix with the three editions in PREFIX_DIR.\n";
+    const std::string argument = argc == 2 ? argv[1] : "";
+    if (argument == "--help" || argument == "-h") {
+        std::cout << kUsage;
+        return 0;
+    }
+    // An option is never taken for a folder's name.
+    if (argc != 2 || argument.empty() || argument[0] == '-') {
+        std::cerr << kUsage;
         return 2;
     }
-    const fs::path prefix = argv[1];
+    const fs::path prefix = argument;
     if (fs::exists(prefix / "system.reg")) {
         std::cout << "Demo prefix already there: " << prefix.string() << "\n";
         return 0;
