@@ -201,7 +201,7 @@ TEST(PrefixServices, AnOpenMohaaHomeWritesInsideTheHomeAndTheProgramsFolder) {
     ASSERT_TRUE(services.files().writeWholeFile(layout.backupPath(GameEdition::Spearhead, 1), "binds"));
     EXPECT_FALSE(services.files().writeWholeFile(home.at(".bashrc").toStdString(), "no"));
     EXPECT_FALSE(services.files().writeWholeFile("C:\\Windows\\unnamedsoldierAA1.cfg", "no"));
-    EXPECT_TRUE(QFile::exists(home.at(".openmohaa/mainta/configs/kornblitz.cfg")));
+    EXPECT_TRUE(QFile::exists(home.at(".openmohaa/mainta/configs/omconfig.cfg")));
 
     EXPECT_EQ(installedEditions(services.registry()),
               (std::vector<GameEdition>{GameEdition::AlliedAssault, GameEdition::Spearhead}));

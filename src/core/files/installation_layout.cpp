@@ -61,6 +61,8 @@ const InstallationLayout& InstallationLayout::winePrefix() {
                                            "unnamedsoldier.vor-kornblitz.cfg",
                                            true,
                                            nullptr,
+                                           false,
+                                           "",
                                            ""};
     return layout;
 }
@@ -69,10 +71,12 @@ InstallationLayout InstallationLayout::openMoHAA(const std::string& home, const 
     const std::string data = withoutTrailingSlashes(programData);
     const std::string sounds = data + "/Sounds/";
     return {InstallationKind::OpenMoHAA, '/', sounds, sounds,
-            data + "/" + openMohaaHomeId(withoutTrailingSlashes(home)) + "/unnamedsoldier", "kornblitz.cfg",
-            "kornblitz.vor-kornblitz.cfg",
-            // The engine writes its own config beside ours.
-            false, &kOpenMohaaKeyNames, "exec configs/kornblitz.cfg"};
+            data + "/" + openMohaaHomeId(withoutTrailingSlashes(home)) + "/unnamedsoldier",
+            // The engine's own config (code/qcommon/qcommon.h, CONFIG_PREFIX ".cfg"), which it
+            // reads at every start and rewrites whenever the player changes a setting.
+            "omconfig.cfg", "omconfig.vor-kornblitz.cfg",
+            // The engine must go on writing it.
+            false, &kOpenMohaaKeyNames, true, "exec configs/kornblitz.cfg", "kornblitz.cfg"};
 }
 
 std::string InstallationLayout::modFolder(const std::string& root, GameEdition edition) const {
@@ -88,6 +92,10 @@ std::string InstallationLayout::configPath(const std::string& root, GameEdition 
 
 std::string InstallationLayout::autoexecPath(const std::string& root, GameEdition edition) const {
     return modFolder(root, edition) + separator + "autoexec.cfg";
+}
+
+std::string InstallationLayout::formerConfigPath(const std::string& root, GameEdition edition) const {
+    return modFolder(root, edition) + separator + "configs" + separator + formerConfigName;
 }
 
 std::string InstallationLayout::backupPath(GameEdition edition, int number) const {

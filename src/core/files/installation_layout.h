@@ -29,8 +29,14 @@ struct InstallationLayout {
     bool readOnlyConfig = true;
     // Key names as the engine spells them; null: written as they are.
     const KeyNameTable* keyNames = nullptr;
-    // The line the edition's autoexec.cfg must hold; empty: none is touched.
-    std::string autoexecLine;
+    // The config is the engine's own, which it rewrites itself: a save merges
+    // this program's text into it instead of replacing it.
+    bool mergeIntoEngineConfig = false;
+    // What earlier versions placed in a home and a save takes away again: the
+    // line in the edition's autoexec.cfg and the config it ran (in the
+    // configs folder). Empty: nothing to take away.
+    std::string formerExecLine;
+    std::string formerConfigName;
 
     // The original game in a Wine prefix (the layout until one is chosen).
     static const InstallationLayout& winePrefix();
@@ -42,6 +48,7 @@ struct InstallationLayout {
     std::string modFolder(const std::string& root, GameEdition edition) const;
     std::string configPath(const std::string& root, GameEdition edition) const;
     std::string autoexecPath(const std::string& root, GameEdition edition) const;
+    std::string formerConfigPath(const std::string& root, GameEdition edition) const;
     std::string backupPath(GameEdition edition, int number) const;
     std::string soundCuePath(std::string_view fileName) const;
     // The edition pack's source and place; empty for an edition without one.

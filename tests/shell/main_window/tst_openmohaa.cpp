@@ -40,7 +40,7 @@ private slots:
     void cleanup();
 
     void finderShowsTheModFoldersAsHostPaths();
-    void savesWriteTheConfigTheEngineRunsAndLeaveItsOwnAlone();
+    void savesMergeIntoTheEnginesConfigAndTakeAwayTheExecLine();
     void backupsOfTheHomeAreRestored();
     void addonsGoIntoTheHomeAndAMissingSourceIsSaid();
 
@@ -118,7 +118,8 @@ void TestOpenMohaaHome::finderShowsTheModFoldersAsHostPaths() {
     QCOMPARE(m_fakes->cues.played.front(), m_layout.soundCuePath(kFinderCue));
 }
 
-void TestOpenMohaaHome::savesWriteTheConfigTheEngineRunsAndLeaveItsOwnAlone() {
+void TestOpenMohaaHome::savesMergeIntoTheEnginesConfigAndTakeAwayTheExecLine() {
+    file(kHome + "/main/autoexec.cfg") += "exec configs/kornblitz.cfg\r\n";
     runFinder();
     m_windows->main.document().setSlot(CfgSection::BindSection, 62, "bind RALT \"+use\"");
     for (int save = 0; save < 3; ++save)
@@ -126,21 +127,20 @@ void TestOpenMohaaHome::savesWriteTheConfigTheEngineRunsAndLeaveItsOwnAlone() {
     QTest::mouseClick(mainButton("saveSpearheadButton"), Qt::LeftButton);
     QVERIFY(m_fakes->dialogs.errors.isEmpty());
 
-    const std::string composed = m_windows->main.document().composedCfg();
-    for (const char* mod : {"/main", "/mainta"}) {
-        const std::string config = file(kHome + mod + "/configs/kornblitz.cfg");
-        QCOMPARE(config, translateBindLines(composed, kOpenMohaaKeyNames));
-        QVERIFY(config.find("bind ALT \"+use\"\r\n") != std::string::npos);
-        QVERIFY(!m_fakes->files.readOnlyFiles.count(kHome + mod + "/configs/kornblitz.cfg"));
-    }
-    const std::string expectedAutoexec =
-        "seta cl_maxpackets 100\r\nbind F5 \"say hallo\"\r\nexec configs/kornblitz.cfg\r\n";
-    QCOMPARE(file(kHome + "/main/autoexec.cfg"), expectedAutoexec);
-    QCOMPARE(file(kHome + "/mainta/autoexec.cfg"), expectedAutoexec);
-    QCOMPARE(file(kHome + "/main/configs/omconfig.cfg"), std::string("seta name \"Spieler\"\n"));
+    const std::string ours = translateBindLines(m_windows->main.document().composedCfg(), kOpenMohaaKeyNames);
+    QVERIFY(ours.find("bind ALT \"+use\"\r\n") != std::string::npos);
+    // The player's name stays unless the document sets one.
+    const bool setsName = ours.find("seta name ") != std::string::npos;
+    QCOMPARE(file(kHome + "/main/configs/omconfig.cfg"),
+             (setsName ? std::string() : std::string("seta name \"Spieler\"\n")) + ours);
+    QCOMPARE(file(kHome + "/main/configs/omconfig.vor-kornblitz.cfg"), std::string("seta name \"Spieler\"\n"));
+    QCOMPARE(file(kHome + "/mainta/configs/omconfig.cfg"), ours);
+    for (const char* mod : {"/main", "/mainta"})
+        QVERIFY(!m_fakes->files.readOnlyFiles.count(kHome + mod + "/configs/omconfig.cfg"));
+    QCOMPARE(file(kHome + "/main/autoexec.cfg"), std::string("seta cl_maxpackets 100\r\nbind F5 \"say hallo\"\r\n"));
+    QVERIFY(!m_fakes->files.files.count(kHome + "/mainta/autoexec.cfg"));
     QVERIFY(std::none_of(m_fakes->files.log.begin(), m_fakes->files.log.end(), [](const std::string& entry) {
-        return entry.find("omconfig") != std::string::npos ||
-               entry.find("unnamedsoldier.cfg") != std::string::npos;
+        return entry.find("unnamedsoldier.cfg") != std::string::npos;
     }));
     for (GameEdition edition : {GameEdition::AlliedAssault, GameEdition::Spearhead})
         QCOMPARE(file(m_layout.backupPath(edition, 3)),
