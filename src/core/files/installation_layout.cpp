@@ -63,7 +63,8 @@ const InstallationLayout& InstallationLayout::winePrefix() {
                                            nullptr,
                                            false,
                                            "",
-                                           ""};
+                                           "",
+                                           &kOriginalBindKeys};
     return layout;
 }
 
@@ -76,7 +77,8 @@ InstallationLayout InstallationLayout::openMoHAA(const std::string& home, const 
             // reads at every start and rewrites whenever the player changes a setting.
             "omconfig.cfg", "omconfig.vor-kornblitz.cfg",
             // The engine must go on writing it.
-            false, &kOpenMohaaKeyNames, true, "exec configs/kornblitz.cfg", "kornblitz.cfg"};
+            false, &kOpenMohaaKeyNames, true, "exec configs/kornblitz.cfg", "kornblitz.cfg",
+            &kOpenMohaaBindKeys};
 }
 
 std::string InstallationLayout::modFolder(const std::string& root, GameEdition edition) const {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "binds/bind_keys.h"
 #include "files/game_edition.h"
 
 #include <string>
@@ -37,6 +38,8 @@ struct InstallationLayout {
     // configs folder). Empty: nothing to take away.
     std::string formerExecLine;
     std::string formerConfigName;
+    // What the keys of the picture bind there.
+    const BindKeys* bindKeys = &kOriginalBindKeys;
 
     // The original game in a Wine prefix (the layout until one is chosen).
     static const InstallationLayout& winePrefix();

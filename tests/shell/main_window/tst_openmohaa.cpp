@@ -8,6 +8,7 @@
 #include "support/window_test_main.h"
 
 #include <QApplication>
+#include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -42,6 +43,7 @@ private slots:
     void finderShowsTheModFoldersAsHostPaths();
     void savesMergeIntoTheEnginesConfigAndTakeAwayTheExecLine();
     void backupsOfTheHomeAreRestored();
+    void scrollLockAndTheUmlautsBindTheirOwnKeys();
     void addonsGoIntoTheHomeAndAMissingSourceIsSaid();
 
 private:
@@ -146,6 +148,29 @@ void TestOpenMohaaHome::savesMergeIntoTheEnginesConfigAndTakeAwayTheExecLine() {
         QCOMPARE(file(m_layout.backupPath(edition, 3)),
                  m_windows->main.document().sectionText(CfgSection::AliasSection));
     QVERIFY(m_layout.backupPath(GameEdition::Spearhead, 1).rfind(kData + "/openmohaa-", 0) == 0);
+}
+
+void TestOpenMohaaHome::scrollLockAndTheUmlautsBindTheirOwnKeys() {
+    runFinder();
+    const auto click = [this](const QString& nameOrCaption) {
+        QAbstractButton* target = m_windows->main.findChild<QAbstractButton*>(nameOrCaption);
+        for (QAbstractButton* button : m_windows->main.findChildren<QAbstractButton*>())
+            if (!target && button->text() == nameOrCaption)
+                target = button;
+        QVERIFY2(target, qPrintable(nameOrCaption));
+        QTest::mouseClick(target, Qt::LeftButton, {}, target->rect().center());
+    };
+    for (const char* key : {"keyScrollLock", "keyUUmlaut", "keyOUmlaut"}) {
+        click(QString::fromLatin1(key));
+        click(QStringLiteral("Verwenden"));
+        click(QStringLiteral("writeBindButton"));
+    }
+    QVERIFY(QString::fromStdString(m_fakes->cues.played.back()).endsWith(QStringLiteral("ja.wav")));
+    QTest::mouseClick(mainButton("saveAlliedAssaultButton"), Qt::LeftButton);
+    const std::string config = file(kHome + "/main/configs/omconfig.cfg");
+    for (const char* line : {"bind SCROLLOCK \"+use\"\r\n", "bind WORLD_47 \"+use\"\r\n", "bind WORLD_51 \"+use\"\r\n"})
+        QVERIFY2(config.find(line) != std::string::npos, line);
+    QVERIFY(config.find("bind END \"+use\"") == std::string::npos);
 }
 
 void TestOpenMohaaHome::backupsOfTheHomeAreRestored() {
