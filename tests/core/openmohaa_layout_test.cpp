@@ -5,6 +5,7 @@
 #include "files/backup_restore.h"
 #include "files/config_writer.h"
 #include "files/file_error.h"
+#include "files/installation_finder.h"
 #include "files/installation_layout.h"
 #include "files/sound_directory.h"
 #include "support/fake_host.h"
@@ -55,6 +56,22 @@ TEST(InstallationLayout, OpenMohaaPlacesEverythingInTheHomeOrTheProgramsFolder) 
     EXPECT_EQ(layout.soundCuePath("ja.wav"), std::string(kData) + "/Sounds/ja.wav");
     EXPECT_EQ(layout.backupPath(GameEdition::Spearhead, 2),
               std::string(kData) + "/" + openMohaaHomeId(kHome) + "/unnamedsoldierSH2.cfg");
+}
+
+TEST(InstallationLayout, TheFindersWordsFitTheInstallation) {
+    const InstallationLayout home = InstallationLayout::openMoHAA(kHome, kData);
+    int reworded = 0;
+    for (const FinderStep& step : kFinderTimeline) {
+        if (!step.status)
+            continue;
+        EXPECT_EQ(InstallationLayout::winePrefix().says(step.status), step.status);
+        const std::string_view words = home.says(step.status);
+        for (const char* foreign : {"Registry", "Wine", "geschrieben", "unnamedsoldier"})
+            EXPECT_EQ(words.find(foreign), std::string_view::npos) << words;
+        reworded += words != step.status ? 1 : 0;
+    }
+    EXPECT_EQ(reworded, 5);
+    EXPECT_EQ(home.says("Medal of Honor Pfad wird gesucht"), "Medal of Honor Pfad wird gesucht");
 }
 
 TEST(InstallationLayout, HomeIdsAreStableAndDistinct) {

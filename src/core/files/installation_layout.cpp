@@ -49,7 +49,31 @@ bool isUtf8(std::string_view text) {
     return true;
 }
 
+struct Rewording {
+    std::string_view original;
+    std::string_view openMohaa;
+};
+
+// The finder's steps read the Wine registry for the original game; for a
+// home they read its mod folders.
+constexpr Rewording kOpenMohaaWords[] = {
+    {"Öffnen der Registry", "Öffnen des OpenMoHAA-Ordners"},
+    {"Einlesen der Registry", "Einlesen des OpenMoHAA-Ordners"},
+    {"Registryschlüssel werden gelesen", "Spielordner werden gelesen"},
+    {"Medal of Honor Pfad wird geschrieben", "Medal of Honor Ordner wird übernommen"},
+    {"Registry wird geschlossen", "OpenMoHAA-Ordner wird geschlossen"},
+};
+
 }  // namespace
+
+std::string_view InstallationLayout::says(std::string_view originalText) const {
+    if (kind == InstallationKind::OpenMoHAA) {
+        for (const Rewording& row : kOpenMohaaWords)
+            if (row.original == originalText)
+                return row.openMohaa;
+    }
+    return originalText;
+}
 
 const InstallationLayout& InstallationLayout::winePrefix() {
     static const InstallationLayout layout{InstallationKind::WinePrefix,

@@ -47,6 +47,11 @@ struct InstallationLayout {
     // folder ($XDG_DATA_HOME/Kornblitz), both absolute host paths.
     static InstallationLayout openMoHAA(const std::string& home, const std::string& programData);
 
+    // The words a window shows for one of the original game's texts: where
+    // those speak of the registry or of Wine, an OpenMoHAA home's speak of
+    // its folder. Texts without such words come back as they are.
+    std::string_view says(std::string_view originalText) const;
+
     // "<root>\main" or "<root>/main".
     std::string modFolder(const std::string& root, GameEdition edition) const;
     std::string configPath(const std::string& root, GameEdition edition) const;
