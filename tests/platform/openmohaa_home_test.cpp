@@ -64,11 +64,11 @@ const HomeCase kHomeCases[] = {
     {"nothing", [](const PlayerHome&) {}, {}},
     {"xdg_home",
      [](const PlayerHome& h) { h.openMohaa(".config/openmohaa", "main mainta"); },
-     {".config/openmohaa | OpenMoHAA | AA,SH"}},
+     {".config/openmohaa | OpenMoHAA (Entwicklungsversionen) | AA,SH"}},
     {"legacy_home",
      [](const PlayerHome& h) { h.openMohaa(".openmohaa", "maintt"); },
-     {".openmohaa | OpenMoHAA | BT"}},
-    {"oldest_home", [](const PlayerHome& h) { h.openMohaa(".moh", "main"); }, {".moh | OpenMoHAA | AA"}},
+     {".openmohaa | OpenMoHAA 0.60 bis 0.82 | BT"}},
+    {"oldest_home", [](const PlayerHome& h) { h.openMohaa(".moh", "main"); }, {".moh | OpenMoHAA vor 0.60 | AA"}},
     {"home_before_the_first_start_holds_nothing",
      [](const PlayerHome& h) { h.openMohaa(".config/openmohaa", "configs"); },
      {}},
@@ -78,19 +78,19 @@ const HomeCase kHomeCases[] = {
          h.openMohaa(".openmohaa", "main mainta maintt");
          h.openMohaa(".config/openmohaa", "main");
      },
-     {".config/openmohaa | OpenMoHAA | AA", ".openmohaa | OpenMoHAA | AA,SH,BT", ".moh | OpenMoHAA | AA"}},
+     {".config/openmohaa | OpenMoHAA (Entwicklungsversionen) | AA", ".openmohaa | OpenMoHAA 0.60 bis 0.82 | AA,SH,BT", ".moh | OpenMoHAA vor 0.60 | AA"}},
     {"prefixes_first_then_homes",
      [](const PlayerHome& h) {
          h.openMohaa(".openmohaa", "main");
          h.wineWithAlliedAssault(".wine");
      },
-     {".wine | Wine | AA", ".openmohaa | OpenMoHAA | AA"}},
+     {".wine | Wine | AA", ".openmohaa | OpenMoHAA 0.60 bis 0.82 | AA"}},
     {"a_linked_home_counts_once",
      [](const PlayerHome& h) {
          h.openMohaa(".config/openmohaa", "main");
          h.link(".openmohaa", ".config/openmohaa");
      },
-     {".config/openmohaa | OpenMoHAA | AA"}},
+     {".config/openmohaa | OpenMoHAA (Entwicklungsversionen) | AA"}},
 };
 
 class OpenMohaaSearchTest : public ::testing::TestWithParam<HomeCase> {};
@@ -108,7 +108,7 @@ TEST_P(OpenMohaaSearchTest, FindsEveryHomeHoldingAModFolder) {
             QDir(home.home()).relativeFilePath(QString::fromStdString(found.folder)).toStdString() + " | " +
             found.launcher + " | " + editionCodes(found.editions, ","));
         EXPECT_EQ(found.kind,
-                  found.launcher == "OpenMoHAA" ? InstallationKind::OpenMoHAA : InstallationKind::WinePrefix);
+                  found.launcher.rfind("OpenMoHAA", 0) == 0 ? InstallationKind::OpenMoHAA : InstallationKind::WinePrefix);
     }
     EXPECT_EQ(actual, GetParam().expected);
 }
