@@ -130,7 +130,7 @@ int main(int argc, char** argv) {
     }
     hooks.afterNothingFound = [&] {
         const std::string places = named.isEmpty() ? everywhere.placesSearched() : named.toStdString();
-        std::fprintf(stderr, "%s\n", nothingFoundText(places).c_str());
+        std::fprintf(stderr, "%s\n", nothingFoundText(places, prefix.layout()).c_str());
     };
 
     return runKornblitz(

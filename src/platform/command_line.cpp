@@ -106,7 +106,7 @@ CommandLine parseCommandLine(const QStringList& arguments) {
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
         "Schreibt die unnamedsoldier.cfg von Medal of Honor: Allied Assault, Spearhead und "
-        "Breakthrough in einem Wine-Präfix, für OpenMoHAA die kornblitz.cfg in dessen Ordner.\n"
+        "Breakthrough in einem Wine-Präfix, für OpenMoHAA dessen eigene omconfig.cfg in dessen Ordner.\n"
         "Ohne --prefix, --openmohaa und WINEPREFIX sucht das Programm die Präfixe von ~/.wine, Lutris, "
         "Bottles, Heroic, PlayOnLinux, Steam und CrossOver und die OpenMoHAA-Ordner ~/.config/openmohaa, "
         "~/.openmohaa und ~/.moh nach dem Spiel ab."));

@@ -50,8 +50,8 @@ int runConsoleCommand(const CommandLine& commandLine, PrefixSearch& search, QTex
     if (!prefixes.empty())
         return 0;
     err << QStringLiteral(
-               "kornblitz: Kein Wine-Präfix mit Allied Assault, Spearhead oder Breakthrough "
-               "gefunden (gesucht in: %1).\n")
+               "kornblitz: Kein Wine-Präfix und kein OpenMoHAA-Ordner mit Allied Assault, Spearhead oder "
+               "Breakthrough gefunden (gesucht in: %1).\n")
                .arg(QString::fromStdString(search.placesSearched()));
     err.flush();
     return 1;

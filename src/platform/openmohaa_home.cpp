@@ -14,7 +14,20 @@ namespace kornblitz {
 
 namespace {
 
-const QString kLauncher = QStringLiteral("OpenMoHAA");
+// Which engine versions read a home, told by its folder's name (the engine
+// names it; a folder named by hand may be anything): the current
+// development versions read $XDG_CONFIG_HOME/openmohaa, the releases 0.60 to
+// 0.82 ~/.openmohaa, the releases before ~/.moh.
+QString launcherOf(const QString& folder) {
+    const QString name = QFileInfo(QDir::cleanPath(folder)).fileName();
+    if (name == QLatin1String("openmohaa"))
+        return QStringLiteral("OpenMoHAA (Entwicklungsversionen)");
+    if (name == QLatin1String(".openmohaa"))
+        return QStringLiteral("OpenMoHAA 0.60 bis 0.82");
+    if (name == QLatin1String(".moh"))
+        return QStringLiteral("OpenMoHAA vor 0.60");
+    return QStringLiteral("OpenMoHAA");
+}
 
 bool holdsModFolder(const QString& home, GameEdition edition) {
     return QFileInfo(home + QLatin1Char('/') + QString::fromLatin1(editionInfo(edition).modDir + 1)).isDir();
@@ -37,7 +50,7 @@ std::optional<GamePrefix> openMohaaHomeAt(const QString& folder) {
             editions.push_back(edition);
     if (editions.empty())
         return std::nullopt;
-    return GamePrefix{hostBytes(home).toStdString(), kLauncher.toStdString(), std::move(editions),
+    return GamePrefix{hostBytes(home).toStdString(), launcherOf(folder).toStdString(), std::move(editions),
                       InstallationKind::OpenMoHAA};
 }
 

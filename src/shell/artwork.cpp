@@ -491,7 +491,7 @@ QPixmap drawSplashPicture(qreal devicePixelRatio) {
     return pixmap;
 }
 
-QPixmap logoPicture(qreal devicePixelRatio) {
+QPixmap logoPicture(qreal devicePixelRatio, const QString& configName) {
     const QSize size(297, 81);
     QPixmap pixmap = blankPixmap(size, devicePixelRatio);
     QPainter painter(&pixmap);
@@ -510,7 +510,7 @@ QPixmap logoPicture(qreal devicePixelRatio) {
                      QStringLiteral("KORNBLITZ"), kGold);
     painter.setFont(windowsFont(QStringLiteral("Arial"), 11, true));
     drawShadowedText(painter, QRectF(60, 50, 230, 20), Qt::AlignLeft | Qt::AlignVCenter,
-                     QStringLiteral("unnamedsoldier.cfg  \u00b7  AA | SH | BT"), QColor(220, 220, 210));
+                     configName + QStringLiteral("  \u00b7  AA | SH | BT"), QColor(220, 220, 210));
     return pixmap;
 }
 

@@ -18,7 +18,8 @@ namespace kornblitz {
 // The splash, 497 x 211, drawn at `devicePixelRatio`. The program shows it
 // pre-rendered (splash_picture.h); the build renders it with this function.
 QPixmap drawSplashPicture(qreal devicePixelRatio);
-QPixmap logoPicture(qreal devicePixelRatio);    // 297 x 81
+// 297 x 81, naming the config the installation's saves write.
+QPixmap logoPicture(qreal devicePixelRatio, const QString& configName = QStringLiteral("unnamedsoldier.cfg"));
 QPixmap finderBanner(QSize size, qreal devicePixelRatio);
 QPixmap editionEmblem(GameEdition edition, int size, qreal devicePixelRatio);
 

@@ -141,7 +141,7 @@ void FinderWindow::advanceSearch() {
 void FinderWindow::runStep(const FinderStep& step) {
     switch (step.action) {
         case FinderAction::SetStatus:
-            m_status->setText(QString::fromUtf8(step.status));
+            m_status->setText(QString::fromUtf8(m_services.layout.says(step.status)));
             break;
         case FinderAction::LookUpEdition:
             switch (step.edition) {

@@ -4,6 +4,8 @@
 #include "files/installed_editions.h"
 #include "shell/desktop.h"
 
+#include <algorithm>
+
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -13,6 +15,25 @@
 
 namespace kornblitz {
 
+namespace {
+
+// Says which kinds of installation the list holds.
+QString promptText(const std::vector<GamePrefix>& prefixes) {
+    const auto homes = std::count_if(prefixes.begin(), prefixes.end(), [](const GamePrefix& prefix) {
+        return prefix.kind == InstallationKind::OpenMoHAA;
+    });
+    if (homes == 0)
+        return QStringLiteral(
+            "Das Spiel ist in mehreren Wine-Präfixen installiert. Welches soll Kornblitz bearbeiten?");
+    if (homes == static_cast<long>(prefixes.size()))
+        return QStringLiteral(
+            "Das Spiel ist in mehreren OpenMoHAA-Ordnern installiert. Welchen soll Kornblitz bearbeiten?");
+    return QStringLiteral("Das Spiel ist in Wine-Präfixen und OpenMoHAA-Ordnern installiert. Welche "
+                          "Installation soll Kornblitz bearbeiten?");
+}
+
+}  // namespace
+
 InstallationChooser::InstallationChooser(const std::vector<GamePrefix>& prefixes,
                                          const std::string& preselected, const QString& home, QWidget* parent)
     : QDialog(parent), m_prefixes(prefixes) {
@@ -21,10 +42,7 @@ InstallationChooser::InstallationChooser(const std::vector<GamePrefix>& prefixes
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 
     // Read by its text; the words for a screen reader go into the description.
-    auto* prompt = new QLabel(
-        QStringLiteral(
-            "Das Spiel ist in mehreren Wine-Präfixen installiert. Welches soll Kornblitz bearbeiten?"),
-        this);
+    auto* prompt = new QLabel(promptText(prefixes), this);
     prompt->setObjectName(QStringLiteral("PromptLabel"));
     prompt->setWordWrap(true);
 

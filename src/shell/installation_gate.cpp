@@ -97,7 +97,11 @@ InstallationKind InstallationGate::kindOf(const std::string& folder) const {
 
 std::string InstallationGate::nothingFoundHint() const { return nothingFoundText(m_search.placesSearched()); }
 
-std::string nothingFoundText(const std::string& placesSearched) {
+std::string nothingFoundText(const std::string& placesSearched, const InstallationLayout& layout) {
+    if (layout.kind == InstallationKind::OpenMoHAA)
+        return "Kornblitz hat in " + placesSearched +
+               " keinen OpenMoHAA-Ordner mit dem Spiel gefunden (mit einem Ordner main, mainta oder maintt); "
+               "--openmohaa <Ordner> nennt den Ordner von OpenMoHAA, der die Spielordner enthält.";
     return "Kornblitz hat in " + placesSearched +
            " kein Wine-Präfix mit dem Spiel gefunden; WINEPREFIX=<Ordner> oder --prefix <Ordner> nennt das "
            "Präfix von Hand, --openmohaa <Ordner> den Ordner von OpenMoHAA.";

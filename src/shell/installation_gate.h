@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "files/installation_layout.h"
+
 #include "host/prefix_search.h"
 
 #include <QString>
@@ -93,7 +95,8 @@ private:
 
 // The sentence after the finder's nothing-found message: where the program
 // looked, and how to name a prefix by hand.
-std::string nothingFoundText(const std::string& placesSearched);
+std::string nothingFoundText(const std::string& placesSearched,
+                             const InstallationLayout& layout = InstallationLayout::winePrefix());
 
 // "Kornblitz läuft bereits für diese Installation." in a "Hinweis" box of
 // its own, in front of every other window.

@@ -319,7 +319,7 @@ QList<QWidget*> MainWindow::panelTabStops() const {
 void MainWindow::keyClicked(const KeyRow& key, QToolButton* button) {
     switch (key.action) {
         case KeyAction::ChooseKey:
-            m_bindEditor.selectKey(key.keyText);
+            m_bindEditor.selectKey(m_services.layout.bindKeys->keyText(key));
             showBindEditor();
             if (key.control == kKeyTurningFlat)
                 button->setAutoRaise(true);
@@ -364,7 +364,7 @@ void MainWindow::showBindEditor() {
 void MainWindow::onBindLineChanged() { m_bindPreview->setText(m_bindLineEdit->text()); }
 
 void MainWindow::onWriteBind() {
-    writeBind(m_bindEditor, m_document, m_services.cues);
+    writeBind(m_bindEditor, m_document, m_services.cues, *m_services.layout.bindKeys);
     showBindEditor();
 }
 

@@ -183,7 +183,10 @@ protected:
 void MainWindow::createShellControls() {
     auto* logo = named(new QLabel(this), "kornblitzLogoPicture", QStringLiteral("Kornblitz Logo"));
     logo->setGeometry(8, 8, 297, 81);
-    drawWhenShown(logo, logoPicture);
+    // Drawn when shown, by then the installation is chosen.
+    drawWhenShown(logo, [this](qreal ratio) {
+        return logoPicture(ratio, QString::fromStdString(m_services.layout.configName));
+    });
 
     Dialogs& dialogs = m_services.dialogs;
     for (const ShellButton& row : kShellButtons) {

@@ -137,6 +137,41 @@ TEST_F(WriteBindTest, SharedKeysOverwriteOneLine) {
     EXPECT_EQ(line(71), " ");
 }
 
+// OpenMoHAA binds keys the original game had no line for: their lines go
+// behind the original ones, in the order they are first bound, and the
+// original lines stay where they were.
+TEST_F(WriteBindTest, OpenMohaasOwnKeysGetLinesBehindTheOriginalOnes) {
+    const std::string original = document.sectionText(CfgSection::BindSection);
+    for (const auto& [key, command] : {std::pair{"bind \xF6", "+use"}, std::pair{"bind SCROLLOCK", "kill"},
+                                       std::pair{"bind \xF6", "reload"}}) {
+        editor.selectKey(key);
+        editor.selectCommand(command);
+        EXPECT_EQ(writeBind(editor, document, cues, kOpenMohaaBindKeys), BindWriteResult::Written) << key;
+    }
+    const std::string section = document.sectionText(CfgSection::BindSection);
+    EXPECT_EQ(section.substr(0, original.size()), original);
+    EXPECT_EQ(section.substr(original.size()), "bind SCROLLOCK \"kill\"\r\n \r\nbind \xF6 \"reload\"\r\n");
+    EXPECT_EQ(cues.played, (std::vector<std::string>{kJa, kJa, kJa}));
+
+    editor.selectKey("bind \xFC");
+    editor.selectCommand("+use");
+    writeBind(editor, document, cues, kOpenMohaaBindKeys);
+    EXPECT_EQ(line(99), "bind \xFC \"+use\"");
+    EXPECT_EQ(lines(document.sectionText(CfgSection::BindSection)).size(), lines(section).size());
+}
+
+TEST_F(WriteBindTest, AnOwnKeysLineFollowsAShortOrUnterminatedSection) {
+    document.replaceSectionText(CfgSection::BindSection, "unbindall\r\nbind w \"+forward\"");
+    editor.selectKey("bind SCROLLOCK");
+    editor.selectCommand("kill");
+    writeBind(editor, document, cues, kOpenMohaaBindKeys);
+    const std::string section = document.sectionText(CfgSection::BindSection);
+    const std::string start = "unbindall\r\nbind w \"+forward\"\r\n \r\n";
+    EXPECT_EQ(section.substr(0, start.size()), start);
+    EXPECT_EQ(line(98), "bind SCROLLOCK \"kill\"");
+    EXPECT_EQ(section.substr(section.size() - 2), "\r\n");
+}
+
 // A restored backup may have fewer lines; the bind is then not kept, as with
 // every other writer of the document.
 TEST_F(WriteBindTest, ShortSectionStaysUnchanged) {

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "binds/bind_keys.h"
 #include "binds/key_catalogue.h"
 #include "binds/key_name_table.h"
 
@@ -7,6 +8,7 @@
 #include <algorithm>
 #include <cctype>
 #include <fstream>
+#include <map>
 #include <set>
 #include <string>
 
@@ -48,19 +50,75 @@ TEST(OpenMohaaKeyNames, FixtureHoldsTheEnginesList) {
         EXPECT_FALSE(engineKeyNames().count(name)) << name;
 }
 
+constexpr std::string_view kBind = "bind ";
+
+std::vector<std::string_view> engineNamesOf(const KeyRow& key) {
+    const std::string_view text = kOpenMohaaBindKeys.keyText(key);
+    return text.substr(0, kBind.size()) == kBind ? kOpenMohaaKeyNames.translate(text.substr(kBind.size()))
+                                                 : std::vector<std::string_view>{};
+}
+
 TEST(OpenMohaaKeyNames, EveryKeyOfThePictureBindsAKeyTheEngineKnows) {
-    constexpr std::string_view kBind = "bind ";
     int checked = 0;
     for (const KeyRow& key : kKeyCatalogue) {
         if (key.action != KeyAction::ChooseKey)
             continue;
-        ASSERT_EQ(key.keyText.substr(0, kBind.size()), kBind) << key.control;
-        for (std::string_view name : kOpenMohaaKeyNames.translate(key.keyText.substr(kBind.size()))) {
+        ASSERT_EQ(kOpenMohaaBindKeys.keyText(key).substr(0, kBind.size()), kBind) << key.control;
+        // Every key gets a line; the right Windows key is the left one's there.
+        EXPECT_TRUE(kOpenMohaaBindKeys.slot(kOpenMohaaBindKeys.keyText(key)) || key.control == "keyWindowsRight")
+            << key.control;
+        for (std::string_view name : engineNamesOf(key)) {
             EXPECT_TRUE(engineAccepts(name)) << key.control << ": " << name;
             ++checked;
         }
     }
     EXPECT_GT(checked, 90);
+}
+
+// The key the engine gives each name, from its translation of SDL's key
+// events on a German layout (github.com/openmoh/openmohaa,
+// code/sdl/sdl_input.c lines 200-313, commit 44ce0595): ASCII characters name
+// themselves, the named keys by their SDL key, every other character as
+// WORLD_ plus its scan code (45 ß, 46 ´, 47 Ü, 51 Ö, 52 Ä).
+TEST(OpenMohaaKeyNames, EveryKeyOfThePictureBindsItsOwnKeyInTheEngine) {
+    const std::map<std::string_view, std::vector<std::string_view>> expected = {
+        {"keyScrollLock", {"SCROLLOCK"}},
+        {"keyPause", {"PAUSE"}},
+        {"keyEnd", {"END", "KP_END"}},
+        {"keyNumPad1", {"END", "KP_END"}},
+        {"keyNumPadEnter", {"ENTER", "KP_ENTER"}},
+        {"keyNumPadDivide", {"KP_SLASH"}},
+        {"keyNumPadMultiply", {"KP_STAR"}},
+        {"keySharpS", {"WORLD_45"}},
+        {"keyAcute", {"WORLD_46"}},
+        {"keyUUmlaut", {"WORLD_47"}},
+        {"keyOUmlaut", {"WORLD_51"}},
+        {"keyAUmlaut", {"WORLD_52"}},
+        {"keyAltRight", {"ALT"}},
+        {"keyCtrlRight", {"CTRL"}},
+        {"keyShiftRight", {"SHIFT"}},
+        {"keyWindowsLeft", {"WINDOWS"}},
+        {"keyContextMenu", {"MENU"}},
+        {"keyLessThan", {"<"}},
+        {"keyHash", {"#"}},
+        {"keyZ", {"z"}},
+        {"keyY", {"y"}},
+    };
+    for (const auto& [control, names] : expected) {
+        const KeyRow* key = findKeyByControl(control);
+        ASSERT_NE(key, nullptr) << control;
+        EXPECT_EQ(engineNamesOf(*key), names) << control;
+    }
+    // Two keys of the picture never bind one key of the engine unless they
+    // were one key in the original game too (End and pad 1) or are one key
+    // there (left and right modifiers).
+    std::map<std::string_view, std::vector<std::string_view>> keysOf;
+    for (const KeyRow& key : kKeyCatalogue)
+        if (key.action == KeyAction::ChooseKey)
+            for (std::string_view name : engineNamesOf(key))
+                keysOf[name].push_back(key.control);
+    EXPECT_EQ(keysOf["SCROLLOCK"], std::vector<std::string_view>{"keyScrollLock"});
+    EXPECT_EQ(std::count(keysOf["END"].begin(), keysOf["END"].end(), "keyScrollLock"), 0);
 }
 
 TEST(OpenMohaaKeyNames, EveryTranslationIsAnEngineName) {

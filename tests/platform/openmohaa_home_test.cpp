@@ -72,11 +72,11 @@ const HomeCase kHomeCases[] = {
     {"nothing", [](const PlayerHome&) {}, {}},
     {"xdg_home",
      [](const PlayerHome& h) { h.openMohaa(".config/openmohaa", "main mainta"); },
-     {".config/openmohaa | OpenMoHAA | AA,SH"}},
+     {".config/openmohaa | OpenMoHAA (Entwicklungsversionen) | AA,SH"}},
     {"legacy_home",
      [](const PlayerHome& h) { h.openMohaa(".openmohaa", "maintt"); },
-     {".openmohaa | OpenMoHAA | BT"}},
-    {"oldest_home", [](const PlayerHome& h) { h.openMohaa(".moh", "main"); }, {".moh | OpenMoHAA | AA"}},
+     {".openmohaa | OpenMoHAA 0.60 bis 0.82 | BT"}},
+    {"oldest_home", [](const PlayerHome& h) { h.openMohaa(".moh", "main"); }, {".moh | OpenMoHAA vor 0.60 | AA"}},
     {"home_before_the_first_start_holds_nothing",
      [](const PlayerHome& h) { h.openMohaa(".config/openmohaa", "configs"); },
      {}},
@@ -86,19 +86,19 @@ const HomeCase kHomeCases[] = {
          h.openMohaa(".openmohaa", "main mainta maintt");
          h.openMohaa(".config/openmohaa", "main");
      },
-     {".config/openmohaa | OpenMoHAA | AA", ".openmohaa | OpenMoHAA | AA,SH,BT", ".moh | OpenMoHAA | AA"}},
+     {".config/openmohaa | OpenMoHAA (Entwicklungsversionen) | AA", ".openmohaa | OpenMoHAA 0.60 bis 0.82 | AA,SH,BT", ".moh | OpenMoHAA vor 0.60 | AA"}},
     {"prefixes_first_then_homes",
      [](const PlayerHome& h) {
          h.openMohaa(".openmohaa", "main");
          h.wineWithAlliedAssault(".wine");
      },
-     {".wine | Wine | AA", ".openmohaa | OpenMoHAA | AA"}},
+     {".wine | Wine | AA", ".openmohaa | OpenMoHAA 0.60 bis 0.82 | AA"}},
     {"a_linked_home_counts_once",
      [](const PlayerHome& h) {
          h.openMohaa(".config/openmohaa", "main");
          h.link(".openmohaa", ".config/openmohaa");
      },
-     {".config/openmohaa | OpenMoHAA | AA"}},
+     {".config/openmohaa | OpenMoHAA (Entwicklungsversionen) | AA"}},
 };
 
 class OpenMohaaSearchTest : public ::testing::TestWithParam<HomeCase> {};
@@ -116,7 +116,7 @@ TEST_P(OpenMohaaSearchTest, FindsEveryHomeHoldingAModFolder) {
             QDir(home.home()).relativeFilePath(QString::fromStdString(found.folder)).toStdString() + " | " +
             found.launcher + " | " + editionCodes(found.editions, ","));
         EXPECT_EQ(found.kind,
-                  found.launcher == "OpenMoHAA" ? InstallationKind::OpenMoHAA : InstallationKind::WinePrefix);
+                  found.launcher.rfind("OpenMoHAA", 0) == 0 ? InstallationKind::OpenMoHAA : InstallationKind::WinePrefix);
     }
     EXPECT_EQ(actual, GetParam().expected);
 }
@@ -213,7 +213,7 @@ TEST(PrefixServices, AnOpenMohaaHomeWritesInsideTheHomeAndTheProgramsFolder) {
     ASSERT_TRUE(services.files().writeWholeFile(layout.backupPath(GameEdition::Spearhead, 1), "binds"));
     EXPECT_FALSE(services.files().writeWholeFile(home.at(".bashrc").toStdString(), "no"));
     EXPECT_FALSE(services.files().writeWholeFile("C:\\Windows\\unnamedsoldierAA1.cfg", "no"));
-    EXPECT_TRUE(QFile::exists(home.at(".openmohaa/mainta/configs/kornblitz.cfg")));
+    EXPECT_TRUE(QFile::exists(home.at(".openmohaa/mainta/configs/omconfig.cfg")));
 
     EXPECT_EQ(installedEditions(services.registry()),
               (std::vector<GameEdition>{GameEdition::AlliedAssault, GameEdition::Spearhead}));
@@ -226,11 +226,12 @@ TEST(PrefixServices, AnOpenMohaaHomeWritesInsideTheHomeAndTheProgramsFolder) {
     EXPECT_EQ(&services.layout(), &layout);
 }
 
-// The save reads autoexec.cfg to add its line. Through a link it works on
-// what the link leads to only when that is a regular file it can read, and
-// then puts a regular file in the link's place; anything else stops the
-// save before a single file is written, and the link stays.
-TEST(PrefixServices, AnAutoexecLinkIsFollowedOnlyToAFileThatCanBeRead) {
+// The save reads the engine's config to merge into it and autoexec.cfg to
+// take an earlier version's line out. Through a link it works on what the
+// link leads to only when that is a regular file it can read, and then puts
+// a regular file in the link's place; anything else stops the save before a
+// single file is written, and the link stays.
+TEST(PrefixServices, ALinkedFileTheSaveRewritesIsFollowedOnlyToAFileThatCanBeRead) {
     struct Case {
         const char* name;
         std::function<QString(const QString& outside)> target;  // what the link points to
@@ -242,8 +243,9 @@ TEST(PrefixServices, AnAutoexecLinkIsFollowedOnlyToAFileThatCanBeRead) {
         out.write(bytes);
         return path;
     };
+    const QByteArray playerLines = "seta player 1\nexec configs/kornblitz.cfg\n";
     std::vector<Case> cases = {
-        {"a readable file", [&](const QString& o) { return file(o + QStringLiteral("/mine.cfg"), "seta player 1\n"); },
+        {"a readable file", [&](const QString& o) { return file(o + QStringLiteral("/mine.cfg"), playerLines); },
          true},
         {"nowhere (a drive not mounted)", [](const QString&) { return QStringLiteral("/media/not-mounted/a.cfg"); },
          false},
@@ -260,51 +262,57 @@ TEST(PrefixServices, AnAutoexecLinkIsFollowedOnlyToAFileThatCanBeRead) {
     if (::geteuid() != 0)
         cases.push_back({"a file the player cannot read",
                          [&](const QString& o) {
-                             const QString path = file(o + QStringLiteral("/locked.cfg"), "seta player 1\n");
+                             const QString path = file(o + QStringLiteral("/locked.cfg"), playerLines);
                              ::chmod(QFile::encodeName(path).constData(), 0);
                              return path;
                          },
                          false});
-    for (const Case& test : cases) {
-        SCOPED_TRACE(test.name);
-        PlayerHome home;
-        home.openMohaa(".openmohaa", "main");
-        QDir().mkpath(home.at("outside"));
-        const QString target = test.target(home.at("outside"));
-        const QString autoexec = home.at(".openmohaa/main/autoexec.cfg");
-        ASSERT_TRUE(QFile::link(target, autoexec));
-        testing::TempPrefix fallback;
-        PrefixServices services(
-            fallback.path(), [](const WinePathMapper&) { return std::make_unique<testing::RecordingCuePlayer>(); });
-        services.setHomeSupport({}, home.at(".local/share/Kornblitz"));
-        services.useInstallation(home.at(".openmohaa"), InstallationKind::OpenMoHAA);
-        services.prepareForWriting();
-        testing::RecordingCuePlayer cues;
-        testing::CountingPump pump;
-        ConfigWriter writer(services.files(), cues, pump, services.layout());
-        const CfgDocument document;
-        const std::string root = home.at(".openmohaa").toStdString();
-        if (test.saves) {
-            writer.saveEditionCfg(GameEdition::AlliedAssault, document, root);
-            EXPECT_TRUE(isPlainFile(autoexec));
-            QFile written(autoexec);
-            ASSERT_TRUE(written.open(QIODevice::ReadOnly));
-            EXPECT_EQ(written.readAll(), "seta player 1\nexec configs/kornblitz.cfg\n");
-            QFile untouched(target);
-            ASSERT_TRUE(untouched.open(QIODevice::ReadOnly));
-            EXPECT_EQ(untouched.readAll(), "seta player 1\n");
-            continue;
+    for (const char* linked : {"autoexec.cfg", "configs/omconfig.cfg"}) {
+        for (const Case& test : cases) {
+            SCOPED_TRACE(std::string(linked) + ": " + test.name);
+            PlayerHome home;
+            home.openMohaa(".openmohaa", "main main/configs");
+            QDir().mkpath(home.at("outside"));
+            const QString target = test.target(home.at("outside"));
+            const QString link = home.at(".openmohaa/main/") + QLatin1String(linked);
+            ASSERT_TRUE(QFile::link(target, link));
+            testing::TempPrefix fallback;
+            PrefixServices services(fallback.path(), [](const WinePathMapper&) {
+                return std::make_unique<testing::RecordingCuePlayer>();
+            });
+            services.setHomeSupport({}, home.at(".local/share/Kornblitz"));
+            services.useInstallation(home.at(".openmohaa"), InstallationKind::OpenMoHAA);
+            services.prepareForWriting();
+            testing::RecordingCuePlayer cues;
+            testing::CountingPump pump;
+            ConfigWriter writer(services.files(), cues, pump, services.layout());
+            const CfgDocument document;
+            const std::string root = home.at(".openmohaa").toStdString();
+            if (test.saves) {
+                writer.saveEditionCfg(GameEdition::AlliedAssault, document, root);
+                EXPECT_TRUE(isPlainFile(link));
+                QFile written(link);
+                ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+                const QByteArray now = written.readAll();
+                EXPECT_TRUE(now.startsWith("seta player 1\n")) << now.left(80).constData();
+                EXPECT_FALSE(now.contains("exec configs/kornblitz.cfg"));
+                QFile untouched(target);
+                ASSERT_TRUE(untouched.open(QIODevice::ReadOnly));
+                EXPECT_EQ(untouched.readAll(), playerLines);
+                continue;
+            }
+            try {
+                writer.saveEditionCfg(GameEdition::AlliedAssault, document, root);
+                ADD_FAILURE() << "saved";
+            } catch (const FileError& error) {
+                EXPECT_EQ(std::string(error.what()), "Cannot open file " + link.toStdString());
+            }
+            EXPECT_EQ(QFileInfo(link).symLinkTarget(), target);
+            EXPECT_EQ(QDir(home.at(".openmohaa/main/configs")).entryList(QDir::Files | QDir::System).size(),
+                      QString::fromLatin1(linked).startsWith(QLatin1String("configs")) ? 1 : 0);
+            EXPECT_FALSE(QFileInfo::exists(
+                QString::fromStdString(services.layout().backupPath(GameEdition::AlliedAssault, 1))));
         }
-        try {
-            writer.saveEditionCfg(GameEdition::AlliedAssault, document, root);
-            ADD_FAILURE() << "saved";
-        } catch (const FileError& error) {
-            EXPECT_EQ(std::string(error.what()), "Cannot open file " + autoexec.toStdString());
-        }
-        EXPECT_EQ(QFileInfo(autoexec).symLinkTarget(), target);
-        EXPECT_FALSE(QFileInfo::exists(home.at(".openmohaa/main/configs/kornblitz.cfg")));
-        EXPECT_FALSE(QFileInfo::exists(
-            QString::fromStdString(services.layout().backupPath(GameEdition::AlliedAssault, 1))));
     }
 }
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "binds/bind_keys.h"
+
 #include <string>
 #include <string_view>
 
@@ -35,6 +37,9 @@ enum class BindWriteResult { Written, Refused };
 // "In cfg schreiben": writes the bind line into its key's slot, plays
 // "ja.wav" and clears the editor. Nothing chosen, a part missing or a key
 // without a slot plays "nein.wav" and leaves document and editor as they are.
-BindWriteResult writeBind(BindEditor& editor, CfgDocument& document, CuePlayer& cues);
+// `keys` are the installation's: a line behind the original ones is added
+// when its key is first bound.
+BindWriteResult writeBind(BindEditor& editor, CfgDocument& document, CuePlayer& cues,
+                          const BindKeys& keys = kOriginalBindKeys);
 
 }  // namespace kornblitz

@@ -73,6 +73,27 @@ void CfgDocument::setSlot(CfgSection section, std::size_t slot, std::string_view
     changed();
 }
 
+void CfgDocument::addSlot(CfgSection section, std::size_t slot) {
+    std::string& content = text(section);
+    std::size_t lines = 0;
+    for (std::size_t at = content.find(kCrLf); at != std::string::npos; at = content.find(kCrLf, at + kCrLf.size()))
+        ++lines;
+    const bool whole = content.empty() || std::string_view(content).substr(content.size() - 1) == "\n";
+    if (whole && lines > slot)
+        return;
+    // A last line without its CR LF gets it, so that the lines behind start a line of their own.
+    if (!whole) {
+        content += kCrLf;
+        ++lines;
+    }
+    for (; lines <= slot; ++lines) {
+        content += ' ';
+        content += kCrLf;
+    }
+    indexLines(section);
+    changed();
+}
+
 const std::string& CfgDocument::sectionText(CfgSection section) const {
     return m_sections[index(section)];
 }

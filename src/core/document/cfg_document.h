@@ -31,6 +31,11 @@ public:
     // have is silently ignored: backups loaded with fewer lines rely on that.
     void setSlot(CfgSection section, std::size_t slot, std::string_view line);
 
+    // Makes `slot` of `section` a line of its own, adding blank lines behind
+    // the last one where the section is shorter: for lines only some
+    // installations use, so that the others' text stays as it was.
+    void addSlot(CfgSection section, std::size_t slot);
+
     const std::string& sectionText(CfgSection section) const;
 
     // Line `slot` of `section` without its line break, or nullopt when the

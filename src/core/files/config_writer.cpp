@@ -3,13 +3,12 @@
 
 #include "binds/key_name_table.h"
 #include "document/cfg_document.h"
+#include "files/engine_config.h"
 #include "files/file_error.h"
 #include "host/cue_player.h"
 #include "host/event_pump.h"
 #include "host/file_system.h"
 
-#include <algorithm>
-#include <cctype>
 #include <optional>
 #include <string_view>
 
@@ -24,22 +23,6 @@ bool startsWithOwnFirstLine(std::string_view head) {
            head[kOwnFirstLine.size()] == '\n';
 }
 
-std::string_view trimmed(std::string_view text) {
-    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
-    while (!text.empty() && blank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && blank(text.back()))
-        text.remove_suffix(1);
-    return text;
-}
-
-bool sameIgnoringCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) ==
-                      std::tolower(static_cast<unsigned char>(y));
-           });
-}
-
 FileError autoexecTooLarge(const std::string& path) {
     return FileError("Die Datei " + path + " ist größer als " + std::to_string(kMaxAutoexecBytes / 1024) +
                      " KB; Kornblitz hat sie nicht verändert");
@@ -52,24 +35,6 @@ std::string keptConfigPath(const std::string& targetPath, const InstallationLayo
     return targetPath.substr(0, slash == std::string::npos ? 0 : slash + 1) + layout.keptConfigName;
 }
 
-std::optional<std::string> withExecLine(std::string_view autoexec, std::string_view line) {
-    std::size_t start = 0;
-    while (start < autoexec.size()) {
-        const std::size_t newline = autoexec.find('\n', start);
-        const std::size_t next = newline == std::string_view::npos ? autoexec.size() : newline + 1;
-        const std::size_t length = newline == std::string_view::npos ? next - start : newline - start;
-        if (sameIgnoringCase(trimmed(autoexec.substr(start, length)), line))
-            return std::nullopt;
-        start = next;
-    }
-    const std::string_view end = autoexec.find("\r\n") != std::string_view::npos ? "\r\n" : "\n";
-    std::string result(autoexec);
-    if (!result.empty() && result.back() != '\n')
-        result.append(end);
-    result.append(line).append(end);
-    return result;
-}
-
 ConfigWriter::ConfigWriter(FileSystem& files, CuePlayer& cues, EventPump& pump,
                            const InstallationLayout& layout)
     : m_files(files), m_cues(cues), m_pump(pump), m_layout(layout) {}
@@ -77,20 +42,32 @@ ConfigWriter::ConfigWriter(FileSystem& files, CuePlayer& cues, EventPump& pump,
 void ConfigWriter::saveEditionCfg(GameEdition edition, const CfgDocument& document,
                                   const std::string& gameRoot) {
     m_cues.playCue(m_layout.soundCuePath("ja.wav"));
-    // Read before anything is written: a file that stops the save stops it
-    // while every file is still as it was.
-    const std::optional<std::string> autoexec =
-        m_layout.autoexecLine.empty() ? std::nullopt : plannedAutoexec(edition, gameRoot);
+    const std::string target = m_layout.configPath(gameRoot, edition);
+    // The files merged into are read before anything is written: one that
+    // cannot be read stops the save while every file is as it was.
+    std::optional<std::string> engineConfig;
+    std::optional<std::string> autoexec;
+    if (m_layout.mergeIntoEngineConfig) {
+        engineConfig = readAutoexec(target);
+        if (!m_layout.formerExecLine.empty())
+            autoexec = readAutoexec(m_layout.autoexecPath(gameRoot, edition));
+    }
 
     writeReadOnly(m_layout.backupPath(edition, 1), document.sectionText(CfgSection::BindSection));
     writeReadOnly(m_layout.backupPath(edition, 2), document.sectionText(CfgSection::CvarSection));
     writeReadOnly(m_layout.backupPath(edition, 3), document.sectionText(CfgSection::AliasSection));
-    const std::string target = m_layout.configPath(gameRoot, edition);
-    keepForeignConfig(target);
     const std::string composed = document.composedCfg();
-    writeConfig(target, m_layout.keyNames ? translateBindLines(composed, *m_layout.keyNames) : composed);
-    if (autoexec)
-        writeAutoexec(edition, gameRoot, *autoexec);
+    std::string content = m_layout.keyNames ? translateBindLines(composed, *m_layout.keyNames) : composed;
+    keepForeignConfig(target);
+    if (m_layout.mergeIntoEngineConfig) {
+        writeConfig(target, mergeIntoEngineConfig(engineConfig, content));
+        if (autoexec)
+            removeFormerExecLine(m_layout.autoexecPath(gameRoot, edition), *autoexec);
+        if (!m_layout.formerConfigName.empty())
+            deleteFormerConfig(m_layout.formerConfigPath(gameRoot, edition));
+    } else {
+        writeConfig(target, content);
+    }
 
     const std::string packSource = m_layout.packSource(edition);
     if (!packSource.empty())
@@ -137,8 +114,8 @@ std::optional<std::string> ConfigWriter::readAutoexec(const std::string& path) {
     std::optional<std::string> content = m_files.readWholeFile(path, kMaxAutoexecBytes + 1);
     // Whatever is there but cannot be read as a regular file (a file the
     // player cannot read, a link leading nowhere or to a drive not mounted,
-    // a link to a folder or a device) would be replaced by the exec line
-    // alone, and the player's own lines lost.
+    // a link to a folder or a device) would be rewritten from nothing, and
+    // the player's own lines lost.
     if (!content && m_files.entryExists(path))
         throw FileError::cannotOpen(path);
     if (content && content->size() > kMaxAutoexecBytes)
@@ -146,25 +123,20 @@ std::optional<std::string> ConfigWriter::readAutoexec(const std::string& path) {
     return content;
 }
 
-std::optional<std::string> ConfigWriter::plannedAutoexec(GameEdition edition, const std::string& gameRoot) {
-    const std::string path = m_layout.autoexecPath(gameRoot, edition);
-    const std::optional<std::string> own = readAutoexec(path);
-    std::string text = own.value_or("");
-    // Until now the engine ran Allied Assault's file for an expansion without
-    // its own; the new one goes on running the player's lines.
-    if (!own && edition != GameEdition::AlliedAssault)
-        text = readAutoexec(m_layout.autoexecPath(gameRoot, GameEdition::AlliedAssault)).value_or("");
-    const std::optional<std::string> updated = withExecLine(text, m_layout.autoexecLine);
-    if (own && !updated)
-        return std::nullopt;
-    return updated ? *updated : text;
-}
-
-void ConfigWriter::writeAutoexec(GameEdition edition, const std::string& gameRoot, const std::string& text) {
-    const std::string path = m_layout.autoexecPath(gameRoot, edition);
-    if (!m_files.writeWholeFile(path, text))
+void ConfigWriter::removeFormerExecLine(const std::string& path, const std::string& autoexec) {
+    const std::optional<std::string> without = withoutExecLine(autoexec, m_layout.formerExecLine);
+    if (!without)
+        return;
+    if (!m_files.writeWholeFile(path, *without))
         throw FileError::cannotCreate(path);
     m_pump.processPendingEvents();
+}
+
+void ConfigWriter::deleteFormerConfig(const std::string& path) {
+    const std::optional<std::string> head = m_files.readWholeFile(path, kOwnFirstLine.size() + 1);
+    // Only a file this program wrote goes; a player's file of that name stays.
+    if (head && m_files.isPlainFile(path) && startsWithOwnFirstLine(*head))
+        m_files.deleteFile(path);
 }
 
 }  // namespace kornblitz

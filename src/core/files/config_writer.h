@@ -22,13 +22,9 @@ class FileSystem;
 std::string keptConfigPath(const std::string& targetPath,
                            const InstallationLayout& layout = InstallationLayout::winePrefix());
 
-// A player's autoexec.cfg larger than this is no hand-written one; it is left alone.
+// A player's autoexec.cfg or engine config larger than this is no
+// hand-written one; it is left alone.
 inline constexpr std::size_t kMaxAutoexecBytes = 1024 * 1024;
-
-// `autoexec` with `line` added at its end, or no value when a line of it
-// already says the same (spaces around and the case aside). Every byte of
-// the player's text stays; the new line ends as the file's lines do.
-std::optional<std::string> withExecLine(std::string_view autoexec, std::string_view line);
 
 // Saves the document as an edition's config together with its three section
 // backups, and places the edition pack once, where the layout says.
@@ -43,13 +39,15 @@ public:
     // copy included, and anything but a complete earlier copy in its place);
     // the files before it stay written, the later ones and the pack are not
     // touched. A target that cannot be read is not replaced either: "Cannot
-    // open file" names it. Where the layout names an autoexec line, the
-    // edition's autoexec.cfg gets it after the config is written; a new
-    // autoexec.cfg of an expansion starts from Allied Assault's, which the
-    // engine ran for it until then. An autoexec.cfg that is there but cannot
-    // be read as a regular file (a link leading nowhere or to something
-    // unreadable) stops the save with "Cannot open file" before anything is
-    // written; a link to a readable file is replaced by a regular file.
+    // open file" names it. Where the config is the engine's own, this
+    // program's text is merged into it (mergeIntoEngineConfig), and what
+    // earlier versions placed beside it is taken away once the config is
+    // written: their exec line in the edition's autoexec.cfg, and their
+    // config if it is still this program's. A file merged into that is there
+    // but cannot be read as a regular file (a link leading nowhere or to
+    // something unreadable) stops the save with "Cannot open file" before
+    // anything is written; a link to a readable file is replaced by a
+    // regular file.
     void saveEditionCfg(GameEdition edition, const CfgDocument& document,
                         const std::string& gameRoot);
 
@@ -57,10 +55,10 @@ private:
     void keepForeignConfig(const std::string& target);
     void writeReadOnly(const std::string& path, const std::string& content);
     void writeConfig(const std::string& path, const std::string& content);
-    // The autoexec.cfg to write, or none when it holds the line already.
-    std::optional<std::string> plannedAutoexec(GameEdition edition, const std::string& gameRoot);
-    void writeAutoexec(GameEdition edition, const std::string& gameRoot, const std::string& text);
+    // The player's autoexec.cfg, or the engine's config the save merges into.
     std::optional<std::string> readAutoexec(const std::string& path);
+    void removeFormerExecLine(const std::string& path, const std::string& autoexec);
+    void deleteFormerConfig(const std::string& path);
 
     FileSystem& m_files;
     CuePlayer& m_cues;

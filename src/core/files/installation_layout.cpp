@@ -49,7 +49,31 @@ bool isUtf8(std::string_view text) {
     return true;
 }
 
+struct Rewording {
+    std::string_view original;
+    std::string_view openMohaa;
+};
+
+// The finder's steps read the Wine registry for the original game; for a
+// home they read its mod folders.
+constexpr Rewording kOpenMohaaWords[] = {
+    {"Öffnen der Registry", "Öffnen des OpenMoHAA-Ordners"},
+    {"Einlesen der Registry", "Einlesen des OpenMoHAA-Ordners"},
+    {"Registryschlüssel werden gelesen", "Spielordner werden gelesen"},
+    {"Medal of Honor Pfad wird geschrieben", "Medal of Honor Ordner wird übernommen"},
+    {"Registry wird geschlossen", "OpenMoHAA-Ordner wird geschlossen"},
+};
+
 }  // namespace
+
+std::string_view InstallationLayout::says(std::string_view originalText) const {
+    if (kind == InstallationKind::OpenMoHAA) {
+        for (const Rewording& row : kOpenMohaaWords)
+            if (row.original == originalText)
+                return row.openMohaa;
+    }
+    return originalText;
+}
 
 const InstallationLayout& InstallationLayout::winePrefix() {
     static const InstallationLayout layout{InstallationKind::WinePrefix,
@@ -61,7 +85,10 @@ const InstallationLayout& InstallationLayout::winePrefix() {
                                            "unnamedsoldier.vor-kornblitz.cfg",
                                            true,
                                            nullptr,
-                                           ""};
+                                           false,
+                                           "",
+                                           "",
+                                           &kOriginalBindKeys};
     return layout;
 }
 
@@ -69,10 +96,13 @@ InstallationLayout InstallationLayout::openMoHAA(const std::string& home, const 
     const std::string data = withoutTrailingSlashes(programData);
     const std::string sounds = data + "/Sounds/";
     return {InstallationKind::OpenMoHAA, '/', sounds, sounds,
-            data + "/" + openMohaaHomeId(withoutTrailingSlashes(home)) + "/unnamedsoldier", "kornblitz.cfg",
-            "kornblitz.vor-kornblitz.cfg",
-            // The engine writes its own config beside ours.
-            false, &kOpenMohaaKeyNames, "exec configs/kornblitz.cfg"};
+            data + "/" + openMohaaHomeId(withoutTrailingSlashes(home)) + "/unnamedsoldier",
+            // The engine's own config (code/qcommon/qcommon.h, CONFIG_PREFIX ".cfg"), which it
+            // reads at every start and rewrites whenever the player changes a setting.
+            "omconfig.cfg", "omconfig.vor-kornblitz.cfg",
+            // The engine must go on writing it.
+            false, &kOpenMohaaKeyNames, true, "exec configs/kornblitz.cfg", "kornblitz.cfg",
+            &kOpenMohaaBindKeys};
 }
 
 std::string InstallationLayout::modFolder(const std::string& root, GameEdition edition) const {
@@ -88,6 +118,10 @@ std::string InstallationLayout::configPath(const std::string& root, GameEdition 
 
 std::string InstallationLayout::autoexecPath(const std::string& root, GameEdition edition) const {
     return modFolder(root, edition) + separator + "autoexec.cfg";
+}
+
+std::string InstallationLayout::formerConfigPath(const std::string& root, GameEdition edition) const {
+    return modFolder(root, edition) + separator + "configs" + separator + formerConfigName;
 }
 
 std::string InstallationLayout::backupPath(GameEdition edition, int number) const {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "binds/bind_keys.h"
 #include "files/game_edition.h"
 
 #include <string>
@@ -29,8 +30,16 @@ struct InstallationLayout {
     bool readOnlyConfig = true;
     // Key names as the engine spells them; null: written as they are.
     const KeyNameTable* keyNames = nullptr;
-    // The line the edition's autoexec.cfg must hold; empty: none is touched.
-    std::string autoexecLine;
+    // The config is the engine's own, which it rewrites itself: a save merges
+    // this program's text into it instead of replacing it.
+    bool mergeIntoEngineConfig = false;
+    // What earlier versions placed in a home and a save takes away again: the
+    // line in the edition's autoexec.cfg and the config it ran (in the
+    // configs folder). Empty: nothing to take away.
+    std::string formerExecLine;
+    std::string formerConfigName;
+    // What the keys of the picture bind there.
+    const BindKeys* bindKeys = &kOriginalBindKeys;
 
     // The original game in a Wine prefix (the layout until one is chosen).
     static const InstallationLayout& winePrefix();
@@ -38,10 +47,16 @@ struct InstallationLayout {
     // folder ($XDG_DATA_HOME/Kornblitz), both absolute host paths.
     static InstallationLayout openMoHAA(const std::string& home, const std::string& programData);
 
+    // The words a window shows for one of the original game's texts: where
+    // those speak of the registry or of Wine, an OpenMoHAA home's speak of
+    // its folder. Texts without such words come back as they are.
+    std::string_view says(std::string_view originalText) const;
+
     // "<root>\main" or "<root>/main".
     std::string modFolder(const std::string& root, GameEdition edition) const;
     std::string configPath(const std::string& root, GameEdition edition) const;
     std::string autoexecPath(const std::string& root, GameEdition edition) const;
+    std::string formerConfigPath(const std::string& root, GameEdition edition) const;
     std::string backupPath(GameEdition edition, int number) const;
     std::string soundCuePath(std::string_view fileName) const;
     // The edition pack's source and place; empty for an edition without one.

@@ -8,6 +8,7 @@
 #include "support/window_test_main.h"
 
 #include <QApplication>
+#include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -40,8 +41,9 @@ private slots:
     void cleanup();
 
     void finderShowsTheModFoldersAsHostPaths();
-    void savesWriteTheConfigTheEngineRunsAndLeaveItsOwnAlone();
+    void savesMergeIntoTheEnginesConfigAndTakeAwayTheExecLine();
     void backupsOfTheHomeAreRestored();
+    void scrollLockAndTheUmlautsBindTheirOwnKeys();
     void addonsGoIntoTheHomeAndAMissingSourceIsSaid();
 
 private:
@@ -118,7 +120,8 @@ void TestOpenMohaaHome::finderShowsTheModFoldersAsHostPaths() {
     QCOMPARE(m_fakes->cues.played.front(), m_layout.soundCuePath(kFinderCue));
 }
 
-void TestOpenMohaaHome::savesWriteTheConfigTheEngineRunsAndLeaveItsOwnAlone() {
+void TestOpenMohaaHome::savesMergeIntoTheEnginesConfigAndTakeAwayTheExecLine() {
+    file(kHome + "/main/autoexec.cfg") += "exec configs/kornblitz.cfg\r\n";
     runFinder();
     m_windows->main.document().setSlot(CfgSection::BindSection, 62, "bind RALT \"+use\"");
     for (int save = 0; save < 3; ++save)
@@ -126,26 +129,48 @@ void TestOpenMohaaHome::savesWriteTheConfigTheEngineRunsAndLeaveItsOwnAlone() {
     QTest::mouseClick(mainButton("saveSpearheadButton"), Qt::LeftButton);
     QVERIFY(m_fakes->dialogs.errors.isEmpty());
 
-    const std::string composed = m_windows->main.document().composedCfg();
-    for (const char* mod : {"/main", "/mainta"}) {
-        const std::string config = file(kHome + mod + "/configs/kornblitz.cfg");
-        QCOMPARE(config, translateBindLines(composed, kOpenMohaaKeyNames));
-        QVERIFY(config.find("bind ALT \"+use\"\r\n") != std::string::npos);
-        QVERIFY(!m_fakes->files.readOnlyFiles.count(kHome + mod + "/configs/kornblitz.cfg"));
-    }
-    const std::string expectedAutoexec =
-        "seta cl_maxpackets 100\r\nbind F5 \"say hallo\"\r\nexec configs/kornblitz.cfg\r\n";
-    QCOMPARE(file(kHome + "/main/autoexec.cfg"), expectedAutoexec);
-    QCOMPARE(file(kHome + "/mainta/autoexec.cfg"), expectedAutoexec);
-    QCOMPARE(file(kHome + "/main/configs/omconfig.cfg"), std::string("seta name \"Spieler\"\n"));
+    const std::string ours = translateBindLines(m_windows->main.document().composedCfg(), kOpenMohaaKeyNames);
+    QVERIFY(ours.find("bind ALT \"+use\"\r\n") != std::string::npos);
+    // The player's name stays unless the document sets one.
+    const bool setsName = ours.find("seta name ") != std::string::npos;
+    QCOMPARE(file(kHome + "/main/configs/omconfig.cfg"),
+             (setsName ? std::string() : std::string("seta name \"Spieler\"\n")) + ours);
+    QCOMPARE(file(kHome + "/main/configs/omconfig.vor-kornblitz.cfg"), std::string("seta name \"Spieler\"\n"));
+    QCOMPARE(file(kHome + "/mainta/configs/omconfig.cfg"), ours);
+    for (const char* mod : {"/main", "/mainta"})
+        QVERIFY(!m_fakes->files.readOnlyFiles.count(kHome + mod + "/configs/omconfig.cfg"));
+    QCOMPARE(file(kHome + "/main/autoexec.cfg"), std::string("seta cl_maxpackets 100\r\nbind F5 \"say hallo\"\r\n"));
+    QVERIFY(!m_fakes->files.files.count(kHome + "/mainta/autoexec.cfg"));
     QVERIFY(std::none_of(m_fakes->files.log.begin(), m_fakes->files.log.end(), [](const std::string& entry) {
-        return entry.find("omconfig") != std::string::npos ||
-               entry.find("unnamedsoldier.cfg") != std::string::npos;
+        return entry.find("unnamedsoldier.cfg") != std::string::npos;
     }));
     for (GameEdition edition : {GameEdition::AlliedAssault, GameEdition::Spearhead})
         QCOMPARE(file(m_layout.backupPath(edition, 3)),
                  m_windows->main.document().sectionText(CfgSection::AliasSection));
     QVERIFY(m_layout.backupPath(GameEdition::Spearhead, 1).rfind(kData + "/openmohaa-", 0) == 0);
+}
+
+void TestOpenMohaaHome::scrollLockAndTheUmlautsBindTheirOwnKeys() {
+    runFinder();
+    const auto click = [this](const QString& nameOrCaption) {
+        QAbstractButton* target = m_windows->main.findChild<QAbstractButton*>(nameOrCaption);
+        for (QAbstractButton* button : m_windows->main.findChildren<QAbstractButton*>())
+            if (!target && button->text() == nameOrCaption)
+                target = button;
+        QVERIFY2(target, qPrintable(nameOrCaption));
+        QTest::mouseClick(target, Qt::LeftButton, {}, target->rect().center());
+    };
+    for (const char* key : {"keyScrollLock", "keyUUmlaut", "keyOUmlaut"}) {
+        click(QString::fromLatin1(key));
+        click(QStringLiteral("Verwenden"));
+        click(QStringLiteral("writeBindButton"));
+    }
+    QVERIFY(QString::fromStdString(m_fakes->cues.played.back()).endsWith(QStringLiteral("ja.wav")));
+    QTest::mouseClick(mainButton("saveAlliedAssaultButton"), Qt::LeftButton);
+    const std::string config = file(kHome + "/main/configs/omconfig.cfg");
+    for (const char* line : {"bind SCROLLOCK \"+use\"\r\n", "bind WORLD_47 \"+use\"\r\n", "bind WORLD_51 \"+use\"\r\n"})
+        QVERIFY2(config.find(line) != std::string::npos, line);
+    QVERIFY(config.find("bind END \"+use\"") == std::string::npos);
 }
 
 void TestOpenMohaaHome::backupsOfTheHomeAreRestored() {
