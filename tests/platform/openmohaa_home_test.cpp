@@ -295,7 +295,9 @@ TEST(PrefixServices, ALinkedFileTheSaveRewritesIsFollowedOnlyToAFileThatCanBeRea
                 ASSERT_TRUE(written.open(QIODevice::ReadOnly));
                 const QByteArray now = written.readAll();
                 EXPECT_TRUE(now.startsWith("seta player 1\n")) << now.left(80).constData();
-                EXPECT_FALSE(now.contains("exec configs/kornblitz.cfg"));
+                // The earlier version's line goes from autoexec.cfg; in the
+                // engine's config it is a line of the player's, and stays.
+                EXPECT_EQ(now.contains("exec configs/kornblitz.cfg"), std::string(linked) != "autoexec.cfg");
                 QFile untouched(target);
                 ASSERT_TRUE(untouched.open(QIODevice::ReadOnly));
                 EXPECT_EQ(untouched.readAll(), playerLines);
@@ -308,7 +310,9 @@ TEST(PrefixServices, ALinkedFileTheSaveRewritesIsFollowedOnlyToAFileThatCanBeRea
                 EXPECT_EQ(std::string(error.what()), "Cannot open file " + link.toStdString());
             }
             EXPECT_EQ(QFileInfo(link).symLinkTarget(), target);
-            EXPECT_EQ(QDir(home.at(".openmohaa/main/configs")).entryList(QDir::Files | QDir::System).size(),
+            EXPECT_EQ(QDir(home.at(".openmohaa/main/configs"))
+                          .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System | QDir::Hidden)
+                          .size(),
                       QString::fromLatin1(linked).startsWith(QLatin1String("configs")) ? 1 : 0);
             EXPECT_FALSE(QFileInfo::exists(
                 QString::fromStdString(services.layout().backupPath(GameEdition::AlliedAssault, 1))));
