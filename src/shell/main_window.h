@@ -144,7 +144,7 @@ public:
     // runs closeProgram once.
     void reject() override;
     // Escape is no close request: a stray key would end the program, and the
-    // unsaved edits with it.
+    // unsaved edits with it. On the key-binding panel it goes back ("zurück").
     void keyPressEvent(QKeyEvent* event) override;
     // The close handler is done: the program is to end.
     Q_SIGNAL void applicationEndRequested();
