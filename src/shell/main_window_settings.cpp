@@ -13,6 +13,7 @@
 #include "shell/error_box.h"
 #include "shell/sharp_picture.h"
 #include "shell/main_window_settings_stepper.h"
+#include "shell/setting_scroll_bar.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>
@@ -236,7 +237,7 @@ void MainWindow::Settings::createNumeric(const NumericSetting& setting, NumericC
     QWidget* input = nullptr;
     switch (setting.input) {
     case NumericInput::ScrollBar: {
-        controls.scrollBar = named(new QScrollBar(Qt::Horizontal, box), setting.inputName,
+        controls.scrollBar = named(new SettingScrollBar(box), setting.inputName,
                                    QStringLiteral("Regler ") + caption);
         controls.scrollBar->setRange(setting.minimum, setting.maximum);
         controls.scrollBar->setSingleStep(1);
