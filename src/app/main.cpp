@@ -144,7 +144,11 @@ int main(int argc, char** argv) {
     }
     hooks.afterNothingFound = [&] {
         const std::string places = named.isEmpty() ? everywhere.placesSearched() : named.toStdString();
-        std::fprintf(stderr, "%s\n", nothingFoundText(places).c_str());
+        const std::string text = commandLine.openMohaaHome.isEmpty()
+                                     ? nothingFoundText(places)
+                                     : noModFolderText(commandLine.openMohaaHome.toStdString());
+        std::fprintf(stderr, "kornblitz: %s\n", text.c_str());
+        showNothingFound(dialogs, text);
     };
 
     return runKornblitz(
