@@ -27,6 +27,7 @@
 #include <QTextStream>
 
 #include <cstdio>
+#include <optional>
 
 int main(int argc, char** argv) {
     using namespace kornblitz;
@@ -62,7 +63,9 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    std::optional<WindowSystemStartGuard> startGuard(std::in_place, QProcessEnvironment::systemEnvironment());
     KornblitzApplication app(argc, argv);
+    startGuard.reset();
     applyDesktopConventions(app);
     QtDialogs dialogs;
     app.setDialogs(&dialogs);

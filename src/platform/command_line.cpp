@@ -12,6 +12,9 @@
 #include <QProcessEnvironment>
 #include <QTranslator>
 
+#include <cstdio>
+#include <cstdlib>
+
 namespace kornblitz {
 
 namespace {
@@ -93,9 +96,64 @@ bool windowSystemReachable(const QStringList& arguments, const QProcessEnvironme
 }
 
 QString noWindowSystemMessage() {
-    return QStringLiteral("Kornblitz braucht eine grafische Oberfläche, aber weder DISPLAY noch WAYLAND_DISPLAY "
-                          "ist gesetzt (etwa an einer Textkonsole oder über ssh ohne -X); "
+    return QStringLiteral("kornblitz: Kornblitz braucht eine grafische Oberfläche, aber weder DISPLAY noch "
+                          "WAYLAND_DISPLAY ist gesetzt (etwa an einer Textkonsole oder über ssh ohne -X); "
                           "--list-prefixes geht auch ohne.");
+}
+
+QString windowSystemFailedMessage(const QProcessEnvironment& environment) {
+    const QString display = environment.value(QStringLiteral("DISPLAY"));
+    const QString wayland = environment.value(QStringLiteral("WAYLAND_DISPLAY"));
+    QString cause;
+    if (!display.isEmpty() && !wayland.isEmpty())
+        cause = QStringLiteral("weder der X-Server „%1“ (DISPLAY) noch die Wayland-Sitzung „%2“ "
+                               "(WAYLAND_DISPLAY) ist erreichbar")
+                    .arg(display, wayland);
+    else if (!display.isEmpty())
+        cause = QStringLiteral("der X-Server „%1“ (DISPLAY) ist nicht erreichbar").arg(display);
+    else if (!wayland.isEmpty())
+        cause = QStringLiteral("die Wayland-Sitzung „%1“ (WAYLAND_DISPLAY) ist nicht erreichbar, oder Qts "
+                               "Wayland-Modul fehlt (Paket qt6-wayland)")
+                    .arg(wayland);
+    else
+        cause = QStringLiteral("die Plattform von Qt ließ sich nicht starten");
+    return QStringLiteral("kornblitz: Kornblitz kann kein Fenster öffnen: %1; --list-prefixes geht auch ohne.")
+        .arg(cause);
+}
+
+namespace {
+
+// The guard's state: one application object per run, so one guard at a time.
+struct StartGuardState {
+    QtMessageHandler previous = nullptr;
+    QByteArray failure;
+    QStringList held;
+};
+StartGuardState* guardState = nullptr;
+
+void guardedMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type == QtFatalMsg) {
+        std::fprintf(stderr, "%s\n", guardState->failure.constData());
+        std::fflush(stderr);
+        std::_Exit(1);
+    }
+    guardState->held.append(qFormatLogMessage(type, context, message));
+}
+
+}  // namespace
+
+WindowSystemStartGuard::WindowSystemStartGuard(const QProcessEnvironment& environment) {
+    guardState = new StartGuardState;
+    guardState->failure = windowSystemFailedMessage(environment).toUtf8();
+    guardState->previous = qInstallMessageHandler(guardedMessage);
+}
+
+WindowSystemStartGuard::~WindowSystemStartGuard() {
+    qInstallMessageHandler(guardState->previous);
+    for (const QString& line : guardState->held)
+        std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
+    delete guardState;
+    guardState = nullptr;
 }
 
 QString versionText() {
