@@ -32,6 +32,6 @@ endforeach()
 execute_process(COMMAND ${CMAKE_COMMAND} -E env ${no_display} "HOME=${HOME}" "${PROGRAM}" --bogus
     RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 60)
 if(NOT result EQUAL 2 OR NOT out STREQUAL ""
-   OR NOT err STREQUAL "kornblitz: Unbekannte Option „--bogus“.\n„kornblitz --help“ zeigt alle Optionen.\n")
+   OR NOT err STREQUAL "kornblitz: Unbekannte Option „--bogus“.\nkornblitz: „kornblitz --help“ zeigt alle Optionen.\n")
     message(FATAL_ERROR "--bogus: exit ${result}\n${out}\n${err}")
 endif()

@@ -10,6 +10,7 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QTranslator>
 
 #include <cstdio>
@@ -23,7 +24,7 @@ namespace {
 constexpr const char* kProgramName = "kornblitz";
 
 QString usageHint() {
-    return QStringLiteral("„%1 --help“ zeigt alle Optionen.\n").arg(QString::fromLatin1(kProgramName));
+    return QStringLiteral("%1: „%1 --help“ zeigt alle Optionen.\n").arg(QString::fromLatin1(kProgramName));
 }
 
 CommandLine usageError(const QString& message) {
@@ -55,6 +56,30 @@ QString optionAsTyped(const QStringList& arguments, const QString& name) {
             return typed;
     }
     return (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
+}
+
+// Qt's own words for the other mistakes quote with straight quotes, and are
+// English where its translations are missing: these are said here.
+QString parseErrorText(const QStringList& arguments, const QString& qtText) {
+    const QStringList valueOptions{QStringLiteral("prefix"), QStringLiteral("openmohaa")};
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString& argument = arguments.at(i);
+        if (argument == QLatin1String("--"))
+            break;
+        if (!argument.startsWith(QLatin1Char('-')))
+            continue;
+        const QString typed = argument.section(QLatin1Char('='), 0, 0);
+        QString bare = typed;
+        while (bare.startsWith(QLatin1Char('-')))
+            bare.remove(0, 1);
+        if (valueOptions.contains(bare) && !argument.contains(QLatin1Char('=')) && i + 1 == arguments.size())
+            return QStringLiteral("Nach „%1“ fehlt der Ordner.").arg(typed);
+        if (!valueOptions.contains(bare) && argument.contains(QLatin1Char('=')))
+            return QStringLiteral("„%1“ nimmt keinen Wert.").arg(typed);
+    }
+    QString text = qtText;
+    text.replace(QRegularExpression(QStringLiteral("'([^']*)'")), QStringLiteral("„\\1“"));
+    return text;
 }
 
 CommandLine exitWith(const QString& output) {
@@ -193,7 +218,7 @@ CommandLine parseCommandLine(const QStringList& arguments) {
         if (!unknown.isEmpty())
             return usageError(
                 QStringLiteral("Unbekannte Option „%1“.").arg(optionAsTyped(arguments, unknown.constFirst())));
-        return usageError(parser.errorText());
+        return usageError(parseErrorText(arguments, parser.errorText()));
     }
     if (parser.isSet(help)) {
         // Qt's first line names the program by the path it was started with
