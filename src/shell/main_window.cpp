@@ -241,7 +241,14 @@ void MainWindow::onBreakthroughPathChanged() { setEditionAvailable(GameEdition::
 void MainWindow::saveEdition(GameEdition edition) {
     ConfigWriter writer(m_services.files, m_services.cues, m_services.pump, m_services.layout);
     writer.saveEditionCfg(edition, m_document, m_gameRoot);
-    m_saveConfirmations[at(edition)]->show();
+    m_saveConfirmations[at(edition)]->show(QStringLiteral("Gespeichert"), m_saveButtons[at(edition)]);
+}
+
+SaveConfirmation* MainWindow::confirmationOn(QWidget* control) {
+    SaveConfirmation*& confirmation = m_confirmations[control];
+    if (!confirmation)
+        confirmation = new SaveConfirmation(control, control->objectName() + QStringLiteral("Confirmation"));
+    return confirmation;
 }
 
 void MainWindow::setEditionAvailable(GameEdition edition) {
