@@ -7,6 +7,7 @@
 #include "settings/numeric_settings.h"
 #include "settings/standard_reset.h"
 #include "settings/switch_settings.h"
+#include "shell/accessible_roles.h"
 #include "shell/cp1252_text.h"
 #include "shell/desktop.h"
 #include "shell/dialogs.h"
@@ -152,6 +153,7 @@ QPushButton* standardPictureButton(QWidget* parent, const char* objectName, std:
     button->setIcon(glyph);
     button->setIconSize(QSize(28, 28));
     button->setToolTip(QStringLiteral("Standard"));
+    button->setAccessibleDescription(text(group) + QStringLiteral(" auf den Standardwert setzen"));
     return button;
 }
 
@@ -284,6 +286,7 @@ void MainWindow::Settings::createNumeric(const NumericSetting& setting, NumericC
 
     auto* standard = named(new QPushButton(QStringLiteral("Standard"), box), setting.standardName,
                            QStringLiteral("Standard"));
+    standard->setAccessibleDescription(caption + QStringLiteral(" auf den Standardwert setzen"));
     if (setting.input == NumericInput::NameField)
         standard->setGeometry(8, 60, 81, 25);
     else
@@ -317,6 +320,7 @@ void MainWindow::Settings::createSwitchGroup(const SwitchGroup& group, const QIc
             button->setGeometry(8, 18 + 20 * index, 73, 17);
         }
         if (placeholder) {
+            keepFromScreenReaders(button);
             button->setEnabled(false);
             continue;
         }
