@@ -21,10 +21,12 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 
 # Loaded at run time: the German texts of Qt's standard buttons ("Ja",
-# "Nein"), the metric-compatible "Arial". Qt's X11 and Wayland platform
-# plugins come with libqt6gui6, which dpkg-shlibdeps finds.
+# "Nein"), the metric-compatible "Arial". Qt's X11 platform plugin comes with
+# libqt6gui6, which dpkg-shlibdeps finds; its Wayland plugin is a package of
+# its own, without which a Wayland session runs the program through XWayland
+# or, without that, not at all.
 set(runtime_depends qt6-translations-l10n fonts-liberation)
-set(runtime_recommends)
+set(runtime_recommends qt6-wayland)
 # Sound cues: the cue player opens PulseAudio's simple API and libsndfile at
 # run time (dlopen), so dpkg-shlibdeps cannot see them. Without them the
 # program still runs and sounds the alert instead of a cue. They play through

@@ -28,6 +28,7 @@
 #include <QTextStream>
 
 #include <cstdio>
+#include <optional>
 
 int main(int argc, char** argv) {
     using namespace kornblitz;
@@ -63,7 +64,9 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    std::optional<WindowSystemStartGuard> startGuard(std::in_place, QProcessEnvironment::systemEnvironment());
     KornblitzApplication app(argc, argv);
+    startGuard.reset();
     applyDesktopConventions(app);
     QtDialogs dialogs;
     app.setDialogs(&dialogs);
@@ -130,7 +133,11 @@ int main(int argc, char** argv) {
     }
     hooks.afterNothingFound = [&] {
         const std::string places = named.isEmpty() ? everywhere.placesSearched() : named.toStdString();
-        std::fprintf(stderr, "%s\n", nothingFoundText(places, prefix.layout()).c_str());
+        const std::string text = commandLine.openMohaaHome.isEmpty()
+                                     ? nothingFoundText(places, prefix.layout())
+                                     : noModFolderText(commandLine.openMohaaHome.toStdString());
+        std::fprintf(stderr, "kornblitz: %s\n", text.c_str());
+        showNothingFound(dialogs, text);
     };
 
     return runKornblitz(

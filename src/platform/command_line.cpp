@@ -10,7 +10,11 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QTranslator>
+
+#include <cstdio>
+#include <cstdlib>
 
 namespace kornblitz {
 
@@ -20,7 +24,7 @@ namespace {
 constexpr const char* kProgramName = "kornblitz";
 
 QString usageHint() {
-    return QStringLiteral("„%1 --help“ zeigt alle Optionen.\n").arg(QString::fromLatin1(kProgramName));
+    return QStringLiteral("%1: „%1 --help“ zeigt alle Optionen.\n").arg(QString::fromLatin1(kProgramName));
 }
 
 CommandLine usageError(const QString& message) {
@@ -52,6 +56,30 @@ QString optionAsTyped(const QStringList& arguments, const QString& name) {
             return typed;
     }
     return (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
+}
+
+// Qt's own words for the other mistakes quote with straight quotes, and are
+// English where its translations are missing: these are said here.
+QString parseErrorText(const QStringList& arguments, const QString& qtText) {
+    const QStringList valueOptions{QStringLiteral("prefix"), QStringLiteral("openmohaa")};
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString& argument = arguments.at(i);
+        if (argument == QLatin1String("--"))
+            break;
+        if (!argument.startsWith(QLatin1Char('-')))
+            continue;
+        const QString typed = argument.section(QLatin1Char('='), 0, 0);
+        QString bare = typed;
+        while (bare.startsWith(QLatin1Char('-')))
+            bare.remove(0, 1);
+        if (valueOptions.contains(bare) && !argument.contains(QLatin1Char('=')) && i + 1 == arguments.size())
+            return QStringLiteral("Nach „%1“ fehlt der Ordner.").arg(typed);
+        if (!valueOptions.contains(bare) && argument.contains(QLatin1Char('=')))
+            return QStringLiteral("„%1“ nimmt keinen Wert.").arg(typed);
+    }
+    QString text = qtText;
+    text.replace(QRegularExpression(QStringLiteral("'([^']*)'")), QStringLiteral("„\\1“"));
+    return text;
 }
 
 CommandLine exitWith(const QString& output) {
@@ -93,9 +121,64 @@ bool windowSystemReachable(const QStringList& arguments, const QProcessEnvironme
 }
 
 QString noWindowSystemMessage() {
-    return QStringLiteral("Kornblitz braucht eine grafische Oberfläche, aber weder DISPLAY noch WAYLAND_DISPLAY "
-                          "ist gesetzt (etwa an einer Textkonsole oder über ssh ohne -X); "
+    return QStringLiteral("kornblitz: Kornblitz braucht eine grafische Oberfläche, aber weder DISPLAY noch "
+                          "WAYLAND_DISPLAY ist gesetzt (etwa an einer Textkonsole oder über ssh ohne -X); "
                           "--list-prefixes geht auch ohne.");
+}
+
+QString windowSystemFailedMessage(const QProcessEnvironment& environment) {
+    const QString display = environment.value(QStringLiteral("DISPLAY"));
+    const QString wayland = environment.value(QStringLiteral("WAYLAND_DISPLAY"));
+    QString cause;
+    if (!display.isEmpty() && !wayland.isEmpty())
+        cause = QStringLiteral("weder der X-Server „%1“ (DISPLAY) noch die Wayland-Sitzung „%2“ "
+                               "(WAYLAND_DISPLAY) ist erreichbar")
+                    .arg(display, wayland);
+    else if (!display.isEmpty())
+        cause = QStringLiteral("der X-Server „%1“ (DISPLAY) ist nicht erreichbar").arg(display);
+    else if (!wayland.isEmpty())
+        cause = QStringLiteral("die Wayland-Sitzung „%1“ (WAYLAND_DISPLAY) ist nicht erreichbar, oder Qts "
+                               "Wayland-Modul fehlt (Paket qt6-wayland)")
+                    .arg(wayland);
+    else
+        cause = QStringLiteral("die Plattform von Qt ließ sich nicht starten");
+    return QStringLiteral("kornblitz: Kornblitz kann kein Fenster öffnen: %1; --list-prefixes geht auch ohne.")
+        .arg(cause);
+}
+
+namespace {
+
+// The guard's state: one application object per run, so one guard at a time.
+struct StartGuardState {
+    QtMessageHandler previous = nullptr;
+    QByteArray failure;
+    QStringList held;
+};
+StartGuardState* guardState = nullptr;
+
+void guardedMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type == QtFatalMsg) {
+        std::fprintf(stderr, "%s\n", guardState->failure.constData());
+        std::fflush(stderr);
+        std::_Exit(1);
+    }
+    guardState->held.append(qFormatLogMessage(type, context, message));
+}
+
+}  // namespace
+
+WindowSystemStartGuard::WindowSystemStartGuard(const QProcessEnvironment& environment) {
+    guardState = new StartGuardState;
+    guardState->failure = windowSystemFailedMessage(environment).toUtf8();
+    guardState->previous = qInstallMessageHandler(guardedMessage);
+}
+
+WindowSystemStartGuard::~WindowSystemStartGuard() {
+    qInstallMessageHandler(guardState->previous);
+    for (const QString& line : guardState->held)
+        std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
+    delete guardState;
+    guardState = nullptr;
 }
 
 QString versionText() {
@@ -135,7 +218,7 @@ CommandLine parseCommandLine(const QStringList& arguments) {
         if (!unknown.isEmpty())
             return usageError(
                 QStringLiteral("Unbekannte Option „%1“.").arg(optionAsTyped(arguments, unknown.constFirst())));
-        return usageError(parser.errorText());
+        return usageError(parseErrorText(arguments, parser.errorText()));
     }
     if (parser.isSet(help)) {
         // Qt's first line names the program by the path it was started with

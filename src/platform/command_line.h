@@ -47,6 +47,25 @@ bool windowSystemReachable(const QStringList& arguments, const QProcessEnvironme
 // The one line on standard error when it is not.
 QString noWindowSystemMessage();
 
+// The one line on standard error when the window system named could not be
+// reached after all: no server at DISPLAY, a Wayland session without Qt's
+// Wayland plugin, a platform plugin that failed to start.
+QString windowSystemFailedMessage(const QProcessEnvironment& environment);
+
+// Held while the application object connects to the window system. Qt ends
+// the program there with English lines and an abort (exit code 134) when no
+// platform plugin starts; under the guard that becomes the one line of
+// windowSystemFailedMessage and exit code 1. Qt's other messages of that time
+// are held back and passed on once the start has succeeded.
+class WindowSystemStartGuard final {
+public:
+    explicit WindowSystemStartGuard(const QProcessEnvironment& environment);
+    ~WindowSystemStartGuard();
+
+    WindowSystemStartGuard(const WindowSystemStartGuard&) = delete;
+    WindowSystemStartGuard& operator=(const WindowSystemStartGuard&) = delete;
+};
+
 // German texts for Qt's own words ("Aufruf:", "Optionen:", parser errors);
 // the translator belongs to `app`.
 void installGermanQtTranslations(QCoreApplication& app);

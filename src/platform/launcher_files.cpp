@@ -45,9 +45,8 @@ KornblitzLutrisGamePrefix lutrisModule() {
             if (void* found = dlsym(module, KORNBLITZ_LUTRIS_ENTRY))
                 return reinterpret_cast<KornblitzLutrisGamePrefix>(found);
         // Once, and the search goes on without Lutris's game files.
-        const char* why = dlerror();
-        std::fprintf(stderr, "Kornblitz: Lutris-Spieldateien werden übergangen (%s).\n",
-                     why ? why : KORNBLITZ_LUTRIS_MODULE);
+        std::fprintf(stderr, "kornblitz: Lutris-Spieldateien werden übergangen („%s“ lässt sich nicht laden).\n",
+                     QFile::encodeName(path).constData());
         std::fflush(stderr);
         return nullptr;
     }();

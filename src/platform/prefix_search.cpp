@@ -213,7 +213,7 @@ std::vector<PrefixCandidate> LauncherPrefixSearch::candidates() const {
                 std::chrono::steady_clock::now() - lutrisStart >= m_lutris.time) {
                 lutrisSpent = true;
                 std::fprintf(stderr,
-                             "Kornblitz: Weitere Lutris-Spieldateien werden übergangen (mehr als %lld KiB "
+                             "kornblitz: Weitere Lutris-Spieldateien werden übergangen (mehr als %lld KiB "
                              "oder %lld ms).\n",
                              static_cast<long long>(m_lutris.bytes / 1024),
                              static_cast<long long>(m_lutris.time.count()));

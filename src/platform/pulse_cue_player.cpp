@@ -129,6 +129,34 @@ bool soundServerMayBeReachable() {
     return false;
 }
 
+}  // namespace
+
+std::string soundServerErrorText(int paError) {
+    // The codes of pa_error_code_t that a connecting client meets.
+    switch (paError) {
+    case 1:
+        return "Zugriff verweigert";
+    case 5:
+        return "kein solches Gerät";
+    case 6:
+        return "Verbindung abgelehnt";
+    case 8:
+        return "Zeitüberschreitung";
+    case 9:
+        return "Anmeldeschlüssel fehlt oder passt nicht";
+    case 11:
+        return "Verbindung abgebrochen";
+    case 13:
+        return "ungültiger Server";
+    case 17:
+        return "unpassende Protokollversion";
+    default:
+        return "PulseAudio-Fehler " + std::to_string(paError);
+    }
+}
+
+namespace {
+
 class PulseCueOutput final : public CueOutput {
 public:
     ~PulseCueOutput() override { release(); }
@@ -164,7 +192,7 @@ public:
         m_stream = libraries.create(nullptr, "Kornblitz", sound_abi::kPaStreamPlayback, nullptr, "Hinweiston", &format,
                                    nullptr, &buffer, &error);
         if (!m_stream) {
-            why = libraries.error(error);
+            why = soundServerErrorText(error);
             return false;
         }
         m_rate = rate;
@@ -354,7 +382,7 @@ void PulseCuePlayer::reportNoSound(const std::string& why) {
     if (m_noSoundReported)
         return;
     m_noSoundReported = true;
-    std::fprintf(stderr, "Kornblitz: kein Tonausgabegerät erreichbar (%s), Klänge werden nicht gespielt.\n",
+    std::fprintf(stderr, "kornblitz: kein Tonausgabegerät erreichbar (%s), Klänge werden nicht gespielt.\n",
                  why.c_str());
     std::fflush(stderr);
 }

@@ -42,6 +42,9 @@ public:
 // path; where no server can be reached, it is not loaded at all.
 std::unique_ptr<CueOutput> makePulseCueOutput();
 
+// PulseAudio's error code in German words: its own texts are English.
+std::string soundServerErrorText(int paError);
+
 // Plays cues on a thread of its own, so that a cue goes on playing while the
 // user-interface thread sits in one of the program's fixed waits. Files are
 // read with libsndfile, loaded at the first cue that has a sound device.

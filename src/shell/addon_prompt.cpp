@@ -81,6 +81,7 @@ void AddonPrompt::createButtons() {
 }
 
 void AddonPrompt::setAddon(const QString& prompt, const QString& key) {
+    m_outcome = Outcome::Nothing;
     m_prompt->setText(prompt);
     m_key->setText(key);
 }
@@ -108,12 +109,14 @@ void AddonPrompt::onInstall() {
             return;
         }
     }
+    m_outcome = Outcome::Installed;
     waitAndClose();
 }
 
 void AddonPrompt::onUninstall() {
     if (const AddonPack* pack = findAddonPack(addonKey().toStdString()))
         uninstallAddon(m_services.files, *pack, m_main.gameRoot(), availableEditions(), m_services.layout);
+    m_outcome = Outcome::Uninstalled;
     waitAndClose();
 }
 

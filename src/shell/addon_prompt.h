@@ -24,6 +24,10 @@ public:
     void setAddon(const QString& prompt, const QString& key);
     QString addonKey() const;
 
+    // What the prompt did the last time it was shown.
+    enum class Outcome { Nothing, Installed, Uninstalled };
+    Outcome outcome() const { return m_outcome; }
+
     void onInstall();  // "Installieren"
     void onUninstall();  // "Deinstallieren"
     void onCancel();  // "Abbrechen"
@@ -39,6 +43,7 @@ private:
     MainWindow& m_main;
     QLabel* m_prompt = nullptr;
     QLabel* m_key = nullptr;
+    Outcome m_outcome = Outcome::Nothing;
 };
 
 }  // namespace kornblitz

@@ -15,7 +15,8 @@ class QWidget;
 
 namespace kornblitz {
 
-// German standard buttons ("Ja", "Nein", "OK"), German locale, Arial default.
+// German standard buttons ("Ja", "Nein", "OK"), German locale, Arial default;
+// Enter and Return press the focused button, as Space does.
 void applyDesktopConventions(QApplication& app);
 
 // Enter in a text field must never press a button: a push button of a dialog

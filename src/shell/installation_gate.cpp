@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/installation_gate.h"
 
+#include "files/game_edition.h"
 #include "shell/dialogs.h"
 #include "shell/installation_chooser.h"
 
+#include <QApplication>
 #include <QEventLoop>
 #include <QSettings>
 #include <QThread>
@@ -105,6 +107,23 @@ std::string nothingFoundText(const std::string& placesSearched, const Installati
     return "Kornblitz hat in " + placesSearched +
            " kein Wine-Präfix mit dem Spiel gefunden; WINEPREFIX=<Ordner> oder --prefix <Ordner> nennt das "
            "Präfix von Hand, --openmohaa <Ordner> den Ordner von OpenMoHAA.";
+}
+
+std::string noModFolderText(const std::string& folder) {
+    std::string modFolders;
+    for (GameEdition edition : kAllEditions) {
+        if (!modFolders.empty())
+            modFolders += edition == GameEdition::Breakthrough ? " oder " : ", ";
+        modFolders += std::string("„") + (editionInfo(edition).modDir + 1) + "“";
+    }
+    return "Kornblitz hat in „" + folder + "“ keinen Mod-Ordner von OpenMoHAA gefunden (" + modFolders +
+           "); --openmohaa <Ordner> nennt den Ordner, der einen davon enthält, --prefix <Ordner> oder "
+           "WINEPREFIX=<Ordner> ein Wine-Präfix.";
+}
+
+void showNothingFound(Dialogs& dialogs, const std::string& text) {
+    dialogs.showInformation(QApplication::activeModalWidget(), QStringLiteral("Hinweis"),
+                            QString::fromStdString(text));
 }
 
 void showAlreadyRunning(Dialogs& dialogs) {

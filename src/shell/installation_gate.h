@@ -98,6 +98,14 @@ private:
 std::string nothingFoundText(const std::string& placesSearched,
                              const InstallationLayout& layout = InstallationLayout::winePrefix());
 
+// The same for an OpenMoHAA folder named by hand that holds none of the mod
+// folders: the folder, the mod folders looked for, and how to name another.
+std::string noModFolderText(const std::string& folder);
+
+// Says `text` in a "Hinweis" box over the finder: a player who started the
+// program from the menu sees no standard error.
+void showNothingFound(Dialogs& dialogs, const std::string& text);
+
 // "Kornblitz läuft bereits für diese Installation." in a "Hinweis" box of
 // its own, in front of every other window.
 void showAlreadyRunning(Dialogs& dialogs);

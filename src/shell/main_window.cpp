@@ -4,6 +4,7 @@
 #include "files/config_writer.h"
 #include "files/sound_directory.h"
 #include "host/cue_player.h"
+#include "shell/accessible_roles.h"
 #include "shell/cp1252_text.h"
 #include "shell/desktop.h"
 #include "shell/error_box.h"
@@ -50,6 +51,7 @@ QString previewText(const std::string& composed) {
 }  // namespace
 
 MainWindow::MainWindow(Services& services, QWidget* parent) : QDialog(parent), m_services(services) {
+    readAsMainWindow(this);
     setWindowTitle(QStringLiteral("Kornblitz V 1.23        Medal of Honor AA | SH | BT"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedClientSize(this, 1503, 770);
@@ -241,7 +243,14 @@ void MainWindow::onBreakthroughPathChanged() { setEditionAvailable(GameEdition::
 void MainWindow::saveEdition(GameEdition edition) {
     ConfigWriter writer(m_services.files, m_services.cues, m_services.pump, m_services.layout);
     writer.saveEditionCfg(edition, m_document, m_gameRoot);
-    m_saveConfirmations[at(edition)]->show();
+    m_saveConfirmations[at(edition)]->show(QStringLiteral("Gespeichert"), m_saveButtons[at(edition)]);
+}
+
+SaveConfirmation* MainWindow::confirmationOn(QWidget* control) {
+    SaveConfirmation*& confirmation = m_confirmations[control];
+    if (!confirmation)
+        confirmation = new SaveConfirmation(control, control->objectName() + QStringLiteral("Confirmation"));
+    return confirmation;
 }
 
 void MainWindow::setEditionAvailable(GameEdition edition) {

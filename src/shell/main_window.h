@@ -7,6 +7,7 @@
 #include "shell/services.h"
 
 #include <QDialog>
+#include <QHash>
 #include <QList>
 
 #include <array>
@@ -144,7 +145,7 @@ public:
     // runs closeProgram once.
     void reject() override;
     // Escape is no close request: a stray key would end the program, and the
-    // unsaved edits with it.
+    // unsaved edits with it. On the key-binding panel it goes back ("zurück").
     void keyPressEvent(QKeyEvent* event) override;
     // The close handler is done: the program is to end.
     Q_SIGNAL void applicationEndRequested();
@@ -198,6 +199,8 @@ private:
     void flushPreview();
     void refreshPreview();
     void saveEdition(GameEdition edition);
+    // The confirmation shown on `control` (built at its first use).
+    SaveConfirmation* confirmationOn(QWidget* control);
     void setEditionAvailable(GameEdition edition);
 
     Services& m_services;
@@ -213,6 +216,8 @@ private:
     std::array<QPushButton*, 3> m_saveButtons{};
     std::array<QLineEdit*, 3> m_pathDisplays{};
     std::array<SaveConfirmation*, 3> m_saveConfirmations{};
+    QPushButton* m_loadBackupButton = nullptr;
+    QHash<QWidget*, SaveConfirmation*> m_confirmations;
 
     Companions m_companions;
     // The window `provider` gives, or null without a provider.

@@ -9,6 +9,7 @@
 #include "shell/error_box.h"
 #include "shell/backup_chooser.h"
 #include "shell/addon_prompt.h"
+#include "shell/save_confirmation.h"
 
 #include <QGroupBox>
 #include <QPushButton>
@@ -35,6 +36,7 @@ void MainWindow::createFileControls() {
     Dialogs& dialogs = m_services.dialogs;
     const QString restoreCaption = QStringLiteral("CFG Sicherung Laden");
     auto* restore = named(new QPushButton(restoreCaption, this), "loadBackupButton", restoreCaption);
+    m_loadBackupButton = restore;
     restore->setGeometry(1136, 728, 169, 25);
     restore->stackUnder(m_panel);
     connect(restore, &QPushButton::clicked, this, guarded(this, &MainWindow::openBackupChooser, dialogs));
@@ -53,9 +55,13 @@ void MainWindow::createFileControls() {
     }
 }
 
+// A loaded backup and an installed or removed pack are confirmed on the
+// button pressed, as a save is on its path field.
 void MainWindow::openBackupChooser() {
-    if (BackupChooser* backupChooser = companion(m_companions.backupChooser))
-        backupChooser->exec();
+    if (BackupChooser* backupChooser = companion(m_companions.backupChooser)) {
+        if (backupChooser->exec() == QDialog::Accepted && backupChooser->itemIndex() >= 0)
+            confirmationOn(m_loadBackupButton)->show(QStringLiteral("Sicherung geladen"), m_loadBackupButton);
+    }
 }
 
 void MainWindow::openKar98AddonPrompt() { openAddonPrompt("KAR98"); }
@@ -79,6 +85,19 @@ void MainWindow::openAddonPrompt(const char* key) {
         return;
     addonPrompt->setAddon(QString::fromUtf8(pack->prompt), QString::fromLatin1(pack->key));
     addonPrompt->exec();
+    auto* button = findChild<QPushButton*>(QString::fromLatin1(pack->button));
+    if (!button)
+        return;
+    switch (addonPrompt->outcome()) {
+    case AddonPrompt::Outcome::Installed:
+        confirmationOn(button)->show(QStringLiteral("Installiert"), button);
+        break;
+    case AddonPrompt::Outcome::Uninstalled:
+        confirmationOn(button)->show(QStringLiteral("Entfernt"), button);
+        break;
+    case AddonPrompt::Outcome::Nothing:
+        break;
+    }
 }
 
 }  // namespace kornblitz

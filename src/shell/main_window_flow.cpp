@@ -351,8 +351,13 @@ void MainWindow::openModelChooser() {
 void MainWindow::quitProgram() { close(); }
 
 void MainWindow::keyPressEvent(QKeyEvent* event) {
-    if (event->matches(QKeySequence::Cancel))
+    if (event->matches(QKeySequence::Cancel)) {
+        // On the key-binding panel Escape goes back, by the same button.
+        if (m_panel->isVisible())
+            if (auto* back = m_panel->findChild<QAbstractButton*>(QStringLiteral("hideBindPanelButton")))
+                back->click();
         return;
+    }
     QDialog::keyPressEvent(event);
 }
 

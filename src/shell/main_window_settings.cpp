@@ -7,12 +7,14 @@
 #include "settings/numeric_settings.h"
 #include "settings/standard_reset.h"
 #include "settings/switch_settings.h"
+#include "shell/accessible_roles.h"
 #include "shell/cp1252_text.h"
 #include "shell/desktop.h"
 #include "shell/dialogs.h"
 #include "shell/error_box.h"
 #include "shell/sharp_picture.h"
 #include "shell/main_window_settings_stepper.h"
+#include "shell/setting_scroll_bar.h"
 
 #include <QButtonGroup>
 #include <QScopedValueRollback>
@@ -152,6 +154,7 @@ QPushButton* standardPictureButton(QWidget* parent, const char* objectName, std:
     button->setIcon(glyph);
     button->setIconSize(QSize(28, 28));
     button->setToolTip(QStringLiteral("Standard"));
+    button->setAccessibleDescription(text(group) + QStringLiteral(" auf den Standardwert setzen"));
     return button;
 }
 
@@ -239,7 +242,7 @@ void MainWindow::Settings::createNumeric(const NumericSetting& setting, NumericC
     QWidget* input = nullptr;
     switch (setting.input) {
     case NumericInput::ScrollBar: {
-        controls.scrollBar = named(new QScrollBar(Qt::Horizontal, box), setting.inputName,
+        controls.scrollBar = named(new SettingScrollBar(box), setting.inputName,
                                    QStringLiteral("Regler ") + caption);
         controls.scrollBar->setRange(setting.minimum, setting.maximum);
         controls.scrollBar->setSingleStep(1);
@@ -286,6 +289,7 @@ void MainWindow::Settings::createNumeric(const NumericSetting& setting, NumericC
 
     auto* standard = named(new QPushButton(QStringLiteral("Standard"), box), setting.standardName,
                            QStringLiteral("Standard"));
+    standard->setAccessibleDescription(caption + QStringLiteral(" auf den Standardwert setzen"));
     if (setting.input == NumericInput::NameField)
         standard->setGeometry(8, 60, 81, 25);
     else
@@ -319,6 +323,7 @@ void MainWindow::Settings::createSwitchGroup(const SwitchGroup& group, const QIc
             button->setGeometry(8, 18 + 20 * index, 73, 17);
         }
         if (placeholder) {
+            keepFromScreenReaders(button);
             button->setEnabled(false);
             continue;
         }

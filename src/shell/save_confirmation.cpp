@@ -3,6 +3,7 @@
 
 #include "shell/desktop.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
@@ -18,12 +19,12 @@ constexpr int kMarkPadding = 4;
 
 }  // namespace
 
-SaveConfirmation::SaveConfirmation(QLineEdit* field, const QString& timerName)
-    : QObject(field), m_field(field), m_timer(new QTimer(this)) {
-    m_mark = describedText(new QLabel(QStringLiteral("\u2713"), field),
-                           (field->objectName() + QStringLiteral("Saved")).toLatin1().constData(),
+SaveConfirmation::SaveConfirmation(QWidget* target, const QString& timerName)
+    : QObject(target), m_target(target), m_timer(new QTimer(this)) {
+    m_mark = describedText(new QLabel(QStringLiteral("\u2713"), target),
+                           (target->objectName() + QStringLiteral("Saved")).toLatin1().constData(),
                            QStringLiteral("Gespeichert"));
-    QFont markFont = field->font();
+    QFont markFont = target->font();
     markFont.setPixelSize(16);
     markFont.setBold(true);
     m_mark->setFont(markFont);
@@ -40,27 +41,49 @@ SaveConfirmation::SaveConfirmation(QLineEdit* field, const QString& timerName)
     connect(m_timer, &QTimer::timeout, this, &SaveConfirmation::hide);
 }
 
-void SaveConfirmation::show() {
+void SaveConfirmation::show(const QString& word, QWidget* pressed) {
+    auto* field = qobject_cast<QLineEdit*>(m_target);
     if (!isShown()) {
-        m_palette = m_field->palette();
-        m_description = m_field->accessibleDescription();
-        m_margins = m_field->textMargins();
+        m_palette = m_target->palette();
+        m_description = m_target->accessibleDescription();
 
         QPalette saved = m_palette;
+        const QPalette::ColorRole role = field ? QPalette::Base : QPalette::Button;
         for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-            saved.setColor(group, QPalette::Base, kSavedBase);
-        m_field->setPalette(saved);
+            saved.setColor(group, role, kSavedBase);
+        m_target->setPalette(saved);
 
         const int width = m_mark->fontMetrics().horizontalAdvance(m_mark->text()) + 2 * kMarkPadding;
-        m_mark->setGeometry(m_field->width() - width - 2, 0, width, m_field->height());
-        // The path ends before the mark instead of running under it.
-        m_field->setTextMargins(m_margins.left(), m_margins.top(), m_margins.right() + width,
-                                m_margins.bottom());
+        m_mark->setGeometry(m_target->width() - width - 2, 0, width, m_target->height());
+        if (field) {
+            // The path ends before the mark instead of running under it.
+            m_margins = field->textMargins();
+            field->setTextMargins(m_margins.left(), m_margins.top(), m_margins.right() + width,
+                                  m_margins.bottom());
+        }
         m_mark->show();
-        // Read out by screen readers as the field's state.
-        m_field->setAccessibleDescription(QStringLiteral("Gespeichert"));
+    }
+    m_mark->setAccessibleDescription(word);
+    describe(m_target, word);
+    if (pressed != m_pressed && m_pressed) {
+        m_pressed->setAccessibleDescription(m_pressedDescription);
+        m_pressed = nullptr;
+    }
+    if (pressed && pressed != m_target) {
+        if (!m_pressed)
+            m_pressedDescription = pressed->accessibleDescription();
+        m_pressed = pressed;
+        describe(pressed, word);
     }
     m_timer->start();
+}
+
+// The change is told to screen readers here: Qt 6.4 sends nothing when a
+// description is set, and a second save within the moment sets the same one.
+void SaveConfirmation::describe(QWidget* control, const QString& word) {
+    control->setAccessibleDescription(word);
+    QAccessibleEvent changed(control, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&changed);
 }
 
 bool SaveConfirmation::isShown() const { return !m_mark->isHidden(); }
@@ -70,9 +93,13 @@ void SaveConfirmation::hide() {
     if (!isShown())
         return;
     m_mark->hide();
-    m_field->setTextMargins(m_margins);
-    m_field->setPalette(m_palette);
-    m_field->setAccessibleDescription(m_description);
+    if (auto* field = qobject_cast<QLineEdit*>(m_target))
+        field->setTextMargins(m_margins);
+    m_target->setPalette(m_palette);
+    m_target->setAccessibleDescription(m_description);
+    if (m_pressed)
+        m_pressed->setAccessibleDescription(m_pressedDescription);
+    m_pressed = nullptr;
 }
 
 }  // namespace kornblitz

@@ -4,37 +4,46 @@
 #include <QMargins>
 #include <QObject>
 #include <QPalette>
+#include <QPointer>
 #include <QString>
 
 class QLabel;
-class QLineEdit;
 class QTimer;
+class QWidget;
 
 namespace kornblitz {
 
-// Shows on an edition's path field that a save went through, for those who
-// hear no cue: the field turns green with a check mark at its end for a
-// moment, then is grey again. The field's text stays the path throughout.
+// Shows on a control that an action went through, for those who hear no
+// cue: the control (an edition's path field, a button) turns green with a
+// check mark at its end for a moment, then looks as before. Its text stays
+// throughout. A screen reader hears the word as the description of the
+// control and of the one that was pressed (where the focus is), so it is
+// announced where the player is.
 class SaveConfirmation final : public QObject {
 public:
     static constexpr int kMilliseconds = 2000;
 
-    // Lives as long as `field`. The timer is named `timerName` so that tests
+    // Lives as long as `target`. The timer is named `timerName` so that tests
     // can find it and fire it.
-    SaveConfirmation(QLineEdit* field, const QString& timerName);
+    SaveConfirmation(QWidget* target, const QString& timerName);
 
-    void show();
+    // `word` is what a screen reader says; `pressed`, when given and not the
+    // target, says it too while the mark shows.
+    void show(const QString& word = QStringLiteral("Gespeichert"), QWidget* pressed = nullptr);
     bool isShown() const;
 
 private:
     void hide();
+    void describe(QWidget* control, const QString& word);
 
-    QLineEdit* m_field;
+    QWidget* m_target;
     QLabel* m_mark;
     QTimer* m_timer;
     QPalette m_palette;
     QString m_description;
     QMargins m_margins;
+    QPointer<QWidget> m_pressed;
+    QString m_pressedDescription;
 };
 
 }  // namespace kornblitz

@@ -39,7 +39,7 @@ const ParseCase kParseCases[] = {
      Action::Exit,
      kUsageExitCode,
      "",
-     "kornblitz: Unbekannte Option „--bogus“.\n„kornblitz --help“ zeigt alle Optionen.\n"},
+     "kornblitz: Unbekannte Option „--bogus“.\nkornblitz: „kornblitz --help“ zeigt alle Optionen.\n"},
     {"unknown option with a value", {"--bogus=1"}, Action::Exit, kUsageExitCode, "", "Option „--bogus“."},
     {"unknown option after a known one",
      {"--list-prefixes", "--bogus"},
@@ -55,6 +55,15 @@ const ParseCase kParseCases[] = {
      "",
      "Option „-platform“."},
     {"prefix without its folder", {"--prefix"}, Action::Exit, kUsageExitCode, "", "--prefix"},
+    {"prefix without its folder, in our quotes",
+     {"--prefix"},
+     Action::Exit,
+     kUsageExitCode,
+     "",
+     "kornblitz: Nach „--prefix“ fehlt der Ordner.\n"},
+    {"openmohaa without its folder", {"--openmohaa"}, Action::Exit, kUsageExitCode, "", "Nach „--openmohaa“ fehlt"},
+    {"a value for an option that takes none", {"--help=1"}, Action::Exit, kUsageExitCode, "",
+     "kornblitz: „--help“ nimmt keinen Wert.\n"},
     {"empty prefix", {"--prefix", ""}, Action::Exit, kUsageExitCode, "", "--prefix braucht einen Ordner"},
     {"prefix that does not exist",
      {"--prefix", "/nonexistent/kornblitz"},
@@ -250,9 +259,39 @@ INSTANTIATE_TEST_SUITE_P(Environments, WindowSystemTest, ::testing::ValuesIn(kDi
 
 TEST(WindowSystem, TheMessageIsOneGermanLineThatPointsToListPrefixes) {
     const QString message = noWindowSystemMessage();
-    EXPECT_TRUE(message.startsWith(QStringLiteral("Kornblitz braucht eine grafische Oberfläche")));
+    EXPECT_TRUE(message.startsWith(QStringLiteral("kornblitz: Kornblitz braucht eine grafische Oberfläche")));
     EXPECT_TRUE(message.endsWith(QStringLiteral("; --list-prefixes geht auch ohne.")));
     EXPECT_FALSE(message.contains(QLatin1Char('\n')));
+}
+
+struct FailedDisplayCase {
+    const char* display;         // DISPLAY, nullptr: unset
+    const char* waylandDisplay;  // WAYLAND_DISPLAY
+    const char* cause;           // what the line says went wrong
+};
+
+TEST(WindowSystem, AFailedStartIsOneGermanLineNamingWhatWasTried) {
+    const FailedDisplayCase cases[] = {
+        {":199", nullptr, "der X-Server „:199“ (DISPLAY) ist nicht erreichbar"},
+        {nullptr, "wayland-1",
+         "die Wayland-Sitzung „wayland-1“ (WAYLAND_DISPLAY) ist nicht erreichbar, oder Qts Wayland-Modul fehlt "
+         "(Paket qt6-wayland)"},
+        {":0", "wayland-0", "weder der X-Server „:0“ (DISPLAY) noch die Wayland-Sitzung „wayland-0“"},
+        {nullptr, nullptr, "die Plattform von Qt ließ sich nicht starten"},
+    };
+    for (const FailedDisplayCase& c : cases) {
+        QProcessEnvironment environment;
+        if (c.display)
+            environment.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(c.display));
+        if (c.waylandDisplay)
+            environment.insert(QStringLiteral("WAYLAND_DISPLAY"), QString::fromLatin1(c.waylandDisplay));
+        const QString message = windowSystemFailedMessage(environment);
+        SCOPED_TRACE(message.toStdString());
+        EXPECT_TRUE(message.startsWith(QStringLiteral("kornblitz: Kornblitz kann kein Fenster öffnen: ")));
+        EXPECT_TRUE(message.contains(QString::fromUtf8(c.cause)));
+        EXPECT_FALSE(message.contains(QLatin1Char('\n')));
+        EXPECT_FALSE(message.contains(QLatin1Char('"')));
+    }
 }
 
 }  // namespace

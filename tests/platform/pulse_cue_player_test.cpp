@@ -76,12 +76,12 @@ public:
 
     bool available(std::string& why) override {
         if (m_log.unavailable)
-            why = "no server";
+            why = "kein Server";
         return !m_log.unavailable;
     }
     bool open(int rate, int channels, std::string& why) override {
         if (m_log.failOpen) {
-            why = "Connection refused";
+            why = "Verbindung abgelehnt";
             return false;
         }
         m_log.add("open " + std::to_string(rate) + " " + std::to_string(channels));
@@ -209,8 +209,8 @@ TEST_F(PulseCuePlayerTest, WithoutSoundDeviceOneLineOnStandardError) {
         Device device;
         const char* reason;
     } cases[] = {{Device::Server, "("},
-                 {Device::FakeRefusing, "(Connection refused)"},
-                 {Device::FakeMissing, "(no server)"}};
+                 {Device::FakeRefusing, "(Verbindung abgelehnt)"},
+                 {Device::FakeMissing, "(kein Server)"}};
     for (const auto& row : cases) {
         SCOPED_TRACE(row.reason);
         alerts = 0;
@@ -229,7 +229,7 @@ TEST_F(PulseCuePlayerTest, WithoutSoundDeviceOneLineOnStandardError) {
         }
         const std::string printed = ::testing::internal::GetCapturedStderr();
         EXPECT_EQ(std::count(printed.begin(), printed.end(), '\n'), 1) << printed;
-        EXPECT_EQ(printed.rfind("Kornblitz: kein Tonausgabegerät erreichbar (", 0), 0u) << printed;
+        EXPECT_EQ(printed.rfind("kornblitz: kein Tonausgabegerät erreichbar (", 0), 0u) << printed;
         EXPECT_NE(printed.find(row.reason), std::string::npos) << printed;
     }
     EXPECT_EQ(log.snapshot(), std::vector<std::string>{});

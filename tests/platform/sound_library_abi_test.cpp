@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The cue player's own declarations of the two sound libraries against the
 // libraries' headers: a difference fails the build of the tests.
+#include "platform/pulse_cue_player.h"
 #include "platform/sound_library_abi.h"
 
 #include <gtest/gtest.h>
@@ -96,3 +97,27 @@ TEST(SoundLibraryDeclarations, MatchTheLibrariesHeaders) { SUCCEED(); }
 
 }  // namespace
 }  // namespace kornblitz::sound_abi
+
+namespace kornblitz {
+namespace {
+
+// The line about a missing sound device is German only: PulseAudio's codes
+// in words of our own, the code itself for the rare ones.
+TEST(SoundServerErrorText, SaysPulseAudiosCodesInGerman) {
+    const struct {
+        int code;
+        const char* text;
+    } cases[] = {
+        {PA_ERR_CONNECTIONREFUSED, "Verbindung abgelehnt"},
+        {PA_ERR_ACCESS, "Zugriff verweigert"},
+        {PA_ERR_TIMEOUT, "Zeitüberschreitung"},
+        {PA_ERR_CONNECTIONTERMINATED, "Verbindung abgebrochen"},
+        {PA_ERR_INVALIDSERVER, "ungültiger Server"},
+        {PA_ERR_MODINITFAILED, "PulseAudio-Fehler 14"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(soundServerErrorText(c.code), c.text) << c.code;
+}
+
+}  // namespace
+}  // namespace kornblitz

@@ -40,7 +40,8 @@ private slots:
     void choosesARow();
     void cancels_data();
     void cancels();
-    void enterOnAButtonPressesNothing();
+    void enterOnAButtonPressesIt_data();
+    void enterOnAButtonPressesIt();
     void everyControlIsNamedAndTheLabelReadByItsText();
 };
 
@@ -146,18 +147,31 @@ void TestInstallationChooser::cancels() {
     QCOMPARE(chooser.result(), int(QDialog::Rejected));
 }
 
-void TestInstallationChooser::enterOnAButtonPressesNothing() {
+void TestInstallationChooser::enterOnAButtonPressesIt_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("result");
+    QTest::newRow("Return on OK") << "OkButton" << int(Qt::Key_Return) << int(QDialog::Accepted);
+    QTest::newRow("Enter on OK") << "OkButton" << int(Qt::Key_Enter) << int(QDialog::Accepted);
+    QTest::newRow("Return on Abbrechen") << "CancelButton" << int(Qt::Key_Return) << int(QDialog::Rejected);
+}
+
+// Neither button is a default (Enter in the list is no OK); on a focused
+// button Enter presses that one, as Space does.
+void TestInstallationChooser::enterOnAButtonPressesIt() {
+    QFETCH(QString, name);
+    QFETCH(int, key);
+    QFETCH(int, result);
     InstallationChooser chooser(threePrefixes(), "", kHome);
     chooser.show();
     QVERIFY(QTest::qWaitForWindowExposed(&chooser));
-    for (const char* name : {"OkButton", "CancelButton"}) {
-        QPushButton* pushButton = button(chooser, name);
-        QVERIFY(!pushButton->isDefault());
-        QVERIFY(!pushButton->autoDefault());
-        pushButton->setFocus();
-        QTest::keyClick(pushButton, Qt::Key_Return);
-        QVERIFY2(chooser.isVisible(), name);
-    }
+    QPushButton* pushButton = button(chooser, name.toLatin1().constData());
+    QVERIFY(!pushButton->isDefault());
+    QVERIFY(!pushButton->autoDefault());
+    pushButton->setFocus();
+    QTest::keyClick(pushButton, Qt::Key(key), key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+    QVERIFY(!chooser.isVisible());
+    QCOMPARE(chooser.result(), result);
 }
 
 void TestInstallationChooser::everyControlIsNamedAndTheLabelReadByItsText() {

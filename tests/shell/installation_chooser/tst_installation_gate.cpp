@@ -136,6 +136,7 @@ private slots:
     void anotherProgramOnThePrefixIsRaisedOrTheBoxSaysIt();
     void theSearchRunsOffTheUserInterfaceThreadAndIsWaitedFor();
     void nothingFoundHintSaysWhereAndHow();
+    void aHomeWithoutModFolderIsNamedWithTheFoldersLookedFor();
     void flowEndsWithoutTheMainWindowWhenTheGateSaysSo();
     void flowAddsTheHintAfterTheFinderFoundNothing();
 };
@@ -312,6 +313,15 @@ void TestInstallationGate::nothingFoundHintSaysWhereAndHow() {
     QVERIFY(!hint.contains(QLatin1Char('\n')));
 }
 
+void TestInstallationGate::aHomeWithoutModFolderIsNamedWithTheFoldersLookedFor() {
+    const QString text = QString::fromStdString(noModFolderText("/home/spieler/Spiele/moh"));
+    for (const char* part : {"„/home/spieler/Spiele/moh“", "„main“", "„mainta“", "„maintt“", "--openmohaa <Ordner>",
+                             "--prefix <Ordner>", "WINEPREFIX="})
+        QVERIFY2(text.contains(QString::fromUtf8(part)), qPrintable(text));
+    QVERIFY(text.endsWith(QLatin1Char('.')));
+    QVERIFY(!text.contains(QLatin1Char('"')));
+}
+
 void TestInstallationGate::flowEndsWithoutTheMainWindowWhenTheGateSaysSo() {
     testing::FakeServices fakes;
     SplashWindow* splash = nullptr;
@@ -360,6 +370,7 @@ void TestInstallationGate::flowAddsTheHintAfterTheFinderFoundNothing() {
     hooks.beforeMainWindow = [&] { return steps << QStringLiteral("gate"), true; };
     hooks.afterNothingFound = [&] {
         steps << QStringLiteral("hint after waits: ") + QString::number(fakes.wait.waits.size());
+        showNothingFound(fakes.dialogs, nothingFoundText("~/.wine"));
     };
     const int code = runKornblitz(
         fakes.services,
@@ -392,6 +403,9 @@ void TestInstallationGate::flowAddsTheHintAfterTheFinderFoundNothing() {
         hooks);
     QCOMPARE(code, 0);
     QCOMPARE(steps, (QStringList{"gate", "main", "hint after waits: 1", "loop ended"}));
+    // Seen by a player who started the program from the menu, too.
+    QCOMPARE(fakes.dialogs.informations,
+             QStringList{QStringLiteral("Hinweis|") + QString::fromStdString(nothingFoundText("~/.wine"))});
 }
 
 KORNBLITZ_WINDOW_TEST(TestInstallationGate);

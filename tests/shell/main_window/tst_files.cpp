@@ -5,8 +5,11 @@
 #include "shell/backup_chooser.h"
 #include "shell/addon_prompt.h"
 #include "support/fake_services.h"
+#include "support/show_script.h"
 #include "support/window_test_main.h"
 
+#include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
@@ -23,6 +26,7 @@
 
 using namespace kornblitz;
 
+
 class TestMainWindowFiles : public QObject {
     Q_OBJECT
 
@@ -35,6 +39,8 @@ private slots:
     void addonButtonPlaysItsCueAndOpensThePrompt_data();
     void addonButtonPlaysItsCueAndOpensThePrompt();
     void installFromTheMainWindowReachesTheAvailableEditions();
+    void whatWasDoneIsConfirmedOnTheButtonPressed_data();
+    void whatWasDoneIsConfirmedOnTheButtonPressed();
 
 private:
     QPushButton* button(const QString& name) const { return m_window->findChild<QPushButton*>(name); }
@@ -189,6 +195,60 @@ void TestMainWindowFiles::installFromTheMainWindowReachesTheAvailableEditions() 
         std::vector<std::string>{
             "copy C:\\Windows\\Sounds\\zzzzzzzzzz_KAR98.pk3 -> C:\\MOHAA\\maintt\\zzzzzzzzzz_KAR98.pk3"});
     QCOMPARE(m_fakes->wait.waits, std::vector<int>{2000});
+}
+
+void TestMainWindowFiles::whatWasDoneIsConfirmedOnTheButtonPressed_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QStringList>("inModal");  // controls clicked in the window it opens
+    QTest::addColumn<QString>("word");         // empty: nothing done, nothing confirmed
+    QTest::newRow("backup loaded") << "loadBackupButton" << QStringList{"alliedAssaultBackupButton", "okButton"}
+                                   << "Sicherung geladen";
+    QTest::newRow("backup chooser closed") << "loadBackupButton" << QStringList{} << "";
+    QTest::newRow("pack installed") << "kar98AddonButton" << QStringList{"installButton"} << "Installiert";
+    QTest::newRow("pack removed") << "kar98AddonButton" << QStringList{"uninstallButton"} << "Entfernt";
+    QTest::newRow("prompt cancelled") << "kar98AddonButton" << QStringList{"cancelButton"} << "";
+}
+
+// As a save is on its path field: green with a check mark for a moment, and
+// the word as the description of the button pressed, where the focus is, so
+// that a screen reader says it.
+void TestMainWindowFiles::whatWasDoneIsConfirmedOnTheButtonPressed() {
+    QFETCH(QString, button);
+    QFETCH(QStringList, inModal);
+    QFETCH(QString, word);
+    for (int n = 1; n <= 3; ++n)
+        m_fakes->files.files[m_fakes->services.layout.backupPath(GameEdition::AlliedAssault, n)] = "// x\r\n";
+    m_fakes->files.files["C:\\Windows\\Sounds\\zzzzzzzzzz_KAR98.pk3"] = "PK";
+    m_window->setGameRoot("C:\\MOHAA");
+    m_window->pathDisplay(GameEdition::AlliedAssault)->setText(QStringLiteral("C:\\MOHAA\\main"));
+    QPushButton* pressed = this->button(button);
+    const QColor before = pressed->palette().color(QPalette::Button);
+
+    clickIntoModal(button, [&](QWidget* modal) {
+        for (const QString& control : inModal)
+            modal->findChild<QAbstractButton*>(control)->click();
+    });
+
+    auto* timer = m_window->findChild<QTimer*>(button + QStringLiteral("Confirmation"));
+    auto* mark = pressed->findChild<QLabel*>(button + QStringLiteral("Saved"));
+    if (word.isEmpty()) {
+        QVERIFY(!mark || !mark->isVisible());
+        QVERIFY(pressed->accessibleDescription().isEmpty());
+        return;
+    }
+    QCOMPARE(m_fakes->dialogs.errors, QStringList());
+    QVERIFY(timer && mark);
+    QVERIFY(timer->isActive());
+    QVERIFY(mark->isVisible());
+    QCOMPARE(mark->text(), QStringLiteral("\u2713"));
+    QVERIFY(mark->geometry().right() < pressed->width() && mark->x() > pressed->width() / 2);
+    QCOMPARE(pressed->palette().color(QPalette::Button), QColor(144, 238, 144));
+    QCOMPARE(QAccessible::queryAccessibleInterface(pressed)->text(QAccessible::Description), word);
+
+    QVERIFY(testing::fireTimer(timer));
+    QVERIFY(!mark->isVisible());
+    QCOMPARE(pressed->palette().color(QPalette::Button), before);
+    QVERIFY(pressed->accessibleDescription().isEmpty());
 }
 
 KORNBLITZ_WINDOW_TEST(TestMainWindowFiles);

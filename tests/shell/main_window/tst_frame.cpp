@@ -250,6 +250,8 @@ void TestMainWindowFrame::saveIsConfirmedOnItsPathFieldForAMoment() {
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(field);
         QCOMPARE(accessible->text(QAccessible::Value), path);
         QCOMPARE(accessible->text(QAccessible::Description), QStringLiteral("Gespeichert"));
+        // Said where the focus is, too: on the save button pressed.
+        QCOMPARE(m_window->findChild<QPushButton*>(button)->accessibleDescription(), QStringLiteral("Gespeichert"));
     }
 
     QVERIFY(testing::fireTimer(timer));
@@ -259,6 +261,7 @@ void TestMainWindowFrame::saveIsConfirmedOnItsPathFieldForAMoment() {
     QCOMPARE(field->text(), path);
     QCOMPARE(field->textMargins(), QMargins());
     QVERIFY(QAccessible::queryAccessibleInterface(field)->text(QAccessible::Description).isEmpty());
+    QVERIFY(m_window->findChild<QPushButton*>(button)->accessibleDescription().isEmpty());
 }
 
 void TestMainWindowFrame::aConfigThatCannotBeKeptStopsTheSaveUnconfirmed() {
