@@ -8,6 +8,7 @@
 #include "shell/cp1252_text.h"
 #include "shell/desktop.h"
 #include "shell/error_box.h"
+#include "shell/preview_marks.h"
 #include "shell/save_confirmation.h"
 #include "shell/window_fit.h"
 
@@ -94,6 +95,7 @@ void MainWindow::createPreview() {
     palette.setColor(QPalette::Text, Qt::yellow);
     m_preview->setPalette(palette);
     m_preview->viewport()->installEventFilter(this);
+    m_previewMarks = new PreviewMarks(m_preview);
 }
 
 void MainWindow::createPanel() {
@@ -194,6 +196,10 @@ void MainWindow::flushPreview() {
 
 // Only the changed stretch of the preview is replaced, so the view keeps its
 // scroll position and a long document is not laid out anew on every line.
+// The changed lines are then brought into view, where they are out of it, and
+// marked for a moment. The first filling shows the top of the document,
+// unmarked; a reset or a loaded backup, which change lines all over, mark
+// each of them and bring the first into view.
 void MainWindow::refreshPreview() {
     const QString text = previewText(m_document.composedCfg());
     if (text == m_previewText)
@@ -216,10 +222,13 @@ void MainWindow::refreshPreview() {
     cursor.setPosition(static_cast<int>(prefix));
     cursor.setPosition(static_cast<int>(m_previewText.size() - suffix), QTextCursor::KeepAnchor);
     cursor.insertText(text.mid(prefix, text.size() - prefix - suffix));
+    const bool firstFilling = m_previewText.isEmpty();
+    const QList<int> changed = firstFilling ? QList<int>() : changedLines(m_previewText, text);
     m_previewText = text;
 
     vertical->setValue(top);
     horizontal->setValue(left);
+    m_previewMarks->show(changed);
 }
 
 bool MainWindow::editionAvailable(GameEdition edition) const { return m_editionAvailable[at(edition)]; }

@@ -34,6 +34,7 @@ class VoiceDialogs;
 class AddonPrompt;
 class FinderWindow;
 class SaveConfirmation;
+class PreviewMarks;
 
 // The main window: every setting, the key-binding panel and the live preview
 // of the config file. It owns the document for the whole run.
@@ -209,6 +210,7 @@ private:
     std::array<bool, 3> m_editionAvailable{};
 
     QPlainTextEdit* m_preview = nullptr;
+    PreviewMarks* m_previewMarks = nullptr;
     QWidget* m_panel = nullptr;
     bool m_activated = false;
     QString m_previewText;

@@ -8,12 +8,14 @@
 #include "support/window_test_main.h"
 
 #include <QAccessible>
+#include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTextBlock>
 #include <QTimer>
 #include <QtTest>
 
@@ -32,6 +34,9 @@ private slots:
     void previewShowsTheStartupDocument();
     void previewFollowsEveryChangeAndKeepsItsScrollPosition();
     void manyWritesInOneHandlerUpdateThePreviewOnce();
+    void aChangeOutOfViewIsScrolledToAndMarkedForAMoment();
+    void aChangeInViewIsMarkedWithoutScrolling();
+    void aResetBringsItsFirstChangeIntoView();
     void clickIntoThePreviewPlaysACue();
     void saveButtonsFollowTheirPathDisplays();
     void saveWritesTheEditionFiles_data();
@@ -134,6 +139,133 @@ void TestMainWindowFrame::manyWritesInOneHandlerUpdateThePreviewOnce() {
     QCOMPARE(updates, perUpdate);
     const QString composed = fromCp1252(m_window->document().composedCfg());
     QCOMPARE(previewText(), QString(composed).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+}
+
+namespace {
+
+// The preview's lines shown whole in its viewport, by number.
+std::pair<int, int> wholeLinesInView(const QPlainTextEdit* preview) {
+    const QRect view = preview->viewport()->rect();
+    int first = -1;
+    int last = -1;
+    for (QTextBlock block = preview->document()->begin(); block.isValid(); block = block.next()) {
+        if (view.contains(preview->cursorRect(QTextCursor(block)))) {
+            if (first < 0)
+                first = block.blockNumber();
+            last = block.blockNumber();
+        }
+    }
+    return {first, last};
+}
+
+int lineOf(const QPlainTextEdit* preview, const QString& line) {
+    return preview->toPlainText().split(QLatin1Char('\n')).indexOf(line);
+}
+
+QList<int> markedLines(const QPlainTextEdit* preview) {
+    QList<int> lines;
+    for (const QTextEdit::ExtraSelection& mark : preview->extraSelections())
+        lines.append(mark.cursor.blockNumber());
+    return lines;
+}
+
+}  // namespace
+
+// The start shows the top of the document, unmarked.
+void TestMainWindowFrame::aChangeOutOfViewIsScrolledToAndMarkedForAMoment() {
+    auto* preview = m_window->findChild<QPlainTextEdit*>(QStringLiteral("previewEdit"));
+    auto* timer = preview->findChild<QTimer*>(QStringLiteral("previewMarkTimer"));
+    QVERIFY(timer);
+    QCOMPARE(preview->verticalScrollBar()->value(), 0);
+    QVERIFY(preview->extraSelections().isEmpty());
+    const QString line = QStringLiteral("seta r_swapinterval 0");
+    QCOMPARE(lineOf(preview, line), -1);
+
+    QTest::mouseClick(m_window->findChild<QAbstractButton*>(QStringLiteral("vsyncOffButton")), Qt::LeftButton);
+    const QString shown = previewText();
+    const int changed = lineOf(preview, line);
+    QVERIFY(changed > 0);
+    const auto [first, last] = wholeLinesInView(preview);
+    QVERIFY2(first > 0 && first <= changed && changed <= last,
+             qPrintable(QStringLiteral("line %1 not in %2..%3").arg(changed).arg(first).arg(last)));
+    QCOMPARE(markedLines(preview), QList<int>{changed});
+    QCOMPARE(preview->extraSelections().first().format.background().color(), QColor(0, 90, 180));
+    QVERIFY(timer->isActive());
+    QCOMPARE(timer->interval(), 1500);
+    // The mark is drawn over the text, not written into it.
+    QCOMPARE(shown, fromCp1252(m_window->document().composedCfg()).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+
+    QVERIFY(testing::fireTimer(timer));
+    QVERIFY(preview->extraSelections().isEmpty());
+    QVERIFY(!timer->isActive());
+    QCOMPARE(previewText(), shown);
+    QCOMPARE(wholeLinesInView(preview), std::make_pair(first, last));
+}
+
+void TestMainWindowFrame::aChangeInViewIsMarkedWithoutScrolling() {
+    auto* preview = m_window->findChild<QPlainTextEdit*>(QStringLiteral("previewEdit"));
+    QScrollBar* vertical = preview->verticalScrollBar();
+    auto click = [this](const char* button) {
+        QTest::mouseClick(m_window->findChild<QAbstractButton*>(QLatin1String(button)), Qt::LeftButton);
+        previewText();
+    };
+    click("vsyncOffButton");
+    const int changed = lineOf(preview, QStringLiteral("seta r_swapinterval 0"));
+    // The view where the line is the last one shown whole.
+    int top = -1;
+    for (int value = 0; value <= changed && top < 0; ++value) {
+        vertical->setValue(value);
+        if (wholeLinesInView(preview).second == changed)
+            top = value;
+    }
+    QVERIFY(top > 0);
+
+    click("vsyncOnButton");
+    QCOMPARE(lineOf(preview, QStringLiteral("seta r_swapinterval 1")), changed);
+    QCOMPARE(vertical->value(), top);
+    QCOMPARE(markedLines(preview), QList<int>{changed});
+
+    // Just out of view, below or above: the view moves only as far as needed.
+    vertical->setValue(top - 1);
+    click("vsyncOffButton");
+    QCOMPARE(vertical->value(), top);
+    QCOMPARE(wholeLinesInView(preview).second, changed);
+    auto* maxFpsBar = m_window->findChild<QScrollBar*>(QStringLiteral("maxFpsScrollBar"));
+    QTest::keyClick(maxFpsBar, Qt::Key_Right);
+    previewText();
+    const int maxFps = lineOf(preview, QStringLiteral("seta com_maxfps 86"));
+    QVERIFY(maxFps > 0 && maxFps < vertical->maximum());
+    vertical->setValue(vertical->maximum());
+    QTest::keyClick(maxFpsBar, Qt::Key_Right);
+    previewText();
+    QCOMPARE(lineOf(preview, QStringLiteral("seta com_maxfps 87")), maxFps);
+    QCOMPARE(vertical->value(), maxFps);
+    QCOMPARE(wholeLinesInView(preview).first, maxFps);
+    QCOMPARE(markedLines(preview), QList<int>{maxFps});
+}
+
+// A reset changes lines all over: each is marked, and the first of them is
+// brought into view.
+void TestMainWindowFrame::aResetBringsItsFirstChangeIntoView() {
+    auto* preview = m_window->findChild<QPlainTextEdit*>(QStringLiteral("previewEdit"));
+    m_window->document().setSlot(CfgSection::CvarSection, 3, "seta com_maxfps 86");
+    m_window->document().setSlot(CfgSection::CvarSection, 42, "seta name Ein Name");
+    previewText();
+    const int maxFps = lineOf(preview, QStringLiteral("seta com_maxfps 86"));
+    const int name = lineOf(preview, QStringLiteral("seta name Ein Name"));
+    QCOMPARE(markedLines(preview), (QList<int>{maxFps, name}));
+    preview->verticalScrollBar()->setValue(0);
+
+    m_fakes->dialogs.answer = true;
+    QTest::mouseClick(m_window->findChild<QPushButton*>(QStringLiteral("resetAllButton")), Qt::LeftButton);
+    previewText();
+    const QList<int> marked = markedLines(preview);
+    QVERIFY(marked.contains(maxFps) && marked.contains(name));
+    const auto [first, last] = wholeLinesInView(preview);
+    QVERIFY(first <= marked.first() && marked.first() <= last);
+    const QStringList lines = previewText().split(QLatin1Char('\n'));
+    for (const int line : marked)
+        QVERIFY2(line >= 0 && line < lines.size(), qPrintable(QString::number(line)));
 }
 
 void TestMainWindowFrame::clickIntoThePreviewPlaysACue() {
