@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/wine_registry_file.h"
 
-#include "platform/case_folding.h"
-
 #include <array>
 #include <optional>
 #include <string>
@@ -327,8 +325,13 @@ struct Target {
     RegistryFileValue value;
 };
 
+// Wine compares key and value names one character at a time, by simple case
+// mapping: "ß" never matches "ss". Qt's case folding is the same one to
+// one mapping, and it is the one the path mapper uses for file names.
+QString folded(QStringView name) { return name.toString().toCaseFolded(); }
+
 QString folded(const std::u16string& units) {
-    return fullCaseFolded(QStringView(units.data(), static_cast<qsizetype>(units.size())));
+    return folded(QStringView(units.data(), static_cast<qsizetype>(units.size())));
 }
 
 enum class SectionMatch { Undecided, Other, Below, Same };
@@ -434,7 +437,7 @@ void scan(std::string_view file, std::array<Target, N>& targets, std::size_t cou
 
 Target makeTarget(const QString& key, const QString& foldedName) {
     Target target;
-    target.key = fullCaseFolded(key);
+    target.key = folded(key);
     target.keyAsParent = target.key + QLatin1Char('\\');
     target.name = foldedName;
     return target;
@@ -457,7 +460,7 @@ RegistryFileValue lookUpRegistryFileValue(std::string_view file, bool machineHiv
     if (!hasHeader(file))
         return {};
     const QString key = trimmedKeyPath(keyPath);
-    const QString name = fullCaseFolded(valueName);
+    const QString name = folded(valueName);
 
     // 32-bit programs see HKEY_LOCAL_MACHINE\Software through Wow6432Node on
     // a 64-bit prefix, falling back to the shared key where the redirected
@@ -465,7 +468,7 @@ RegistryFileValue lookUpRegistryFileValue(std::string_view file, bool machineHiv
     // 64-bit: the fallback makes that harmless on a 32-bit one.
     const qsizetype separator = key.indexOf(QLatin1Char('\\'));
     const bool redirected = machineHive && prefixArch(file) != PrefixArch::Win32 && separator > 0 &&
-                            fullCaseFolded(QStringView(key).left(separator)) == QLatin1String("software");
+                            folded(QStringView(key).left(separator)) == QLatin1String("software");
 
     std::array<Target, 2> targets;
     std::size_t count = 0;

@@ -35,6 +35,16 @@ TEST_F(WinePathsTest, NamesMatchWithoutRegardToCase) {
               host("Spiele/MOHAA/main/configs/unnamedsoldier.cfg"));
 }
 
+// As in the registry: one character folds into one, so "ß" is never "ss".
+TEST_F(WinePathsTest, NamesFoldOneCharacterIntoOne) {
+    prefix.makeDirs(QStringLiteral("Spiele/Aßault"));
+    EXPECT_EQ(mapper.toHostPath("C:\\SPIELE\\AßAULT"), host("Spiele/Aßault"));
+    EXPECT_EQ(mapper.toHostPath("C:\\Spiele\\Assault"), host("Spiele/Assault"));
+    EXPECT_EQ(mapper.toHostPath("C:\\Spiele\\ÄÖÜ"), host("Spiele/ÄÖÜ"));
+    prefix.makeDirs(QStringLiteral("Spiele/äöü"));
+    EXPECT_EQ(mapper.toHostPath("C:\\Spiele\\ÄÖÜ"), host("Spiele/äöü"));
+}
+
 TEST_F(WinePathsTest, RepeatedSeparatorsDotsAndSlashesResolveAsOnWindows) {
     EXPECT_EQ(mapper.toHostPath("C:\\MOHAA\\\\maintt\\.\\configs"), host("MOHAA/maintt/configs"));
     EXPECT_EQ(mapper.toHostPath("C:\\Spiele\\..\\Windows"), host("windows"));

@@ -218,7 +218,19 @@ const FileCase kFileCases[] = {
      kText, "new"},
     {"a malformed definition keeps the earlier one", HEADER "[A] 1\n\"p\"=\"old\"\n\"p\"=hex(1):zz\n", false,
      "A", "p", kText, "old"},
-    {"full case folding", HEADER "[Stra\\x00dfe] 1\n\"p\"=\"x\"\n", false, "STRASSE", "p", kText, "x"},
+    // Wine folds one character into one: "\u00df" stays apart from "ss".
+    {"no folding of one character into two", HEADER "[Stra\\x00dfe] 1\n\"p\"=\"x\"\n", false, "STRASSE", "p",
+     kMissing, ""},
+    {"a key with \u00df is not one with ss", HEADER "[A\xc3\x9f" "ault] 1\n\"p\"=\"x\"\n", false, "Assault", "p",
+     kMissing, ""},
+    {"a value named with \u00df is not one with ss", HEADER "[A] 1\n\"Assault\"=\"x\"\n", false, "A",
+     "A\u00dfault", kMissing, ""},
+    {"\u00df matches itself in any case around it", HEADER "[A\xc3\x9f" "AULT] 1\n\"p\"=\"x\"\n", false,
+     "a\u00dfault", "p", kText, "x"},
+    {"ASCII letters fold", HEADER "[ASSAULT] 1\n\"ASSAULT\"=\"x\"\n", false, "assault", "assault", kText,
+     "x"},
+    {"umlauts fold one to one", HEADER "[\xc3\x84\xc3\x96\xc3\x9c] 1\n\"p\"=\"x\"\n", false,
+     "\u00e4\u00f6\u00fc", "p", kText, "x"},
     {"raw UTF-8", HEADER "[\xc3\x84rger] 1\n\"p\"=\"M\xc3\xbcller\"\n", false, "\u00e4rger", "p", kText,
      "M\u00fcller"},
     {"invalid UTF-8 stands for the replacement character",
@@ -248,8 +260,8 @@ const FileCase kFileCases[] = {
      "x"},
     {"a character that folds into ASCII", HEADER "[\xe2\x84\xaa\\\\S] 1\n\"p\"=\"x\"\n", false, "k\\s", "p",
      kText, "x"},
-    {"a target that folds to ASCII meets plain ASCII", HEADER "[SS] 1\n\"p\"=\"x\"\n", false, "\u00df", "p",
-     kText, "x"},
+    {"a target with \u00df does not meet plain ASCII ss", HEADER "[SS] 1\n\"p\"=\"x\"\n", false, "\u00df",
+     "p", kMissing, ""},
 };
 
 TEST(WineRegistryFileTest, ReadsWhatWineWritesAndToleratesTheRest) {
