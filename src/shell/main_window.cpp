@@ -54,7 +54,7 @@ MainWindow::MainWindow(Services& services, QWidget* parent) : QDialog(parent), m
     readAsMainWindow(this);
     setWindowTitle(QStringLiteral("Kornblitz V 1.23        Medal of Honor AA | SH | BT"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setFixedClientSize(this, 1503, 770);
+    setFixedClientSize(this, kClientWidth, kClientHeight);
     setBackground(this, kWindowColour);
     QFont windowFont = font();
     windowFont.setFamily(QStringLiteral("Arial"));
@@ -74,6 +74,7 @@ MainWindow::MainWindow(Services& services, QWidget* parent) : QDialog(parent), m
     connectSignals();
     createDocument();
     fitToScreen(this, WindowPlacement::Centred);
+    showInstallationSettings();
     orderTabStops();
     m_panel->installEventFilter(this);
     followPanel();
@@ -151,6 +152,8 @@ bool MainWindow::event(QEvent* event) {
     // painting, before the next one.
     if (event->type() == QEvent::Show || event->type() == QEvent::UpdateRequest)
         flushPreview();
+    if (event->type() == QEvent::Show)
+        showInstallationSettings();
     // Returning from one of the modal windows activates the window again, but
     // only the first activation counts.
     if (event->type() == QEvent::WindowActivate && !m_activated)
