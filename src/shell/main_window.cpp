@@ -2,6 +2,7 @@
 #include "shell/main_window.h"
 
 #include "files/config_writer.h"
+#include "files/engine_config.h"
 #include "files/sound_directory.h"
 #include "host/cue_player.h"
 #include "shell/accessible_roles.h"
@@ -244,6 +245,11 @@ void MainWindow::onSpearheadPathChanged() { setEditionAvailable(GameEdition::Spe
 void MainWindow::onBreakthroughPathChanged() { setEditionAvailable(GameEdition::Breakthrough); }
 
 void MainWindow::saveEdition(GameEdition edition) {
+    // A running engine would overwrite the save with its own settings.
+    if (m_services.layout.mergeIntoEngineConfig && m_services.runningGames.openMohaaRunning() &&
+        !m_services.dialogs.askYesNo(this, QString::fromUtf8(kRunningGameTitle.data(), kRunningGameTitle.size()),
+                                     QString::fromUtf8(kRunningGameQuestion.data(), kRunningGameQuestion.size())))
+        return;
     ConfigWriter writer(m_services.files, m_services.cues, m_services.pump, m_services.layout);
     writer.saveEditionCfg(edition, m_document, m_gameRoot);
     m_saveConfirmations[at(edition)]->show(QStringLiteral("Gespeichert"), m_saveButtons[at(edition)]);
