@@ -3,6 +3,7 @@
 #include "platform/command_line.h"
 #include "platform/console_commands.h"
 #include "platform/desktop_browser.h"
+#include "platform/running_games.h"
 #include "platform/host_names.h"
 #include "platform/openmohaa_home.h"
 #include "platform/prefix_lock.h"
@@ -116,8 +117,9 @@ int main(int argc, char** argv) {
         prefix.prepareForWriting();
     QtEventPump pump;
     DesktopBrowser browser;
+    ProcRunningGames runningGames;
     Services services{prefix.files(), prefix.cues(), wait, pump, dialogs, prefix.registry(), browser,
-                      prefix.layout()};
+                      prefix.layout(), runningGames};
 
     LauncherPrefixSearch launchers(roots);
     OpenMohaaHomeSearch homes(roots);

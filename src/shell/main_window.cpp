@@ -2,6 +2,7 @@
 #include "shell/main_window.h"
 
 #include "files/config_writer.h"
+#include "files/engine_config.h"
 #include "files/sound_directory.h"
 #include "host/cue_player.h"
 #include "shell/accessible_roles.h"
@@ -55,7 +56,7 @@ MainWindow::MainWindow(Services& services, QWidget* parent) : QDialog(parent), m
     readAsMainWindow(this);
     setWindowTitle(QStringLiteral("Kornblitz V 1.23        Medal of Honor AA | SH | BT"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setFixedClientSize(this, 1503, 770);
+    setFixedClientSize(this, kClientWidth, kClientHeight);
     setBackground(this, kWindowColour);
     QFont windowFont = font();
     windowFont.setFamily(QStringLiteral("Arial"));
@@ -75,6 +76,7 @@ MainWindow::MainWindow(Services& services, QWidget* parent) : QDialog(parent), m
     connectSignals();
     createDocument();
     fitToScreen(this, WindowPlacement::Centred);
+    showInstallationSettings();
     orderTabStops();
     m_panel->installEventFilter(this);
     followPanel();
@@ -153,6 +155,8 @@ bool MainWindow::event(QEvent* event) {
     // painting, before the next one.
     if (event->type() == QEvent::Show || event->type() == QEvent::UpdateRequest)
         flushPreview();
+    if (event->type() == QEvent::Show)
+        showInstallationSettings();
     // Returning from one of the modal windows activates the window again, but
     // only the first activation counts.
     if (event->type() == QEvent::WindowActivate && !m_activated)
@@ -250,6 +254,11 @@ void MainWindow::onSpearheadPathChanged() { setEditionAvailable(GameEdition::Spe
 void MainWindow::onBreakthroughPathChanged() { setEditionAvailable(GameEdition::Breakthrough); }
 
 void MainWindow::saveEdition(GameEdition edition) {
+    // A running engine would overwrite the save with its own settings.
+    if (m_services.layout.mergeIntoEngineConfig && m_services.runningGames.openMohaaRunning() &&
+        !m_services.dialogs.askYesNo(this, QString::fromUtf8(kRunningGameTitle.data(), kRunningGameTitle.size()),
+                                     QString::fromUtf8(kRunningGameQuestion.data(), kRunningGameQuestion.size())))
+        return;
     ConfigWriter writer(m_services.files, m_services.cues, m_services.pump, m_services.layout);
     writer.saveEditionCfg(edition, m_document, m_gameRoot);
     m_saveConfirmations[at(edition)]->show(QStringLiteral("Gespeichert"), m_saveButtons[at(edition)]);

@@ -93,6 +93,9 @@ public:
     void onRateChanged();
     void onGammaChanged();
     void onPlayerNameChanged();
+    void onFieldOfViewChanged();  // OpenMoHAA's own settings
+    void onResetFieldOfView();
+    void onResetDisplayMode();
     void onResetMaxFps();
     void onResetMaxPackets();
     void onResetRate();
@@ -189,6 +192,7 @@ private:
     void startFinderTimer();      // main_window_flow.cpp
     void refreshValueDisplays();  // main_window_settings.cpp
     void showHeldChoices();       // main_window_settings.cpp
+    void showInstallationSettings();  // main_window_settings.cpp
     void createSaveControls();
     void createSettings();
     void createShellControls();
@@ -203,6 +207,10 @@ private:
     // The confirmation shown on `control` (built at its first use).
     SaveConfirmation* confirmationOn(QWidget* control);
     void setEditionAvailable(GameEdition edition);
+
+    // The window's size without the settings only some installations offer.
+    static constexpr int kClientWidth = 1503;
+    static constexpr int kClientHeight = 770;
 
     Services& m_services;
     CfgDocument m_document;

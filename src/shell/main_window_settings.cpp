@@ -8,6 +8,7 @@
 #include "settings/standard_reset.h"
 #include "settings/switch_settings.h"
 #include "shell/accessible_roles.h"
+#include "shell/window_fit.h"
 #include "shell/cp1252_text.h"
 #include "shell/desktop.h"
 #include "shell/dialogs.h"
@@ -92,8 +93,15 @@ constexpr NamedHandler kSettingHandlers[] = {
     {"curveDetailStandardButton", &MainWindow::onResetCurveDetail},
     {"volumetricSmokeStandardButton", &MainWindow::onResetVolumetricSmoke},
     {"resolutionStandardButton", &MainWindow::onResetResolution},
+    {"fieldOfViewScrollBar", &MainWindow::onFieldOfViewChanged},
+    {"fieldOfViewStandardButton", &MainWindow::onResetFieldOfView},
+    {"displayModeStandardButton", &MainWindow::onResetDisplayMode},
 };
-static_assert(std::size(kSettingHandlers) == 9 + 9 + 25);
+static_assert(std::size(kSettingHandlers) == 9 + 9 + 25 + 3);
+
+// The groups the window shows: the original game's, then the display mode.
+constexpr std::size_t kResolutionGroup = std::size(kSwitchGroups) - 1;
+constexpr std::size_t kDisplayModeIndex = std::size(kSwitchGroups);
 
 Handler handlerOf(std::string_view control) {
     for (const NamedHandler& row : kSettingHandlers) {
@@ -172,9 +180,11 @@ QLineEdit* valueField(QWidget* parent, const char* objectName, const QString& ac
 // The controls of the settings and the rules behind them.
 class MainWindow::Settings final {
 public:
-    Settings(MainWindow& window, Dialogs& dialogs);
+    Settings(MainWindow& window, Dialogs& dialogs, const InstallationLayout& layout);
 
     void scrollBarChanged(NumericId id);
+    void fieldOfViewChanged();
+    void runFieldOfViewStandard();
     void stepperClicked(NumericId id);
     void nameChanged();
     void runNumericStandard(NumericId id);
@@ -183,6 +193,10 @@ public:
     // Every group shows the choice whose lines the document holds.
     void showHeldChoices();
     QScrollBar* scrollBar(std::string_view objectName) const;
+    // Shows the engine's own settings where the installation offers them and
+    // hides them elsewhere; true when that changed.
+    bool followInstallation();
+    bool showsEngineSettings() const { return m_engineSettings; }
 
 private:
     struct NumericControls {
@@ -193,8 +207,16 @@ private:
         std::vector<std::string> values;  // the stepper's list
     };
 
-    void createNumeric(const NumericSetting& setting, NumericControls& controls);
-    void createSwitchGroup(const SwitchGroup& group, const QIcon& glyph);
+    QGroupBox* createNumeric(const NumericSetting& setting, NumericControls& controls, QWidget* parent);
+    QGroupBox* createSwitchGroup(const SwitchGroup& group, std::size_t groupIndex, const QIcon& glyph,
+                                 QWidget* parent);
+    void createEngineSettings();
+    QPushButton* createChoice(const SwitchGroup& group, std::size_t groupIndex, std::size_t choiceIndex,
+                              const Choice& choice, QGroupBox* box);
+    void scrollBarChanged(const NumericSetting& setting, NumericControls& controls);
+    // The group as the installation shows it: with "Desktop" among the
+    // resolutions where the engine's own settings are offered.
+    const SwitchGroup& shownGroup(std::size_t group) const;
     void chooseChoice(std::size_t group, std::size_t choice);
     void showHeldChoice(std::size_t group);
     void createReset();
@@ -204,17 +226,29 @@ private:
 
     MainWindow& m_window;
     Dialogs& m_dialogs;
+    const InstallationLayout& m_layout;
     std::array<NumericControls, std::size(kNumericSettings)> m_numeric;
-    std::array<QButtonGroup*, std::size(kSwitchGroups)> m_choiceGroups{};
+    std::array<QButtonGroup*, std::size(kSwitchGroups) + 1> m_choiceGroups{};
     bool m_showingHeld = false;
+    bool m_activated = false;
+
+    // The engine's own settings: made when the installation offers them, so
+    // that elsewhere the window is as it always was.
+    bool m_engineSettings = false;
+    NumericControls m_fieldOfView;
+    QGroupBox* m_fieldOfViewBox = nullptr;
+    QGroupBox* m_displayModeBox = nullptr;
+    QPushButton* m_desktopButton = nullptr;
+    QWidget* m_desktopCellPlaceholder = nullptr;
 };
 
-MainWindow::Settings::Settings(MainWindow& window, Dialogs& dialogs) : m_window(window), m_dialogs(dialogs) {
+MainWindow::Settings::Settings(MainWindow& window, Dialogs& dialogs, const InstallationLayout& layout)
+    : m_window(window), m_dialogs(dialogs), m_layout(layout) {
     for (std::size_t i = 0; i < std::size(kNumericSettings); ++i)
-        createNumeric(kNumericSettings[i], m_numeric[i]);
+        createNumeric(kNumericSettings[i], m_numeric[i], &m_window);
     const QIcon glyph = standardGlyph();
-    for (const SwitchGroup& group : kSwitchGroups)
-        createSwitchGroup(group, glyph);
+    for (std::size_t i = 0; i < std::size(kSwitchGroups); ++i)
+        createSwitchGroup(kSwitchGroups[i], i, glyph, &m_window);
     createReset();
     showHeldChoices();
 }
@@ -233,8 +267,9 @@ void MainWindow::Settings::connectHandler(QObject* control, const char* objectNa
 
 // Inside a box of 289 x 81: the input at the top left, its display below it,
 // "Standard" to the right. The name box holds its field above its button.
-void MainWindow::Settings::createNumeric(const NumericSetting& setting, NumericControls& controls) {
-    QGroupBox* box = groupBox(&m_window, setting.boxName, setting.caption, setting.box);
+QGroupBox* MainWindow::Settings::createNumeric(const NumericSetting& setting, NumericControls& controls,
+                                               QWidget* parent) {
+    QGroupBox* box = groupBox(parent, setting.boxName, setting.caption, setting.box);
     if (!setting.hint.empty())
         box->setToolTip(text(setting.hint));
     const QString caption = text(setting.caption).trimmed();
@@ -297,51 +332,21 @@ void MainWindow::Settings::createNumeric(const NumericSetting& setting, NumericC
 
     connectHandler(input, setting.inputName);
     connectHandler(standard, setting.standardName);
+    return box;
 }
 
 // Choice buttons stacked at the left of the box with "Standard" to their
 // right, or for the resolutions a grid of five columns.
-void MainWindow::Settings::createSwitchGroup(const SwitchGroup& group, const QIcon& glyph) {
-    QGroupBox* box = groupBox(&m_window, group.boxName, group.caption, group.box);
-    const auto groupIndex = static_cast<std::size_t>(&group - std::begin(kSwitchGroups));
+QGroupBox* MainWindow::Settings::createSwitchGroup(const SwitchGroup& group, std::size_t groupIndex,
+                                                   const QIcon& glyph, QWidget* parent) {
+    QGroupBox* box = groupBox(parent, group.boxName, group.caption, group.box);
     // Checkable buttons, one of them down: the box names the group for
     // screen readers, and each button says whether it is the chosen one.
     auto* choices = new QButtonGroup(box);
     choices->setObjectName(QString::fromLatin1(group.boxName) + QStringLiteral("Choices"));
     m_choiceGroups[groupIndex] = choices;
-    for (std::size_t i = 0; i < group.choiceCount; ++i) {
-        const Choice& choice = group.choices[i];
-        const bool placeholder = choice.caption.empty();
-        auto* button = named(new QPushButton(text(choice.caption), box), choice.objectName,
-                             placeholder ? QStringLiteral("Ohne Funktion") : text(choice.caption));
-        const int index = static_cast<int>(i);
-        if (group.layout == ChoiceLayout::Grid) {
-            const int column = index % static_cast<int>(kGridColumns);
-            const int row = index / static_cast<int>(kGridColumns);
-            button->setGeometry(8 + 128 * column, 20 + 24 * row, 122, 21);
-        } else {
-            button->setGeometry(8, 18 + 20 * index, 73, 17);
-        }
-        if (placeholder) {
-            keepFromScreenReaders(button);
-            button->setEnabled(false);
-            continue;
-        }
-        button->setCheckable(true);
-        // Read as what they are, alternatives of which one is chosen.
-        button->setAutoExclusive(true);
-        choices->addButton(button, index);
-        // A click, Space and the arrows come as a click; the action screen
-        // readers invoke ("Toggle") checks the button without one. Both go
-        // the same way; the write is idempotent, so a click that also
-        // toggled writes nothing the second time.
-        const auto choose = [this, groupIndex, i] { chooseChoice(groupIndex, i); };
-        connect(button, &QPushButton::clicked, &m_window, choose);
-        connect(button, &QPushButton::toggled, &m_window, [this, choose](bool checked) {
-            if (checked && !m_showingHeld)
-                choose();
-        });
-    }
+    for (std::size_t i = 0; i < group.choiceCount; ++i)
+        createChoice(group, groupIndex, i, group.choices[i], box);
 
     QPushButton* standard = standardPictureButton(box, group.standardName, group.caption, glyph);
     if (group.layout == ChoiceLayout::Grid) {
@@ -351,6 +356,42 @@ void MainWindow::Settings::createSwitchGroup(const SwitchGroup& group, const QIc
         standard->setGeometry(group.box.width - 49, (group.box.height - 41) / 2 + 6, 41, 41);
     }
     connectHandler(standard, group.standardName);
+    return box;
+}
+
+QPushButton* MainWindow::Settings::createChoice(const SwitchGroup& group, std::size_t groupIndex,
+                                                std::size_t choiceIndex, const Choice& choice, QGroupBox* box) {
+    const bool placeholder = choice.caption.empty();
+    auto* button = named(new QPushButton(text(choice.caption), box), choice.objectName,
+                         placeholder ? QStringLiteral("Ohne Funktion") : text(choice.caption));
+    const int index = static_cast<int>(choiceIndex);
+    if (group.layout == ChoiceLayout::Grid) {
+        const int column = index % static_cast<int>(kGridColumns);
+        const int row = index / static_cast<int>(kGridColumns);
+        button->setGeometry(8 + 128 * column, 20 + 24 * row, 122, 21);
+    } else {
+        button->setGeometry(8, 18 + 20 * index, 73, 17);
+    }
+    if (placeholder) {
+        keepFromScreenReaders(button);
+        button->setEnabled(false);
+        return button;
+    }
+    button->setCheckable(true);
+    // Read as what they are, alternatives of which one is chosen.
+    button->setAutoExclusive(true);
+    m_choiceGroups[groupIndex]->addButton(button, index);
+    // A click, Space and the arrows come as a click; the action screen
+    // readers invoke ("Toggle") checks the button without one. Both go
+    // the same way; the write is idempotent, so a click that also
+    // toggled writes nothing the second time.
+    const auto choose = [this, groupIndex, choiceIndex] { chooseChoice(groupIndex, choiceIndex); };
+    connect(button, &QPushButton::clicked, &m_window, choose);
+    connect(button, &QPushButton::toggled, &m_window, [this, choose](bool checked) {
+        if (checked && !m_showingHeld)
+            choose();
+    });
+    return button;
 }
 
 void MainWindow::Settings::createReset() {
@@ -360,12 +401,20 @@ void MainWindow::Settings::createReset() {
     connect(reset, &QPushButton::clicked, &m_window, guarded(&m_window, &MainWindow::onResetAll, m_dialogs));
 }
 
-void MainWindow::Settings::scrollBarChanged(NumericId id) {
-    const NumericSetting& setting = numeric(id);
-    const int position = at(id).scrollBar->value();
-    at(id).display->setText(setting.display == NumericDisplay::SpeakerCaption ? text(speakerCaption(position))
+void MainWindow::Settings::scrollBarChanged(NumericId id) { scrollBarChanged(numeric(id), at(id)); }
+
+void MainWindow::Settings::fieldOfViewChanged() { scrollBarChanged(kFieldOfView, m_fieldOfView); }
+
+void MainWindow::Settings::scrollBarChanged(const NumericSetting& setting, NumericControls& controls) {
+    const int position = controls.scrollBar->value();
+    controls.display->setText(setting.display == NumericDisplay::SpeakerCaption ? text(speakerCaption(position))
                                                                               : QString::number(position));
     writeNumericSetting(m_window.document(), setting, std::to_string(position));
+}
+
+void MainWindow::Settings::runFieldOfViewStandard() {
+    // Writes through the change rule, so nothing when already there.
+    m_fieldOfView.scrollBar->setValue(kFieldOfView.standard);
 }
 
 void MainWindow::Settings::showListValue(NumericId id, int index) {
@@ -410,11 +459,16 @@ void MainWindow::Settings::runNumericStandard(NumericId id) {
 }
 
 void MainWindow::Settings::runSwitchStandard(std::string_view standardName) {
-    if (const SwitchGroup* group = findSwitchGroupByStandard(standardName))
-        writeSlotLines(m_window.document(), group->standard);
+    for (std::size_t i = 0; i < m_choiceGroups.size(); ++i) {
+        if (standardName == shownGroup(i).standardName) {
+            writeSlotLines(m_window.document(), shownGroup(i).standard);
+            return;
+        }
+    }
 }
 
 void MainWindow::Settings::refreshOnActivation() {
+    m_activated = true;
     for (std::size_t i = 0; i < std::size(kNumericSettings); ++i) {
         const NumericSetting& setting = kNumericSettings[i];
         NumericControls& controls = m_numeric[i];
@@ -426,6 +480,50 @@ void MainWindow::Settings::refreshOnActivation() {
         else
             controls.display->setText(QString::number(controls.scrollBar->value()));
     }
+    if (m_fieldOfView.display)
+        m_fieldOfView.display->setText(QString::number(m_fieldOfView.scrollBar->value()));
+}
+
+const SwitchGroup& MainWindow::Settings::shownGroup(std::size_t group) const {
+    if (group == kDisplayModeIndex)
+        return kDisplayModeGroup;
+    if (group == kResolutionGroup && m_engineSettings)
+        return kOpenMohaaResolutionGroup;
+    return kSwitchGroups[group];
+}
+
+bool MainWindow::Settings::followInstallation() {
+    const bool offered = m_layout.engineSettings;
+    if (offered == m_engineSettings)
+        return false;
+    m_engineSettings = offered;
+    if (!m_fieldOfViewBox)
+        createEngineSettings();
+    m_fieldOfViewBox->setVisible(offered);
+    m_displayModeBox->setVisible(offered);
+    // "Desktop" takes the free cell of the resolution grid.
+    m_desktopButton->setVisible(offered);
+    m_desktopCellPlaceholder->setVisible(!offered);
+    showHeldChoices();
+    if (m_activated)
+        refreshOnActivation();
+    return true;
+}
+
+// The row below the window's last one, and "Desktop" in the resolution grid.
+void MainWindow::Settings::createEngineSettings() {
+    QWidget* content = windowContent(&m_window);
+    const QIcon glyph = standardGlyph();
+    m_fieldOfViewBox = createNumeric(kFieldOfView, m_fieldOfView, content);
+    m_displayModeBox = createSwitchGroup(kDisplayModeGroup, kDisplayModeIndex, glyph, content);
+    const SwitchGroup& resolutions = kSwitchGroups[kResolutionGroup];
+    auto* resolutionBox = content->findChild<QGroupBox*>(QString::fromLatin1(resolutions.boxName));
+    m_desktopCellPlaceholder =
+        resolutionBox->findChild<QWidget*>(QString::fromLatin1(resolutions.choices[kDesktopResolutionCell].objectName));
+    m_desktopButton = createChoice(kOpenMohaaResolutionGroup, kResolutionGroup, kDesktopResolutionCell,
+                                   kDesktopResolution, resolutionBox);
+    // Tab reaches them where they stand, in reading order.
+    m_window.orderTabStops();
 }
 
 // The one way a choice is made: its lines into the document, then the
@@ -433,7 +531,7 @@ void MainWindow::Settings::refreshOnActivation() {
 // choice again).
 void MainWindow::Settings::chooseChoice(std::size_t group, std::size_t choice) {
     CfgDocument& document = m_window.document();
-    const SlotLines& lines = kSwitchGroups[group].choices[choice].lines;
+    const SlotLines& lines = shownGroup(group).choices[choice].lines;
     runGuarded(m_dialogs, &m_window, [&document, &lines] { writeSlotLines(document, lines); });
     showHeldChoice(group);
 }
@@ -442,7 +540,9 @@ void MainWindow::Settings::showHeldChoice(std::size_t group) {
     // Checking a button here shows the document; it chooses nothing.
     const QScopedValueRollback<bool> showing(m_showingHeld, true);
     QButtonGroup* choices = m_choiceGroups[group];
-    const std::optional<std::size_t> held = heldChoice(m_window.document(), kSwitchGroups[group]);
+    if (!choices)
+        return;
+    const std::optional<std::size_t> held = heldChoice(m_window.document(), shownGroup(group));
     QAbstractButton* shown = held ? choices->button(static_cast<int>(*held)) : nullptr;
     if (choices->checkedButton() == shown)
         return;
@@ -467,10 +567,25 @@ QScrollBar* MainWindow::Settings::scrollBar(std::string_view objectName) const {
         if (objectName == kNumericSettings[i].inputName)
             return m_numeric[i].scrollBar;
     }
-    return nullptr;
+    return objectName == kFieldOfView.inputName ? m_fieldOfView.scrollBar : nullptr;
 }
 
-void MainWindow::createSettings() { m_settings = std::make_shared<Settings>(*this, m_services.dialogs); }
+void MainWindow::createSettings() {
+    m_settings = std::make_shared<Settings>(*this, m_services.dialogs, m_services.layout);
+}
+
+// In an OpenMoHAA installation a row of the engine's own settings follows
+// the window's last one; the window grows by it. The installation may be
+// chosen after the window was built, so this runs again when it is shown.
+void MainWindow::showInstallationSettings() {
+    if (!m_settings->followInstallation())
+        return;
+    const int height = m_settings->showsEngineSettings() ? kFieldOfView.box.y + kFieldOfView.box.height + 8
+                                                         : kClientHeight;
+    windowContent(this)->setFixedSize(kClientWidth, height);
+    if (isVisible())
+        placeShownWindow(this);
+}
 
 void MainWindow::refreshValueDisplays() { m_settings->refreshOnActivation(); }
 
@@ -491,6 +606,9 @@ void MainWindow::onRateChanged() { m_settings->stepperClicked(NumericId::Rate); 
 void MainWindow::onGammaChanged() { m_settings->stepperClicked(NumericId::Gamma); }
 
 void MainWindow::onPlayerNameChanged() { m_settings->nameChanged(); }
+void MainWindow::onFieldOfViewChanged() { m_settings->fieldOfViewChanged(); }
+void MainWindow::onResetFieldOfView() { m_settings->runFieldOfViewStandard(); }
+void MainWindow::onResetDisplayMode() { m_settings->runSwitchStandard(kDisplayModeGroup.standardName); }
 
 void MainWindow::onResetMaxFps() { m_settings->runNumericStandard(NumericId::ComMaxfps); }
 void MainWindow::onResetMaxPackets() { m_settings->runNumericStandard(NumericId::Maxpackets); }
@@ -532,7 +650,7 @@ void MainWindow::onResetAll() {
     m_services.cues.playCue(m_services.layout.soundCuePath(kResetCue));
     if (!m_services.dialogs.askYesNo(this, text(kResetQuestionTitle), text(kResetQuestion)))
         return;
-    for (const ResetStep& step : kStandardReset) {
+    const auto run = [this](const ResetStep& step) {
         switch (step.action) {
         case ResetAction::SetScrollBar:
             m_settings->scrollBar(step.control)->setValue(step.position);
@@ -544,6 +662,12 @@ void MainWindow::onResetAll() {
             m_document.setSlot(CfgSection::CvarSection, step.slot, step.line);
             break;
         }
+    };
+    for (const ResetStep& step : kStandardReset)
+        run(step);
+    if (m_settings->showsEngineSettings()) {
+        for (const ResetStep& step : kOpenMohaaStandardReset)
+            run(step);
     }
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "files/installation_layout.h"
+#include "host/running_games.h"
 
 namespace kornblitz {
 
@@ -26,6 +27,8 @@ struct Services {
     // Where the installation in use keeps its files; main() hands in one that
     // follows the installation chosen.
     const InstallationLayout& layout = InstallationLayout::winePrefix();
+    // Asked before a save into a config the engine rewrites itself.
+    RunningGames& runningGames = noRunningGames();
 };
 
 }  // namespace kornblitz

@@ -38,6 +38,7 @@ TEST(InstallationLayout, WinePrefixSpellsThePathsOfTheOriginalGame) {
             EXPECT_EQ(wine.backupPath(edition, number), backupPath(edition, number));
     }
     EXPECT_EQ(wine.soundCuePath("ja.wav"), soundCuePath("ja.wav"));
+    EXPECT_FALSE(wine.engineSettings);
 }
 
 TEST(InstallationLayout, OpenMohaaPlacesEverythingInTheHomeOrTheProgramsFolder) {
@@ -56,6 +57,7 @@ TEST(InstallationLayout, OpenMohaaPlacesEverythingInTheHomeOrTheProgramsFolder) 
     EXPECT_EQ(layout.soundCuePath("ja.wav"), std::string(kData) + "/Sounds/ja.wav");
     EXPECT_EQ(layout.backupPath(GameEdition::Spearhead, 2),
               std::string(kData) + "/" + openMohaaHomeId(kHome) + "/unnamedsoldierSH2.cfg");
+    EXPECT_TRUE(layout.engineSettings);
 }
 
 TEST(InstallationLayout, TheFindersWordsFitTheInstallation) {

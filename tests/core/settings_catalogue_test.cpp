@@ -324,3 +324,117 @@ TEST(HeldChoiceTest, FollowsTheLinesTheDocumentHolds) {
 
 }  // namespace
 }  // namespace kornblitz
+
+namespace kornblitz {
+namespace {
+
+// OpenMoHAA's own settings write behind the original game's slots: a
+// document of the original game stays as it was until one of them is written.
+TEST(EngineSettingsTest, LinesGoBehindTheOriginalSlots) {
+    CfgDocument document;
+    document.initialiseDocument();
+    const std::string original = document.sectionText(CfgSection::CvarSection);
+    ASSERT_EQ(document.slotText(CfgSection::CvarSection, kOriginalCvarSlots - 1), " ");
+    ASSERT_EQ(document.slotText(CfgSection::CvarSection, kOriginalCvarSlots), std::nullopt);
+
+    writeNumericSetting(document, kFieldOfView, "95");
+    writeSlotLines(document, kDisplayModeGroup.choices[2].lines);
+    const std::string& cvars = document.sectionText(CfgSection::CvarSection);
+    EXPECT_EQ(cvars, original + "\r\nseta cg_fov 95\r\nseta r_fullscreen 0\r\nseta r_noborder 1\r\n");
+    EXPECT_EQ(heldChoice(document, kDisplayModeGroup), 2u);
+
+    // A section loaded from a shorter backup gets its lines too.
+    document.replaceSectionText(CfgSection::CvarSection, "//\r\nseta sensitivity 5\r\n");
+    writeSlotLines(document, kDisplayModeGroup.standard);
+    EXPECT_EQ(document.slotText(CfgSection::CvarSection, 47), "seta r_fullscreen 1");
+    EXPECT_EQ(document.slotText(CfgSection::CvarSection, 48), "seta r_noborder 0");
+    EXPECT_EQ(document.slotText(CfgSection::CvarSection, 1), "seta sensitivity 5");
+    EXPECT_EQ(heldChoice(document, kDisplayModeGroup), 0u);
+}
+
+// What the engine makes of the lines (openmoh/openmohaa): cg_fov is kept
+// between 65 and 120 with 80 to start; r_mode -2 is the desktop's
+// resolution; r_fullscreen 1 is full screen, else r_noborder 1 a window
+// without frame; full screen is the engine's start value.
+TEST(EngineSettingsTest, FollowTheEnginesRangesAndStartValues) {
+    EXPECT_EQ(kFieldOfView.minimum, 65);
+    EXPECT_EQ(kFieldOfView.maximum, 120);
+    EXPECT_EQ(kFieldOfView.standard, 80);
+    EXPECT_EQ(kFieldOfView.start, 80);
+    EXPECT_EQ(kFieldOfView.cvar, "cg_fov");
+    EXPECT_EQ(kFieldOfView.slot, kOriginalCvarSlots);
+    EXPECT_EQ(kFieldOfView.caption, "Sichtfeld");
+
+    ASSERT_EQ(kDisplayModeGroup.choiceCount, 3u);
+    const char* const expected[][3] = {{"Vollbild", "seta r_fullscreen 1", "seta r_noborder 0"},
+                                       {"Fenster", "seta r_fullscreen 0", "seta r_noborder 0"},
+                                       {"Randlos", "seta r_fullscreen 0", "seta r_noborder 1"}};
+    for (std::size_t i = 0; i < 3; ++i) {
+        const Choice& choice = kDisplayModeGroup.choices[i];
+        EXPECT_EQ(choice.caption, expected[i][0]);
+        ASSERT_EQ(choice.lines.count, 2u);
+        EXPECT_EQ(choice.lines.pairs[0].slot, 47u);
+        EXPECT_EQ(choice.lines.pairs[0].line, expected[i][1]);
+        EXPECT_EQ(choice.lines.pairs[1].slot, 48u);
+        EXPECT_EQ(choice.lines.pairs[1].line, expected[i][2]);
+    }
+    ASSERT_EQ(kDisplayModeGroup.standard.count, 2u);
+    EXPECT_EQ(kDisplayModeGroup.standard.pairs[0].line, "seta r_fullscreen 1");
+    EXPECT_EQ(kDisplayModeGroup.standard.pairs[1].line, "seta r_noborder 0");
+
+    EXPECT_EQ(kDesktopResolution.caption, "Desktop");
+    ASSERT_EQ(kDesktopResolution.lines.count, 1u);
+    EXPECT_EQ(kDesktopResolution.lines.pairs[0].slot, 41u);
+    EXPECT_EQ(kDesktopResolution.lines.pairs[0].line, "seta r_mode -2");
+}
+
+// "Desktop" and a listed resolution replace each other's r_mode line, and the
+// one written last is the one held. The original game's resolutions never
+// hold "Desktop", and "Desktop" takes a cell that was free.
+TEST(EngineSettingsTest, DesktopAndTheListedResolutionsReplaceEachOther) {
+    const SwitchGroup& original = kSwitchGroups[std::size(kSwitchGroups) - 1];
+    const SwitchGroup& openMohaa = kOpenMohaaResolutionGroup;
+    EXPECT_TRUE(original.choices[kDesktopResolutionCell].caption.empty());
+    for (std::size_t i = 0; i < original.choiceCount; ++i) {
+        if (i != kDesktopResolutionCell)
+            EXPECT_EQ(std::string(openMohaa.choices[i].objectName), original.choices[i].objectName);
+    }
+    EXPECT_EQ(std::string(openMohaa.standardName), original.standardName);
+
+    CfgDocument document;
+    document.initialiseDocument();
+    writeSlotLines(document, openMohaa.choices[4].lines);  // 1920 x 1080
+    EXPECT_EQ(heldChoice(document, openMohaa), 4u);
+    writeSlotLines(document, openMohaa.choices[kDesktopResolutionCell].lines);
+    EXPECT_EQ(document.slotText(CfgSection::CvarSection, 41), "seta r_mode -2");
+    EXPECT_EQ(heldChoice(document, openMohaa), kDesktopResolutionCell);
+    EXPECT_EQ(heldChoice(document, original), std::nullopt);
+    writeSlotLines(document, openMohaa.choices[4].lines);
+    EXPECT_EQ(document.slotText(CfgSection::CvarSection, 41), "seta r_mode -1");
+    EXPECT_EQ(heldChoice(document, openMohaa), 4u);
+    writeSlotLines(document, openMohaa.standard);
+    EXPECT_EQ(heldChoice(document, openMohaa), heldChoice(document, original));
+    EXPECT_NE(heldChoice(document, openMohaa), std::nullopt);
+}
+
+// The reset of an OpenMoHAA installation moves the field of view away and
+// back (a scroll bar writes only when it moves) and runs the display mode's
+// "Standard".
+TEST(EngineSettingsTest, ResetWritesTheirStandards) {
+    ASSERT_EQ(std::size(kOpenMohaaStandardReset), 3u);
+    EXPECT_EQ(kOpenMohaaStandardReset[0].action, ResetAction::SetScrollBar);
+    EXPECT_STREQ(kOpenMohaaStandardReset[0].control, kFieldOfView.inputName);
+    EXPECT_NE(kOpenMohaaStandardReset[0].position, kFieldOfView.standard);
+    EXPECT_EQ(kOpenMohaaStandardReset[1].action, ResetAction::SetScrollBar);
+    EXPECT_STREQ(kOpenMohaaStandardReset[1].control, kFieldOfView.inputName);
+    EXPECT_EQ(kOpenMohaaStandardReset[1].position, kFieldOfView.standard);
+    EXPECT_EQ(kOpenMohaaStandardReset[2].action, ResetAction::RunStandard);
+    EXPECT_STREQ(kOpenMohaaStandardReset[2].control, kDisplayModeGroup.standardName);
+    for (const ResetStep& step : kStandardReset) {
+        if (step.control)
+            EXPECT_STRNE(step.control, kFieldOfView.inputName);
+    }
+}
+
+}  // namespace
+}  // namespace kornblitz

@@ -7,6 +7,7 @@
 #include "host/event_pump.h"
 #include "host/file_system.h"
 #include "host/registry.h"
+#include "host/running_games.h"
 
 #include <map>
 #include <tuple>
@@ -113,6 +114,17 @@ public:
     std::map<Key, std::string> values;
     std::set<Key> notText;
     std::vector<std::string> reads;
+};
+
+// Says whether the engine runs as told, and counts how often it was asked.
+class FakeRunningGames final : public RunningGames {
+public:
+    bool openMohaaRunning() override {
+        ++asked;
+        return running;
+    }
+    bool running = false;
+    int asked = 0;
 };
 
 class RecordingBrowser final : public Browser {

@@ -42,7 +42,8 @@ struct FakeServices {
     FakeDialogs dialogs;
     FakeRegistry registry;
     RecordingBrowser browser;
-    Services services{files, cues, wait, pump, dialogs, registry, browser};
+    FakeRunningGames games;
+    Services services{files, cues, wait, pump, dialogs, registry, browser, InstallationLayout::winePrefix(), games};
 };
 
 }  // namespace kornblitz::testing

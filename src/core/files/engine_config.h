@@ -18,6 +18,17 @@ namespace kornblitz {
 // yet, `ours` is the file.
 std::string mergeIntoEngineConfig(std::optional<std::string_view> engineConfig, std::string_view ours);
 
+// Asked before a save while the engine runs: it writes its whole config
+// anew whenever an archived setting, a bind or an alias changes in the game
+// (openmoh/openmohaa code/qcommon/common.c, Com_WriteConfiguration, every
+// frame), and reads it only at its start.
+inline constexpr std::string_view kRunningGameTitle = "OpenMoHAA läuft";
+inline constexpr std::string_view kRunningGameQuestion =
+    "OpenMoHAA läuft gerade. Das laufende Spiel schreibt seine Konfiguration „omconfig.cfg“ "
+    "jedes Mal neu, wenn darin eine Einstellung oder Taste geändert wird, und überschreibt damit, "
+    "was Kornblitz jetzt speichert. Die gespeicherten Werte gelten erst beim nächsten Start des "
+    "Spiels; am sichersten ist es, das Spiel vorher zu beenden.\n\nTrotzdem speichern?";
+
 // `autoexec` without its lines that say `line` (case and blanks aside), or
 // no value when none does. Every other byte stays.
 std::optional<std::string> withoutExecLine(std::string_view autoexec, std::string_view line);

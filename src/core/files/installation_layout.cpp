@@ -88,7 +88,8 @@ const InstallationLayout& InstallationLayout::winePrefix() {
                                            false,
                                            "",
                                            "",
-                                           &kOriginalBindKeys};
+                                           &kOriginalBindKeys,
+                                           false};
     return layout;
 }
 
@@ -102,7 +103,7 @@ InstallationLayout InstallationLayout::openMoHAA(const std::string& home, const 
             "omconfig.cfg", "omconfig.vor-kornblitz.cfg",
             // The engine must go on writing it.
             false, &kOpenMohaaKeyNames, true, "exec configs/kornblitz.cfg", "kornblitz.cfg",
-            &kOpenMohaaBindKeys};
+            &kOpenMohaaBindKeys, true};
 }
 
 std::string InstallationLayout::modFolder(const std::string& root, GameEdition edition) const {

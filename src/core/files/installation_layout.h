@@ -40,6 +40,9 @@ struct InstallationLayout {
     std::string formerConfigName;
     // What the keys of the picture bind there.
     const BindKeys* bindKeys = &kOriginalBindKeys;
+    // The engine's own settings are offered (field of view, desktop
+    // resolution, display mode): their lines lie behind the original game's.
+    bool engineSettings = false;
 
     // The original game in a Wine prefix (the layout until one is chosen).
     static const InstallationLayout& winePrefix();

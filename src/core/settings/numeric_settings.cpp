@@ -32,7 +32,7 @@ std::string_view speakerCaption(int position) {
 }
 
 void writeNumericSetting(CfgDocument& document, const NumericSetting& setting, std::string_view value) {
-    document.setSlot(CfgSection::CvarSection, setting.slot, cvarLine(setting.cvar, value));
+    writeCvarSlot(document, setting.slot, cvarLine(setting.cvar, value));
 }
 
 }  // namespace kornblitz

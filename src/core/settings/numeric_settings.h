@@ -99,6 +99,14 @@ inline constexpr NumericSetting kNumericSettings[] = {
 };
 static_assert(std::size(kNumericSettings) == 9);
 
+// OpenMoHAA's field of view, offered only in its installations (slot 46, behind
+// the original game's). The engine keeps cg_fov between 65 and 120 and
+// starts from 80 (code/cgame/cg_main.c, cg_view.c).
+inline constexpr NumericSetting kFieldOfView{
+    "Sichtfeld", "Blickwinkel im Spiel in Grad", "fieldOfViewGroup", {312, 769, 289, 89},
+    NumericInput::ScrollBar, "fieldOfViewScrollBar", nullptr, "fieldOfViewDisplayLabel", NumericDisplay::Number, true,
+    "fieldOfViewStandardButton", 65, 120, 80, 80, {}, 46, "cg_fov"};
+
 constexpr const NumericSetting& numeric(NumericId id) { return kNumericSettings[static_cast<std::size_t>(id)]; }
 
 // Shown by the speaker setting instead of its number.
@@ -117,7 +125,8 @@ std::vector<std::string> buildValueList(const ValueList& list);
 // The speaker display's caption for a scroll bar position; empty outside 0 to 3.
 std::string_view speakerCaption(int position);
 
-// Writes "seta " + cvar + blank + value into the setting's slot.
+// Writes "seta " + cvar + blank + value into the setting's slot (added when
+// it lies behind the original ones).
 void writeNumericSetting(CfgDocument& document, const NumericSetting& setting, std::string_view value);
 
 }  // namespace kornblitz

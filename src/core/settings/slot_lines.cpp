@@ -13,9 +13,15 @@ std::string cvarLine(std::string_view cvar, std::string_view value) {
     return line;
 }
 
+void writeCvarSlot(CfgDocument& document, std::size_t slot, std::string_view line) {
+    if (slot >= kOriginalCvarSlots)
+        document.addSlot(CfgSection::CvarSection, slot);
+    document.setSlot(CfgSection::CvarSection, slot, line);
+}
+
 void writeSlotLines(CfgDocument& document, const SlotLines& lines) {
     for (const SlotLine& pair : lines)
-        document.setSlot(CfgSection::CvarSection, pair.slot, pair.line);
+        writeCvarSlot(document, pair.slot, pair.line);
 }
 
 }  // namespace kornblitz

@@ -18,13 +18,18 @@ struct Box {
     int height;
 };
 
+// The cvar section's slots of the original game's config. Lines behind them
+// belong to settings only some installations offer: their slots are added
+// when first written, so that the others' text stays as it was.
+inline constexpr std::size_t kOriginalCvarSlots = 46;
+
 // One whole line for one slot of the cvar section.
 struct SlotLine {
     std::size_t slot;
     std::string_view line;
 };
 
-// The lines one button writes, in the order they are written (one or three).
+// The lines one button writes, in the order they are written (one to three).
 struct SlotLines {
     std::array<SlotLine, 3> pairs{};
     std::size_t count = 0;
@@ -41,6 +46,14 @@ constexpr SlotLines lines(SlotLine only) {
     return result;
 }
 
+constexpr SlotLines lines(SlotLine first, SlotLine second) {
+    SlotLines result;
+    result.pairs[0] = first;
+    result.pairs[1] = second;
+    result.count = 2;
+    return result;
+}
+
 constexpr SlotLines lines(SlotLine first, SlotLine second, SlotLine third) {
     SlotLines result;
     result.pairs[0] = first;
@@ -52,6 +65,10 @@ constexpr SlotLines lines(SlotLine first, SlotLine second, SlotLine third) {
 
 // "seta " + cvar + blank + value: the form of every setting line.
 std::string cvarLine(std::string_view cvar, std::string_view value);
+
+// Writes one line into the cvar section; a slot behind the original ones is
+// added first.
+void writeCvarSlot(CfgDocument& document, std::size_t slot, std::string_view line);
 
 void writeSlotLines(CfgDocument& document, const SlotLines& lines);
 

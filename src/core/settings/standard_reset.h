@@ -73,4 +73,12 @@ inline constexpr ResetStep kStandardReset[] = {
 };
 static_assert(std::size(kStandardReset) == 41);
 
+// Run after kStandardReset where the installation offers OpenMoHAA's own
+// settings; elsewhere their lines stay out of the config.
+inline constexpr ResetStep kOpenMohaaStandardReset[] = {
+    {ResetAction::SetScrollBar, "fieldOfViewScrollBar", 81, 0, {}},
+    {ResetAction::SetScrollBar, "fieldOfViewScrollBar", 80, 0, {}},
+    {ResetAction::RunStandard, "displayModeStandardButton", 0, 0, {}},  // Anzeigemodus
+};
+
 }  // namespace kornblitz

@@ -235,6 +235,34 @@ inline constexpr SwitchGroup kSwitchGroups[] = {
 };
 static_assert(std::size(kSwitchGroups) == 25);
 
+// --- OpenMoHAA's own settings, offered only in its installations ---
+
+// The engine's desktop resolution (r_mode -2, code/sdl/sdl_glimp.c): in the
+// slot where the listed resolutions write r_mode -1, so that either choice
+// replaces the other, and none of them is held while the other's line is there.
+inline constexpr Choice kDesktopResolution{"resolutionDesktopButton", "Desktop", lines({41, "seta r_mode -2"})};
+// "Desktop" takes the grid's first free cell.
+inline constexpr std::size_t kDesktopResolutionCell = 13;
+
+constexpr SwitchGroup withChoice(SwitchGroup group, std::size_t index, Choice choice) {
+    group.choices[index] = choice;
+    return group;
+}
+
+// The resolutions as an OpenMoHAA installation shows them.
+inline constexpr SwitchGroup kOpenMohaaResolutionGroup =
+    withChoice(kSwitchGroups[std::size(kSwitchGroups) - 1], kDesktopResolutionCell, kDesktopResolution);
+
+// Full screen, a window, or a window without frame (r_fullscreen, r_noborder;
+// code/sdl/sdl_glimp.c): lines behind the original game's, the engine's own
+// start values as standard.
+inline constexpr SwitchGroup kDisplayModeGroup = threeSlotGroup(
+    "Anzeigemodus", "displayModeGroup", {608, 769, 137, 89},
+    {{{"displayModeFullScreenButton", "Vollbild", lines({47, "seta r_fullscreen 1"}, {48, "seta r_noborder 0"})},
+      {"displayModeWindowButton", "Fenster", lines({47, "seta r_fullscreen 0"}, {48, "seta r_noborder 0"})},
+      {"displayModeBorderlessButton", "Randlos", lines({47, "seta r_fullscreen 0"}, {48, "seta r_noborder 1"})}}},
+    "displayModeStandardButton", lines({47, "seta r_fullscreen 1"}, {48, "seta r_noborder 0"}));
+
 // The group whose "Standard" button has this object name, or null.
 const SwitchGroup* findSwitchGroupByStandard(std::string_view standardName);
 

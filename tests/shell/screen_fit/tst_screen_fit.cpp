@@ -8,6 +8,7 @@
 #include "shell/addon_prompt.h"
 #include "shell/finder_window.h"
 #include "shell/window_fit.h"
+#include "files/installation_layout.h"
 #include "support/fake_services.h"
 #include "support/window_test_main.h"
 
@@ -44,6 +45,7 @@ private slots:
     void windowsFitTheAvailableArea_data();
     void windowsFitTheAvailableArea();
     void everyControlOfTheMainWindowCanBeReached();
+    void anOpenMohaaWindowFitsWithItsOwnRow();
     void focusAndWheelScrollTheMainWindow();
     void picturesCarryTheScreensPixelRatio();
     void iconsAreDrawnAtTheScreensPixelRatio();
@@ -205,6 +207,35 @@ void TestScreenFit::windowsFitTheAvailableArea() {
                  qPrintable(window));
         QVERIFY2(std::abs(offCentre.y()) <= 1 || shownWindow->frameGeometry().top() == available().top(),
                  qPrintable(window));
+    }
+}
+
+// The installation is chosen once the window is built; shown, it grows by the
+// row of the engine's own settings, fits the screen or scrolls, and every
+// control of that row can be brought into view.
+void TestScreenFit::anOpenMohaaWindowFitsWithItsOwnRow() {
+    testing::FakeServices fakes;
+    InstallationLayout layout = InstallationLayout::winePrefix();
+    Services services{fakes.files, fakes.cues, fakes.wait, fakes.pump, fakes.dialogs, fakes.registry, fakes.browser,
+                      layout};
+    MainWindow main(services);
+    layout = InstallationLayout::openMoHAA("/home/s/.openmohaa", "/home/s/.local/share/Kornblitz");
+    main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    QScrollArea* area = windowScrollArea(&main);
+    const QSize content = area->widget()->size();
+    QCOMPARE(content.width(), 1503);
+    QVERIFY(content.height() > 770);
+    QVERIFY(available().contains(main.frameGeometry()));
+    const QMargins frame = main.windowHandle()->frameMargins();
+    QCOMPARE(main.size(), fitsWithFrame(content, frame) ? content : fittedClientSize(content, frame, available()));
+    for (const char* name : {"fieldOfViewScrollBar", "fieldOfViewStandardButton", "displayModeFullScreenButton",
+                             "displayModeBorderlessButton", "displayModeStandardButton", "resolutionDesktopButton"}) {
+        auto* control = area->widget()->findChild<QWidget*>(QString::fromLatin1(name));
+        QVERIFY2(control && control->isVisible(), name);
+        area->ensureWidgetVisible(control);
+        const QRect inViewport(control->mapTo(area->viewport(), QPoint(0, 0)), control->size());
+        QVERIFY2(area->viewport()->rect().contains(inViewport), name);
     }
 }
 

@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "host/running_games.h"
+
+#include <string>
+#include <string_view>
+
+#include <sys/types.h>
+
+namespace kornblitz {
+
+// Whether a program's file name is one of the OpenMoHAA engine's: the client
+// "openmohaa", the server "omohaaded" and the launchers
+// "launch_openmohaa_base", "_spearhead", "_breakthrough", also with the
+// architecture the releases of late 2024 and early 2025 put behind the name
+// ("openmohaa.x86_64") and with the debug builds' "-dbg". A name the kernel
+// cut to its 15 characters (a process's comm) counts when it is the start of one.
+bool isOpenMohaaProgramName(std::string_view name, bool mayBeCut = false);
+
+// Looks through the process folders of `procRoot` (normally /proc) for a
+// process whose real user is `user` and whose program is one of the engine's:
+// the name of the file /proc/<pid>/exe leads to, or its comm.
+class ProcRunningGames final : public RunningGames {
+public:
+    explicit ProcRunningGames(std::string procRoot = "/proc");
+    ProcRunningGames(std::string procRoot, uid_t user);
+
+    bool openMohaaRunning() override;
+
+private:
+    std::string m_procRoot;
+    uid_t m_user;
+};
+
+}  // namespace kornblitz

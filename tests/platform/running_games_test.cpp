@@ -1,0 +1,129 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/running_games.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include <unistd.h>
+
+namespace kornblitz {
+namespace {
+
+struct NameCase {
+    const char* name;
+    bool cut;
+    bool engine;
+};
+
+// The engine's programs (openmoh/openmohaa cmake/identity.cmake,
+// cmake/launcher.cmake; ".x86_64" from commit 764b95f6 until da9979f8,
+// "-dbg" from cmake/compilers/all.cmake), and names that only look alike.
+TEST(OpenMohaaProgramName, KnowsTheEnginesProgramsOnly) {
+    const NameCase cases[] = {
+        {"openmohaa", false, true},
+        {"omohaaded", false, true},
+        {"launch_openmohaa_base", false, true},
+        {"launch_openmohaa_spearhead", false, true},
+        {"launch_openmohaa_breakthrough", false, true},
+        {"openmohaa.x86_64", false, true},
+        {"omohaaded.aarch64", false, true},
+        {"launch_openmohaa_base.x86_64", false, true},
+        {"openmohaa-dbg", false, true},
+        {"openmohaa.x86_64-dbg", false, true},
+        {"openmohaa.exe", true, true},  // the Windows build under Wine, by its comm
+        {"launch_openmoha", true, true},  // a launcher's comm, cut to 15 characters
+        {"launch_openmoha", false, false},
+        {"openmohaa-launcher", false, false},
+        {"openmohaa2", false, false},
+        {"kornblitz", false, false},
+        {"mohaa", false, false},
+        {"MOHAA.exe", true, false},
+        {"wine64-preloader", false, false},
+        {"", true, false},
+        {"openmoh", true, false},  // short, so not cut
+    };
+    for (const NameCase& c : cases)
+        EXPECT_EQ(isOpenMohaaProgramName(c.name, c.cut), c.engine) << c.name << (c.cut ? " (comm)" : "");
+}
+
+// A folder laid out as /proc: one folder per process with its status, comm
+// and exe link.
+class ProcScanTest : public ::testing::Test {
+protected:
+    void addProcess(const char* pid, unsigned realUser, const char* exeTarget, const char* comm,
+                    unsigned effectiveUser = 0) {
+        const QString folder = m_root.path() + QLatin1Char('/') + QLatin1String(pid);
+        ASSERT_TRUE(QDir().mkpath(folder));
+        write(folder + QStringLiteral("/status"),
+              "Name:\t" + std::string(comm) + "\nUmask:\t0022\nState:\tS (sleeping)\nUid:\t" +
+                  std::to_string(realUser) + "\t" + std::to_string(effectiveUser ? effectiveUser : realUser) +
+                  "\t0\t0\nGid:\t100\t100\t100\t100\n");
+        write(folder + QStringLiteral("/comm"), std::string(comm) + "\n");
+        if (exeTarget)
+            ASSERT_EQ(::symlink(exeTarget, (folder + QStringLiteral("/exe")).toLocal8Bit().constData()), 0);
+    }
+    static void write(const QString& path, const std::string& text) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text.data(), static_cast<qint64>(text.size()));
+    }
+    bool running(unsigned user = kUser) {
+        return ProcRunningGames(m_root.path().toStdString(), static_cast<uid_t>(user)).openMohaaRunning();
+    }
+
+    static constexpr unsigned kUser = 1000;
+    QTemporaryDir m_root;
+};
+
+TEST_F(ProcScanTest, FindsTheEngineOfThisUserByItsProgramFile) {
+    addProcess("1", 0, "/usr/lib/systemd/systemd", "systemd");
+    addProcess("812", kUser, "/usr/bin/bash", "bash");
+    write(m_root.path() + QStringLiteral("/self"), "");
+    write(m_root.path() + QStringLiteral("/uptime"), "1.0 1.0\n");
+    EXPECT_FALSE(running());
+
+    addProcess("4711", kUser, "/home/spieler/Spiele/openmohaa/openmohaa.x86_64", "openmohaa.x86_6");
+    EXPECT_TRUE(running());
+    // Another user's game does not write into this user's home.
+    EXPECT_FALSE(running(1001));
+}
+
+TEST_F(ProcScanTest, TheRealUserCounts) {
+    addProcess("4711", 1001, "/usr/games/omohaaded", "omohaaded", kUser);
+    EXPECT_FALSE(running());
+    EXPECT_TRUE(running(1001));
+}
+
+// A program replaced on disk while it runs.
+TEST_F(ProcScanTest, AReplacedProgramFile) {
+    addProcess("200", kUser, "/usr/games/openmohaa (deleted)", "openmohaa");
+    EXPECT_TRUE(running());
+}
+
+// A process whose link cannot be read: its comm, cut by the kernel, says what it is.
+TEST_F(ProcScanTest, AnUnreadableLinkByTheComm) {
+    addProcess("300", kUser, nullptr, "launch_openmoha");
+    EXPECT_TRUE(running());
+}
+
+// A name only its comm gives away: the engine's Windows build under Wine.
+TEST_F(ProcScanTest, WindowsBuildUnderWineByItsComm) {
+    addProcess("900", kUser, "/usr/lib/wine/wine64-preloader", "openmohaa.exe");
+    EXPECT_TRUE(running());
+}
+
+TEST_F(ProcScanTest, NoFolderNoGame) {
+    EXPECT_FALSE(ProcRunningGames(m_root.path().toStdString() + "/missing", kUser).openMohaaRunning());
+    EXPECT_FALSE(running());
+}
+
+// The real /proc of this test: the test itself is no game.
+TEST(ProcRunningGamesOnThisMachine, TheTestIsNoGame) { EXPECT_FALSE(ProcRunningGames().openMohaaRunning()); }
+
+}  // namespace
+}  // namespace kornblitz
