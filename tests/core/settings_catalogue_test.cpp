@@ -396,8 +396,9 @@ TEST(EngineSettingsTest, DesktopAndTheListedResolutionsReplaceEachOther) {
     const SwitchGroup& openMohaa = kOpenMohaaResolutionGroup;
     EXPECT_TRUE(original.choices[kDesktopResolutionCell].caption.empty());
     for (std::size_t i = 0; i < original.choiceCount; ++i) {
-        if (i != kDesktopResolutionCell)
+        if (i != kDesktopResolutionCell) {
             EXPECT_EQ(std::string(openMohaa.choices[i].objectName), original.choices[i].objectName);
+        }
     }
     EXPECT_EQ(std::string(openMohaa.standardName), original.standardName);
 
@@ -431,8 +432,9 @@ TEST(EngineSettingsTest, ResetWritesTheirStandards) {
     EXPECT_EQ(kOpenMohaaStandardReset[2].action, ResetAction::RunStandard);
     EXPECT_STREQ(kOpenMohaaStandardReset[2].control, kDisplayModeGroup.standardName);
     for (const ResetStep& step : kStandardReset) {
-        if (step.control)
+        if (step.control) {
             EXPECT_STRNE(step.control, kFieldOfView.inputName);
+        }
     }
 }
 
