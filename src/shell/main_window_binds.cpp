@@ -364,7 +364,7 @@ void MainWindow::showBindEditor() {
 void MainWindow::onBindLineChanged() { m_bindPreview->setText(m_bindLineEdit->text()); }
 
 void MainWindow::onWriteBind() {
-    writeBind(m_bindEditor, m_document, m_services.cues, *m_services.layout.bindKeys);
+    writeBind(m_bindEditor, m_document, m_services.cues, m_services.layout);
     showBindEditor();
 }
 

@@ -16,6 +16,10 @@ namespace {
 using testing::RecordingCuePlayer;
 
 const std::string kJa = "C:\\Windows\\SOUNDS\\ja.wav";
+const InstallationLayout kOpenMohaa =
+    InstallationLayout::openMoHAA("/home/spieler/.openmohaa", "/home/spieler/.local/share/Kornblitz");
+const std::string kOpenMohaaJa = "/home/spieler/.local/share/Kornblitz/Sounds/ja.wav";
+const std::string kOpenMohaaNein = "/home/spieler/.local/share/Kornblitz/Sounds/nein.wav";
 const std::string kNein = "C:\\Windows\\SOUNDS\\nein.wav";
 
 std::vector<std::string> lines(const std::string& text) {
@@ -146,25 +150,42 @@ TEST_F(WriteBindTest, OpenMohaasOwnKeysGetLinesBehindTheOriginalOnes) {
                                        std::pair{"bind \xF6", "reload"}}) {
         editor.selectKey(key);
         editor.selectCommand(command);
-        EXPECT_EQ(writeBind(editor, document, cues, kOpenMohaaBindKeys), BindWriteResult::Written) << key;
+        EXPECT_EQ(writeBind(editor, document, cues, kOpenMohaa), BindWriteResult::Written) << key;
     }
     const std::string section = document.sectionText(CfgSection::BindSection);
     EXPECT_EQ(section.substr(0, original.size()), original);
     EXPECT_EQ(section.substr(original.size()), "bind SCROLLOCK \"kill\"\r\n \r\nbind \xF6 \"reload\"\r\n");
-    EXPECT_EQ(cues.played, (std::vector<std::string>{kJa, kJa, kJa}));
+    EXPECT_EQ(cues.played, (std::vector<std::string>{kOpenMohaaJa, kOpenMohaaJa, kOpenMohaaJa}));
 
     editor.selectKey("bind \xFC");
     editor.selectCommand("+use");
-    writeBind(editor, document, cues, kOpenMohaaBindKeys);
+    writeBind(editor, document, cues, kOpenMohaa);
     EXPECT_EQ(line(99), "bind \xFC \"+use\"");
     EXPECT_EQ(lines(document.sectionText(CfgSection::BindSection)).size(), lines(section).size());
+}
+
+// The cues of a bind come from the installation's own sound folder: an
+// OpenMoHAA home has no C:\Windows\SOUNDS.
+TEST_F(WriteBindTest, CuesComeFromTheInstallationsSoundFolder) {
+    const InstallationLayout& wine = InstallationLayout::winePrefix();
+    for (const InstallationLayout* layout : {&wine, &kOpenMohaa}) {
+        cues.played.clear();
+        writeBind(editor, document, cues, *layout);
+        editor.selectKey("bind w");
+        editor.selectCommand("+forward");
+        EXPECT_EQ(writeBind(editor, document, cues, *layout), BindWriteResult::Written);
+        EXPECT_EQ(cues.played, (std::vector<std::string>{layout->soundCuePath("nein.wav"), layout->soundCuePath("ja.wav")}));
+    }
+    EXPECT_EQ(kOpenMohaa.soundCuePath("ja.wav"), kOpenMohaaJa);
+    EXPECT_EQ(kOpenMohaa.soundCuePath("nein.wav"), kOpenMohaaNein);
+    EXPECT_EQ(wine.soundCuePath("nein.wav"), kNein);
 }
 
 TEST_F(WriteBindTest, AnOwnKeysLineFollowsAShortOrUnterminatedSection) {
     document.replaceSectionText(CfgSection::BindSection, "unbindall\r\nbind w \"+forward\"");
     editor.selectKey("bind SCROLLOCK");
     editor.selectCommand("kill");
-    writeBind(editor, document, cues, kOpenMohaaBindKeys);
+    writeBind(editor, document, cues, kOpenMohaa);
     const std::string section = document.sectionText(CfgSection::BindSection);
     const std::string start = "unbindall\r\nbind w \"+forward\"\r\n \r\n";
     EXPECT_EQ(section.substr(0, start.size()), start);

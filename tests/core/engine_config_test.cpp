@@ -1,10 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "files/config_writer.h"
 #include "files/engine_config.h"
+#include "settings/numeric_settings.h"
+#include "settings/switch_settings.h"
+#include "support/fake_host.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cctype>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -76,7 +81,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<MergeCase>& info) { return std::string(info.param.name); });
 
 // A small model of what the engine holds after running config text: binds,
-// cvars (names without regard to case) and aliases, one command at a time.
+// cvars (names without regard to case) and aliases, one command at a time;
+// "exec" runs a file the reader gives.
 struct EngineState {
     std::map<std::string, std::string> binds;
     std::map<std::string, std::string> cvars;
@@ -113,7 +119,9 @@ std::vector<std::string> tokens(const std::string& command) {
     return result;
 }
 
-void run(EngineState& state, const std::string& text) {
+using FileReader = std::function<std::optional<std::string>(const std::string&)>;
+
+void run(EngineState& state, const std::string& text, const FileReader& read = {}, int depth = 0) {
     std::string command;
     bool quoted = false;
     const auto execute = [&] {
@@ -132,6 +140,10 @@ void run(EngineState& state, const std::string& text) {
             state.cvars[lower(t[1])] = t[2];
         else if (name == "alias" && t.size() >= 3)
             state.aliases[t[1]] = t[2];
+        else if (name == "exec" && t.size() >= 2 && read && depth < 8) {
+            if (const std::optional<std::string> file = read(t[1]))
+                run(state, *file, read, depth + 1);
+        }
     };
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
@@ -175,6 +187,106 @@ TEST(MergeIntoEngineConfig, OneRunOfTheResultHoldsWhatTheOldFileThenOursHeld) {
 TEST(MergeIntoEngineConfig, ASecondSaveChangesNothing) {
     const std::string once = mergeIntoEngineConfig(std::string("seta fps 1\nbind x kill\n"), kOurs);
     EXPECT_EQ(mergeIntoEngineConfig(once, kOurs), once);
+}
+
+// The engine's start in a home (openmoh/openmohaa code/qcommon/common.c:1783,
+// 1837, 1859): default.cfg, then its own config, then autoexec.cfg, each from
+// the mod folder; "exec" runs another file of it. While it runs it writes its
+// whole state back into its config (Com_WriteConfiguration, common.c:2121).
+class EngineStartTest : public ::testing::Test {
+protected:
+    const std::string home = "/home/spieler/.openmohaa";
+    const std::string mod = home + "/main/";
+    InstallationLayout layout = InstallationLayout::openMoHAA(home, "/home/spieler/.local/share/Kornblitz");
+    testing::FakeFileSystem files;
+    testing::RecordingCuePlayer cues;
+    testing::CountingPump pump;
+    CfgDocument document;
+
+    void SetUp() override { document.initialiseDocument(); }
+
+    EngineState start() {
+        EngineState state;
+        const auto read = [this](const std::string& name) -> std::optional<std::string> {
+            const auto file = files.files.find(mod + name);
+            return file == files.files.end() ? std::nullopt : std::optional<std::string>(file->second);
+        };
+        for (const char* file : {"default.cfg", "configs/omconfig.cfg", "autoexec.cfg"})
+            run(state, "exec " + std::string(file), read);
+        return state;
+    }
+
+    // What the engine writes: every bind, cvar and alias it holds.
+    void engineWritesItsConfig(const EngineState& state) {
+        std::string text = "unbindall\n";
+        for (const auto& [key, command] : state.binds)
+            text += "bind " + key + " \"" + command + "\"\n";
+        for (const auto& [name, value] : state.cvars)
+            text += "seta " + name + " \"" + value + "\"\n";
+        for (const auto& [name, command] : state.aliases)
+            text += "alias " + name + " \"" + command + "\"\n";
+        files.files[mod + "configs/omconfig.cfg"] = text;
+    }
+
+    void save() { ConfigWriter(files, cues, pump, layout).saveEditionCfg(GameEdition::AlliedAssault, document, home); }
+};
+
+// Kornblitz's values reach the game once, at the start after a save; what the
+// player then changes in the game stays, start after start, and what the
+// player had set that Kornblitz does not set stays too. An earlier version's
+// exec line, which ran its values at every start, is gone.
+TEST_F(EngineStartTest, KornblitzsValuesApplyOnceAndThePlayersStay) {
+    files.files[mod + "configs/omconfig.cfg"] =
+        "unbindall\nbind w \"+forward\"\nbind MOUSE4 \"+use\"\nseta sensitivity \"7\"\nseta cg_fov \"90\"\n"
+        "seta name \"Spieler\"\nalias hallo \"say hallo\"\n";
+    files.files[mod + "autoexec.cfg"] = "seta cl_maxpackets \"100\"\nexec configs/kornblitz.cfg\n";
+    files.files[mod + "configs/kornblitz.cfg"] = std::string(kOwnFirstLine) + "\r\nseta sensitivity 2\r\n";
+    const EngineState before = start();
+    EXPECT_EQ(before.cvars.at("sensitivity"), "2");
+
+    writeNumericSetting(document, numeric(NumericId::Sensitivity), "5.000000");
+    writeNumericSetting(document, kFieldOfView, "100");
+    writeSlotLines(document, kDisplayModeGroup.choices[2].lines);
+    writeSlotLines(document, kOpenMohaaResolutionGroup.choices[kDesktopResolutionCell].lines);
+    document.setSlot(CfgSection::BindSection, 20, "bind x \"+attackprimary\"");
+    save();
+
+    EngineState first = start();
+    EXPECT_EQ(first.cvars.at("sensitivity"), "5.000000");
+    EXPECT_EQ(first.cvars.at("cg_fov"), "100");
+    EXPECT_EQ(first.cvars.at("r_fullscreen"), "0");
+    EXPECT_EQ(first.cvars.at("r_noborder"), "1");
+    EXPECT_EQ(first.cvars.at("r_mode"), "-2");
+    EXPECT_EQ(first.cvars.at("name"), "Spieler");
+    EXPECT_EQ(first.cvars.at("cl_maxpackets"), "100");
+    EXPECT_EQ(first.aliases.at("hallo"), "say hallo");
+    // Kornblitz's binds are the whole set: its text starts with unbindall.
+    EXPECT_EQ(first.binds.at("x"), "+attackprimary");
+    EXPECT_EQ(first.binds.count("mouse4"), 0u);
+    EXPECT_EQ(files.files.count(mod + "configs/kornblitz.cfg"), 0u);
+
+    // The player changes settings in the game, which writes its config.
+    first.cvars["sensitivity"] = "3";
+    first.cvars["cg_fov"] = "110";
+    first.binds["mouse4"] = "+use";
+    engineWritesItsConfig(first);
+    for (int restart = 0; restart < 2; ++restart) {
+        EngineState later = start();
+        EXPECT_EQ(later.cvars.at("sensitivity"), "3");
+        EXPECT_EQ(later.cvars.at("cg_fov"), "110");
+        EXPECT_EQ(later.binds.at("mouse4"), "+use");
+        EXPECT_EQ(later.cvars.at("r_noborder"), "1");
+        EXPECT_TRUE(later == first);
+        engineWritesItsConfig(later);
+    }
+
+    // The next save applies Kornblitz's values once more, and only them.
+    save();
+    const EngineState again = start();
+    EXPECT_EQ(again.cvars.at("sensitivity"), "5.000000");
+    EXPECT_EQ(again.cvars.at("cg_fov"), "100");
+    EXPECT_EQ(again.cvars.at("name"), "Spieler");
+    EXPECT_EQ(again.binds.count("mouse4"), 0u);
 }
 
 struct ExecLineCase {

@@ -4,7 +4,6 @@
 #include "binds/bind_line.h"
 #include "binds/bind_slots.h"
 #include "document/cfg_document.h"
-#include "files/sound_directory.h"
 #include "host/cue_player.h"
 
 namespace kornblitz {
@@ -27,17 +26,19 @@ void BindEditor::clearBindEditor() {
 
 void BindEditor::compose() { m_line = composeBindLine(m_key, m_command); }
 
-BindWriteResult writeBind(BindEditor& editor, CfgDocument& document, CuePlayer& cues, const BindKeys& keys) {
+BindWriteResult writeBind(BindEditor& editor, CfgDocument& document, CuePlayer& cues,
+                          const InstallationLayout& layout) {
+    const BindKeys& keys = *layout.bindKeys;
     const bool incomplete =
         editor.bindLine().empty() || editor.bindKey().empty() || editor.actionCommand().empty();
     // A key without a line of its own is refused like an incomplete bind:
     // answering "ja.wav" would tell the user a bind was kept that is lost.
     const std::optional<std::size_t> slot = incomplete ? std::nullopt : keys.slot(editor.bindKey());
     if (!slot) {
-        cues.playCue(soundCuePath("nein.wav"));
+        cues.playCue(layout.soundCuePath("nein.wav"));
         return BindWriteResult::Refused;
     }
-    cues.playCue(soundCuePath("ja.wav"));
+    cues.playCue(layout.soundCuePath("ja.wav"));
     if (*slot >= kFirstBindSlot + kBindSlotTable.size())
         document.addSlot(CfgSection::BindSection, *slot);
     document.setSlot(CfgSection::BindSection, *slot, editor.bindLine());

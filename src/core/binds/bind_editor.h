@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "binds/bind_keys.h"
+#include "files/installation_layout.h"
 
 #include <string>
 #include <string_view>
@@ -37,9 +37,9 @@ enum class BindWriteResult { Written, Refused };
 // "In cfg schreiben": writes the bind line into its key's slot, plays
 // "ja.wav" and clears the editor. Nothing chosen, a part missing or a key
 // without a slot plays "nein.wav" and leaves document and editor as they are.
-// `keys` are the installation's: a line behind the original ones is added
-// when its key is first bound.
+// The keys and the cues are the installation's: a line behind the original
+// ones is added when its key is first bound.
 BindWriteResult writeBind(BindEditor& editor, CfgDocument& document, CuePlayer& cues,
-                          const BindKeys& keys = kOriginalBindKeys);
+                          const InstallationLayout& layout = InstallationLayout::winePrefix());
 
 }  // namespace kornblitz

@@ -165,7 +165,7 @@ void TestOpenMohaaHome::scrollLockAndTheUmlautsBindTheirOwnKeys() {
         click(QStringLiteral("Verwenden"));
         click(QStringLiteral("writeBindButton"));
     }
-    QVERIFY(QString::fromStdString(m_fakes->cues.played.back()).endsWith(QStringLiteral("ja.wav")));
+    QCOMPARE(m_fakes->cues.played.back(), m_layout.soundCuePath("ja.wav"));
     QTest::mouseClick(mainButton("saveAlliedAssaultButton"), Qt::LeftButton);
     const std::string config = file(kHome + "/main/configs/omconfig.cfg");
     for (const char* line : {"bind SCROLLOCK \"+use\"\r\n", "bind WORLD_47 \"+use\"\r\n", "bind WORLD_51 \"+use\"\r\n"})
