@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/application_flow.h"
 
+#include "shell/accessible_roles.h"
 #include "shell/artwork.h"
 #include "shell/error_box.h"
 #include "shell/main_window.h"
@@ -127,6 +128,7 @@ int runKornblitz(Services& services, const std::function<int()>& eventLoop,
                  const StartHooks& hooks) {
     QCoreApplication::setApplicationName(QStringLiteral("Kornblitz"));
     QGuiApplication::setDesktopFileName(QStringLiteral(KORNBLITZ_DESKTOP_ID));
+    installAccessibleCorrections();
     std::unique_ptr<ApplicationFlow> flow;
     bool started = false;
     runGuarded(services.dialogs, nullptr, [&] {

@@ -2,6 +2,7 @@
 #include "shell/model_chooser.h"
 
 #include "models/player_model.h"
+#include "shell/accessible_roles.h"
 #include "shell/chooser_pictures.h"
 #include "shell/desktop.h"
 #include "shell/error_box.h"
@@ -219,6 +220,7 @@ void ModelChooser::createGrids() {
         portrait->setGeometry(QRect(gridPlace(model.side, model.row, model.column), QSize(55, 103)));
         portrait->setScaledContents(true);
         portrait->setToolTip(name);
+        setAccessibleSelected(portrait, false);
         drawWhenShown(portrait, [&model](qreal ratio) { return portraitPicture(model, ratio); });
     }
     // Not a choice: a picture that fills the one free place and reacts to nothing.
@@ -271,6 +273,12 @@ void ModelChooser::chooseModel(std::size_t modelRow) {
     const bool allied = model.side == ModelSide::Allied;
     (allied ? m_alliedTag : m_axisTag)->setText(QString::fromLatin1(model.tag));
     (allied ? m_alliedName : m_axisName)->setText(QString::fromUtf8(model.displayName));
+    // A screen reader on the portraits hears which one is the side's choice.
+    const QString chosen = QString::fromLatin1(model.image);
+    for (Portrait* portrait : findChildren<Portrait*>()) {
+        if (portrait->side() == model.side)
+            setAccessibleSelected(portrait, portrait->objectName() == chosen);
+    }
 }
 
 void ModelChooser::onSaveChoice() {
