@@ -4,6 +4,7 @@
 #include "shell/accessible_roles.h"
 #include "shell/artwork.h"
 #include "shell/error_box.h"
+#include "shell/focus_ring.h"
 #include "shell/main_window.h"
 #include "shell/model_chooser.h"
 #include "shell/splash_window.h"
@@ -129,6 +130,7 @@ int runKornblitz(Services& services, const std::function<int()>& eventLoop,
     QCoreApplication::setApplicationName(QStringLiteral("Kornblitz"));
     QGuiApplication::setDesktopFileName(QStringLiteral(KORNBLITZ_DESKTOP_ID));
     installAccessibleCorrections();
+    showFocusRings();
     std::unique_ptr<ApplicationFlow> flow;
     bool started = false;
     runGuarded(services.dialogs, nullptr, [&] {

@@ -13,7 +13,6 @@
 
 #include <QFrame>
 #include <QKeyEvent>
-#include <QPainter>
 #include <QLabel>
 #include <QPushButton>
 
@@ -31,8 +30,8 @@ const QColor kYellow(255, 230, 0);
 // A portrait that answers a double-click, and Enter or Space when it has the
 // focus. The arrow keys move the focus among the portraits of its side; of
 // each side one portrait is the Tab stop, the one last focused, so that Tab
-// leaves the grid. A click gives no focus: the frame shows only for the
-// keyboard.
+// leaves the grid. A click gives no focus: the focus ring (showFocusRings)
+// shows only for the keyboard.
 class Portrait final : public QLabel {
 public:
     Portrait(QWidget* parent, ModelSide side, std::function<void()> onDoubleClick)
@@ -70,29 +69,7 @@ protected:
         }
     }
 
-    void focusInEvent(QFocusEvent* event) override {
-        QLabel::focusInEvent(event);
-        update();
-    }
-
-    void focusOutEvent(QFocusEvent* event) override {
-        QLabel::focusOutEvent(event);
-        update();
-    }
-
-    void paintEvent(QPaintEvent* event) override {
-        QLabel::paintEvent(event);
-        if (!hasFocus())
-            return;
-        QPainter painter(this);
-        painter.setPen(QPen(kFocusFrame, 3));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRect(QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5));
-    }
-
 private:
-    static inline const QColor kFocusFrame{255, 230, 0};
-
     // The nearest portrait of the same side in that direction, in the same
     // row or column; the focus stays where there is none.
     void moveFocus(int dx, int dy) {
