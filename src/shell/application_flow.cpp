@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/application_flow.h"
 
+#include "shell/accessible_roles.h"
 #include "shell/artwork.h"
 #include "shell/error_box.h"
+#include "shell/focus_ring.h"
 #include "shell/main_window.h"
 #include "shell/model_chooser.h"
 #include "shell/splash_window.h"
@@ -127,6 +129,8 @@ int runKornblitz(Services& services, const std::function<int()>& eventLoop,
                  const StartHooks& hooks) {
     QCoreApplication::setApplicationName(QStringLiteral("Kornblitz"));
     QGuiApplication::setDesktopFileName(QStringLiteral(KORNBLITZ_DESKTOP_ID));
+    installAccessibleCorrections();
+    showFocusRings();
     std::unique_ptr<ApplicationFlow> flow;
     bool started = false;
     runGuarded(services.dialogs, nullptr, [&] {

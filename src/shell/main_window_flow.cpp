@@ -5,6 +5,7 @@
 #include "host/blocking_wait.h"
 #include "host/browser.h"
 #include "host/cue_player.h"
+#include "shell/accessible_roles.h"
 #include "shell/artwork.h"
 #include "shell/desktop.h"
 #include "shell/dialogs.h"
@@ -127,6 +128,8 @@ QAccessibleInterface* slideshowLabelAccessible(const QString&, QObject* object) 
 void markSlideshowLabel(QLabel* label) {
     static const bool installed = [] {
         QAccessible::installFactory(slideshowLabelAccessible);
+        // The corrections every control gets wrap this interface too.
+        installAccessibleCorrections();
         return true;
     }();
     Q_UNUSED(installed);

@@ -2,6 +2,7 @@
 #include "shell/model_chooser.h"
 
 #include "models/player_model.h"
+#include "shell/accessible_roles.h"
 #include "shell/chooser_pictures.h"
 #include "shell/desktop.h"
 #include "shell/error_box.h"
@@ -12,7 +13,6 @@
 
 #include <QFrame>
 #include <QKeyEvent>
-#include <QPainter>
 #include <QLabel>
 #include <QPushButton>
 
@@ -30,8 +30,8 @@ const QColor kYellow(255, 230, 0);
 // A portrait that answers a double-click, and Enter or Space when it has the
 // focus. The arrow keys move the focus among the portraits of its side; of
 // each side one portrait is the Tab stop, the one last focused, so that Tab
-// leaves the grid. A click gives no focus: the frame shows only for the
-// keyboard.
+// leaves the grid. A click gives no focus: the focus ring (showFocusRings)
+// shows only for the keyboard.
 class Portrait final : public QLabel {
 public:
     Portrait(QWidget* parent, ModelSide side, std::function<void()> onDoubleClick)
@@ -69,29 +69,7 @@ protected:
         }
     }
 
-    void focusInEvent(QFocusEvent* event) override {
-        QLabel::focusInEvent(event);
-        update();
-    }
-
-    void focusOutEvent(QFocusEvent* event) override {
-        QLabel::focusOutEvent(event);
-        update();
-    }
-
-    void paintEvent(QPaintEvent* event) override {
-        QLabel::paintEvent(event);
-        if (!hasFocus())
-            return;
-        QPainter painter(this);
-        painter.setPen(QPen(kFocusFrame, 3));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRect(QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5));
-    }
-
 private:
-    static inline const QColor kFocusFrame{255, 230, 0};
-
     // The nearest portrait of the same side in that direction, in the same
     // row or column; the focus stays where there is none.
     void moveFocus(int dx, int dy) {
@@ -219,6 +197,7 @@ void ModelChooser::createGrids() {
         portrait->setGeometry(QRect(gridPlace(model.side, model.row, model.column), QSize(55, 103)));
         portrait->setScaledContents(true);
         portrait->setToolTip(name);
+        setAccessibleSelected(portrait, false);
         drawWhenShown(portrait, [&model](qreal ratio) { return portraitPicture(model, ratio); });
     }
     // Not a choice: a picture that fills the one free place and reacts to nothing.
@@ -271,6 +250,12 @@ void ModelChooser::chooseModel(std::size_t modelRow) {
     const bool allied = model.side == ModelSide::Allied;
     (allied ? m_alliedTag : m_axisTag)->setText(QString::fromLatin1(model.tag));
     (allied ? m_alliedName : m_axisName)->setText(QString::fromUtf8(model.displayName));
+    // A screen reader on the portraits hears which one is the side's choice.
+    const QString chosen = QString::fromLatin1(model.image);
+    for (Portrait* portrait : findChildren<Portrait*>()) {
+        if (portrait->side() == model.side)
+            setAccessibleSelected(portrait, portrait->objectName() == chosen);
+    }
 }
 
 void ModelChooser::onSaveChoice() {

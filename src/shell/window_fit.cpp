@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/window_fit.h"
 
+#include "shell/accessible_roles.h"
+
+#include <QAccessible>
 #include <QApplication>
 #include <QEvent>
 #include <QPointer>
@@ -11,6 +14,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <utility>
 
 namespace kornblitz {
 
@@ -108,9 +112,64 @@ private:
     bool m_frameUnsure = false;
 };
 
+// Screen readers hear when a control scrolls into or out of the window's
+// view: its state offscreen changes (see installAccessibleCorrections). Qt's
+// AT-SPI bridge passes on no change of that state, but turns ObjectShow and
+// ObjectHide into a change of "showing", which is what AT-SPI derives from
+// it (qtbase src/gui/accessible/linux/atspiadaptor.cpp, AtSpiAdaptor::notify;
+// qspi_constant_mappings.cpp, spiStatesFromQState).
+class ViewAnnouncer final : public QObject {
+public:
+    explicit ViewAnnouncer(QScrollArea* area) : QObject(area), m_area(area), m_view(shownPart()) {
+        connect(area->horizontalScrollBar(), &QScrollBar::valueChanged, this, &ViewAnnouncer::follow);
+        connect(area->verticalScrollBar(), &QScrollBar::valueChanged, this, &ViewAnnouncer::follow);
+        area->viewport()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Resize)
+            follow();
+        return false;
+    }
+
+private:
+    // The part of the content in view, in the content's coordinates.
+    QRect shownPart() const {
+        const QWidget* content = m_area->widget();
+        return QRect(content ? -content->pos() : QPoint(), m_area->viewport()->size());
+    }
+
+    void follow() {
+        const QRect before = std::exchange(m_view, shownPart());
+        QWidget* content = m_area->widget();
+        if (!content || !QAccessible::isActive() || before == m_view)
+            return;
+        const QList<QWidget*> controls = content->findChildren<QWidget*>();
+        for (QWidget* control : controls) {
+            if (!control->isVisible())
+                continue;
+            const QRect place(control->mapTo(content, QPoint(0, 0)), control->size());
+            const bool shown = m_view.intersects(place);
+            if (shown == before.intersects(place))
+                continue;
+            QAccessible::State changed;
+            changed.offscreen = true;
+            QAccessibleStateChangeEvent stateChange(control, changed);
+            QAccessible::updateAccessibility(&stateChange);
+            QAccessibleEvent showing(control, shown ? QAccessible::ObjectShow : QAccessible::ObjectHide);
+            QAccessible::updateAccessibility(&showing);
+        }
+    }
+
+    QScrollArea* m_area;
+    QRect m_view;
+};
+
 }  // namespace
 
 QScrollArea* fitToScreen(QWidget* window, WindowPlacement placement) {
+    installAccessibleCorrections();
     auto* content = new QWidget(window);
     content->setObjectName(kContentName);
     content->setAccessibleName(QStringLiteral("Fensterinhalt"));
@@ -166,6 +225,7 @@ QScrollArea* fitToScreen(QWidget* window, WindowPlacement placement) {
             area->ensureWidgetVisible(now);
     });
 
+    new ViewAnnouncer(area);
     new WindowPlacer(window, placement, content);
     return area;
 }
@@ -189,6 +249,14 @@ QWidget* windowContent(QWidget* window) {
     if (QScrollArea* area = windowScrollArea(window))
         return area->widget();
     return window;
+}
+
+bool outOfWindowView(const QWidget* widget) {
+    const QScrollArea* area = windowScrollArea(widget->window());
+    if (!area || !area->widget() || !area->widget()->isAncestorOf(widget))
+        return false;
+    const QRect inViewport(widget->mapTo(area->viewport(), QPoint(0, 0)), widget->size());
+    return !area->viewport()->rect().intersects(inViewport);
 }
 
 QSize fittedClientSize(QSize content, QMargins frame, const QRect& available) {

@@ -42,6 +42,10 @@ QScrollArea* windowScrollArea(const QWidget* window);
 // or the window itself.
 QWidget* windowContent(QWidget* window);
 
+// Whether `widget` lies wholly outside the part of its window's scroll area
+// in view (a window that fits shows all of it).
+bool outOfWindowView(const QWidget* widget);
+
 // --- The geometry rules, pure, in screen coordinates ---
 
 // The client size for `content` with a frame of `frame` on `available`: the

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "models/player_model.h"
+#include "shell/focus_ring.h"
 #include "shell/main_window.h"
 #include "shell/model_chooser.h"
 #include "support/accessible_text.h"
@@ -230,6 +231,7 @@ KORNBLITZ_WINDOW_TEST(TestModelChooser);
 // Tab into each grid, arrows within it, Enter or Space chooses, Tab on to the
 // save button: the lines written are those of the portraits chosen.
 void TestModelChooser::keyboardAloneChoosesBothModelsAndSaves() {
+    showFocusRings();
     m_chooser->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_chooser.get()));
     const auto focused = [] {
@@ -246,10 +248,10 @@ void TestModelChooser::keyboardAloneChoosesBothModelsAndSaves() {
     QCOMPARE(portrait->accessibleDescription(),
              QStringLiteral("Doppelklick oder Eingabetaste wählt dieses Modell"));
     QCOMPARE(testing::spokenName(portrait), QStringLiteral("UK - 6th Airborne Captain"));
-    // The focus frame, gone with the focus.
-    const auto frameColour = [](QWidget* widget) {
-        const QImage image = widget->grab().toImage();
-        return QColor(image.pixel(1, image.height() / 2));
+    // The focus ring around it, gone with the focus.
+    const auto frameColour = [this](QWidget* widget) {
+        const QImage image = m_chooser->grab().toImage();
+        return QColor(image.pixel(widget->mapTo(m_chooser.get(), QPoint(-3, widget->height() / 2))));
     };
     QCOMPARE(frameColour(portrait), QColor(255, 230, 0));
     press(Qt::Key_Left);
