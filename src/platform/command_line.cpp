@@ -15,6 +15,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 namespace kornblitz {
 
@@ -36,24 +37,46 @@ CommandLine usageError(const QString& message) {
     return result;
 }
 
-// Qt names an unknown option without its dashes; the message shows it as
-// typed ("--bogus", "-x"; "--bogus=1" as "--bogus").
-QString optionAsTyped(const QStringList& arguments, const QString& name) {
+// One option as it was typed, up to "--": "--bogus=1" is typed "--bogus",
+// bare "bogus", with a value after "=".
+struct TypedOption {
+    QString typed;
+    QString bare;
+    bool withValue = false;
+    bool last = false;  // nothing follows it that could be its value
+    bool oneDash = false;
+};
+
+std::vector<TypedOption> typedOptions(const QStringList& arguments) {
+    std::vector<TypedOption> options;
     for (qsizetype i = 1; i < arguments.size(); ++i) {
         const QString& argument = arguments.at(i);
         if (argument == QLatin1String("--"))
             break;
         if (!argument.startsWith(QLatin1Char('-')))
             continue;
-        const QString typed = argument.section(QLatin1Char('='), 0, 0);
-        QString bare = typed;
-        while (bare.startsWith(QLatin1Char('-')))
-            bare.remove(0, 1);
-        if (bare == name)
-            return typed;
+        TypedOption option;
+        option.typed = argument.section(QLatin1Char('='), 0, 0);
+        option.bare = option.typed;
+        while (option.bare.startsWith(QLatin1Char('-')))
+            option.bare.remove(0, 1);
+        option.withValue = argument.contains(QLatin1Char('='));
+        option.last = i + 1 == arguments.size();
+        option.oneDash = !argument.startsWith(QLatin1String("--"));
+        options.push_back(std::move(option));
+    }
+    return options;
+}
+
+// Qt names an unknown option without its dashes; the message shows it as
+// typed ("--bogus", "-x"; "--bogus=1" as "--bogus").
+QString optionAsTyped(const QStringList& arguments, const QString& name) {
+    for (const TypedOption& option : typedOptions(arguments)) {
+        if (option.bare == name)
+            return option.typed;
         // Single letters after one dash are read one by one ("-platform").
-        if (name.size() == 1 && !argument.startsWith(QLatin1String("--")) && bare.contains(name))
-            return typed;
+        if (name.size() == 1 && option.oneDash && option.bare.contains(name))
+            return option.typed;
     }
     return (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
 }
@@ -62,20 +85,12 @@ QString optionAsTyped(const QStringList& arguments, const QString& name) {
 // English where its translations are missing: these are said here.
 QString parseErrorText(const QStringList& arguments, const QString& qtText) {
     const QStringList valueOptions{QStringLiteral("prefix"), QStringLiteral("openmohaa")};
-    for (qsizetype i = 1; i < arguments.size(); ++i) {
-        const QString& argument = arguments.at(i);
-        if (argument == QLatin1String("--"))
-            break;
-        if (!argument.startsWith(QLatin1Char('-')))
-            continue;
-        const QString typed = argument.section(QLatin1Char('='), 0, 0);
-        QString bare = typed;
-        while (bare.startsWith(QLatin1Char('-')))
-            bare.remove(0, 1);
-        if (valueOptions.contains(bare) && !argument.contains(QLatin1Char('=')) && i + 1 == arguments.size())
-            return QStringLiteral("Nach „%1“ fehlt der Ordner.").arg(typed);
-        if (!valueOptions.contains(bare) && argument.contains(QLatin1Char('=')))
-            return QStringLiteral("„%1“ nimmt keinen Wert.").arg(typed);
+    for (const TypedOption& option : typedOptions(arguments)) {
+        const bool takesValue = valueOptions.contains(option.bare);
+        if (takesValue && !option.withValue && option.last)
+            return QStringLiteral("Nach „%1“ fehlt der Ordner.").arg(option.typed);
+        if (!takesValue && option.withValue)
+            return QStringLiteral("„%1“ nimmt keinen Wert.").arg(option.typed);
     }
     QString text = qtText;
     text.replace(QRegularExpression(QStringLiteral("'([^']*)'")), QStringLiteral("„\\1“"));

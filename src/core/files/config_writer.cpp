@@ -23,7 +23,7 @@ bool startsWithOwnFirstLine(std::string_view head) {
            head[kOwnFirstLine.size()] == '\n';
 }
 
-FileError autoexecTooLarge(const std::string& path) {
+FileError tooLargeToRewrite(const std::string& path) {
     return FileError("Die Datei " + path + " ist größer als " + std::to_string(kMaxAutoexecBytes / 1024) +
                      " KB; Kornblitz hat sie nicht verändert");
 }
@@ -48,9 +48,9 @@ void ConfigWriter::saveEditionCfg(GameEdition edition, const CfgDocument& docume
     std::optional<std::string> engineConfig;
     std::optional<std::string> autoexec;
     if (m_layout.mergeIntoEngineConfig) {
-        engineConfig = readAutoexec(target);
+        engineConfig = readToRewrite(target);
         if (!m_layout.formerExecLine.empty())
-            autoexec = readAutoexec(m_layout.autoexecPath(gameRoot, edition));
+            autoexec = readToRewrite(m_layout.autoexecPath(gameRoot, edition));
     }
 
     writeReadOnly(m_layout.backupPath(edition, 1), document.sectionText(CfgSection::BindSection));
@@ -110,7 +110,7 @@ void ConfigWriter::writeConfig(const std::string& path, const std::string& conte
     m_pump.processPendingEvents();
 }
 
-std::optional<std::string> ConfigWriter::readAutoexec(const std::string& path) {
+std::optional<std::string> ConfigWriter::readToRewrite(const std::string& path) {
     std::optional<std::string> content = m_files.readWholeFile(path, kMaxAutoexecBytes + 1);
     // Whatever is there but cannot be read as a regular file (a file the
     // player cannot read, a link leading nowhere or to a drive not mounted,
@@ -119,7 +119,7 @@ std::optional<std::string> ConfigWriter::readAutoexec(const std::string& path) {
     if (!content && m_files.entryExists(path))
         throw FileError::cannotOpen(path);
     if (content && content->size() > kMaxAutoexecBytes)
-        throw autoexecTooLarge(path);
+        throw tooLargeToRewrite(path);
     return content;
 }
 

@@ -56,7 +56,7 @@ private:
     void writeReadOnly(const std::string& path, const std::string& content);
     void writeConfig(const std::string& path, const std::string& content);
     // The player's autoexec.cfg, or the engine's config the save merges into.
-    std::optional<std::string> readAutoexec(const std::string& path);
+    std::optional<std::string> readToRewrite(const std::string& path);
     void removeFormerExecLine(const std::string& path, const std::string& autoexec);
     void deleteFormerConfig(const std::string& path);
 
