@@ -94,7 +94,9 @@ int main(int argc, char** argv) {
                 [&] { return claimOnceEnded(lock, raiseServer, named, wait); }))
             return claimed == PrefixClaim::NoLock ? 1 : 0;
     }
-    const auto reportSilence = [](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); };
+    const auto reportSilence = [](const std::string& line) {
+        std::fprintf(stderr, "kornblitz: %s\n", line.c_str());
+    };
     PrefixServices prefix(
         fallback,
         [&](const WinePathMapper& paths) {
