@@ -18,6 +18,7 @@
 #include "shell/front_window.h"
 #include "shell/installation_gate.h"
 #include "shell/kornblitz_application.h"
+#include "shell/language.h"
 #include "shell/services.h"
 #include "shell/startup_probe.h"
 
@@ -33,11 +34,15 @@ int main(int argc, char** argv) {
     using namespace kornblitz;
     CommandLine commandLine;
     bool windowSystem = false;
+    Language language = Language::German;
     {
         // Help, version and the list of prefixes are answered before any
         // window system is asked, so they work without a display.
         QCoreApplication console(argc, argv);
-        installGermanQtTranslations(console);
+        // The system's language (German first, or none set: German), unless
+        // --language names one; chosen before the help is written.
+        language = startLanguage(QCoreApplication::arguments());
+        installLanguage(console, language);
         commandLine = parseCommandLine(QCoreApplication::arguments());
         if (commandLine.action != CommandLine::Action::Run) {
             QTextStream out(stdout);
@@ -64,7 +69,7 @@ int main(int argc, char** argv) {
     }
 
     KornblitzApplication app(argc, argv);
-    applyDesktopConventions(app);
+    applyDesktopConventions(app, language);
     QtDialogs dialogs;
     app.setDialogs(&dialogs);
 

@@ -4,7 +4,6 @@
 #include <QString>
 #include <QStringList>
 
-class QCoreApplication;
 class QProcessEnvironment;
 
 namespace kornblitz {
@@ -46,9 +45,5 @@ bool windowSystemReachable(const QStringList& arguments, const QProcessEnvironme
 
 // The one line on standard error when it is not.
 QString noWindowSystemMessage();
-
-// German texts for Qt's own words ("Aufruf:", "Optionen:", parser errors);
-// the translator belongs to `app`.
-void installGermanQtTranslations(QCoreApplication& app);
 
 }  // namespace kornblitz

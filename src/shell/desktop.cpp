@@ -5,21 +5,14 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QHash>
-#include <QLibraryInfo>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPalette>
-#include <QTranslator>
 #include <QWidget>
 
 namespace kornblitz {
 
-void applyDesktopConventions(QApplication& app) {
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    auto* translator = new QTranslator(&app);
-    if (translator->load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
-                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(translator);
+void applyDesktopConventions(QApplication& app, Language language) {
+    installLanguage(app, language);
 
     QFont font(QStringLiteral("Arial"));
     font.setPixelSize(11);
