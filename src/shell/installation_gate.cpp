@@ -4,6 +4,7 @@
 #include "shell/dialogs.h"
 #include "shell/installation_chooser.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QSettings>
 #include <QThread>
@@ -98,18 +99,20 @@ InstallationKind InstallationGate::kindOf(const std::string& folder) const {
 std::string InstallationGate::nothingFoundHint() const { return nothingFoundText(m_search.placesSearched()); }
 
 std::string nothingFoundText(const std::string& placesSearched) {
-    return "Kornblitz hat in " + placesSearched +
-           " kein Wine-Präfix mit dem Spiel gefunden; WINEPREFIX=<Ordner> oder --prefix <Ordner> nennt das "
-           "Präfix von Hand, --openmohaa <Ordner> den Ordner von OpenMoHAA.";
+    return QCoreApplication::translate("InstallationGate",
+                                       "Kornblitz hat in %1 kein Wine-Präfix mit dem Spiel gefunden; WINEPREFIX=<Ordner> oder --prefix <Ordner> nennt das "
+           "Präfix von Hand, --openmohaa <Ordner> den Ordner von OpenMoHAA.")
+        .arg(QString::fromStdString(placesSearched))
+        .toStdString();
 }
 
 void showAlreadyRunning(Dialogs& dialogs) {
-    dialogs.showInformationInFront(QStringLiteral("Hinweis"),
-                                   QStringLiteral("Kornblitz läuft bereits für diese Installation."));
+    dialogs.showInformationInFront(QCoreApplication::translate("InstallationGate", "Hinweis"),
+                                   QCoreApplication::translate("InstallationGate", "Kornblitz läuft bereits für diese Installation."));
 }
 
 void showCannotLock(Dialogs& dialogs) {
-    dialogs.showError(nullptr, QStringLiteral("Kornblitz kann in ~/.config/Kornblitz/locks keine Sperrdatei "
+    dialogs.showError(nullptr, QCoreApplication::translate("InstallationGate", "Kornblitz kann in ~/.config/Kornblitz/locks keine Sperrdatei "
                                               "anlegen und wird beendet."));
 }
 

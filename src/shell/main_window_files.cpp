@@ -10,6 +10,7 @@
 #include "shell/backup_chooser.h"
 #include "shell/addon_prompt.h"
 
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QPushButton>
 
@@ -33,20 +34,20 @@ static_assert(std::size(kAddonHandlers) == std::size(kAddonPacks));
 
 void MainWindow::createFileControls() {
     Dialogs& dialogs = m_services.dialogs;
-    const QString restoreCaption = QStringLiteral("CFG Sicherung Laden");
+    const QString restoreCaption = tr("CFG Sicherung Laden");
     auto* restore = named(new QPushButton(restoreCaption, this), "loadBackupButton", restoreCaption);
     restore->setGeometry(1136, 728, 169, 25);
     restore->stackUnder(m_panel);
     connect(restore, &QPushButton::clicked, this, guarded(this, &MainWindow::openBackupChooser, dialogs));
 
-    auto* box = named(new QGroupBox(this), "AddonBox", QStringLiteral("Skins, Blutpack und Maps"));
+    auto* box = named(new QGroupBox(this), "AddonBox", tr("Skins, Blutpack und Maps"));
     box->setGeometry(312, 584, 321, 178);
     box->stackUnder(m_panel);
     // The table's order fills the two columns row by row: left the Axis
     // skins and odd maps, right the Allied ones.
     for (std::size_t i = 0; i < std::size(kAddonPacks); ++i) {
         const AddonPack& pack = kAddonPacks[i];
-        const QString caption = QString::fromUtf8(pack.caption);
+        const QString caption = QCoreApplication::translate("Files", pack.caption);
         auto* button = named(new QPushButton(caption, box), pack.button, caption);
         button->setGeometry(16 + 152 * static_cast<int>(i % 2), 14 + 32 * static_cast<int>(i / 2), 137, 25);
         connect(button, &QPushButton::clicked, this, guarded(this, kAddonHandlers[i], dialogs));
@@ -77,7 +78,7 @@ void MainWindow::openAddonPrompt(const char* key) {
     AddonPrompt* addonPrompt = companion(m_companions.addonPrompt);
     if (!addonPrompt)
         return;
-    addonPrompt->setAddon(QString::fromUtf8(pack->prompt), QString::fromLatin1(pack->key));
+    addonPrompt->setAddon(QCoreApplication::translate("Files", pack->prompt), QString::fromLatin1(pack->key));
     addonPrompt->exec();
 }
 

@@ -3,6 +3,7 @@
 
 #include "shell/desktop.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
@@ -22,7 +23,7 @@ SaveConfirmation::SaveConfirmation(QLineEdit* field, const QString& timerName)
     : QObject(field), m_field(field), m_timer(new QTimer(this)) {
     m_mark = describedText(new QLabel(QStringLiteral("\u2713"), field),
                            (field->objectName() + QStringLiteral("Saved")).toLatin1().constData(),
-                           QStringLiteral("Gespeichert"));
+                           QCoreApplication::translate("SaveConfirmation", "Gespeichert"));
     QFont markFont = field->font();
     markFont.setPixelSize(16);
     markFont.setBold(true);
@@ -58,7 +59,7 @@ void SaveConfirmation::show() {
                                 m_margins.bottom());
         m_mark->show();
         // Read out by screen readers as the field's state.
-        m_field->setAccessibleDescription(QStringLiteral("Gespeichert"));
+        m_field->setAccessibleDescription(QCoreApplication::translate("SaveConfirmation", "Gespeichert"));
     }
     m_timer->start();
 }

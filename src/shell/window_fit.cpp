@@ -2,6 +2,7 @@
 #include "shell/window_fit.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QPointer>
 #include <QScreen>
@@ -113,7 +114,7 @@ private:
 QScrollArea* fitToScreen(QWidget* window, WindowPlacement placement) {
     auto* content = new QWidget(window);
     content->setObjectName(kContentName);
-    content->setAccessibleName(QStringLiteral("Fensterinhalt"));
+    content->setAccessibleName(QCoreApplication::translate("WindowFit", "Fensterinhalt"));
     content->setFixedSize(window->size());
     // Moved in their order, so that they keep their stacking.
     const QObjectList children = window->children();
@@ -130,9 +131,9 @@ QScrollArea* fitToScreen(QWidget* window, WindowPlacement placement) {
 
     auto* area = new QScrollArea(window);
     area->setObjectName(kScrollAreaName);
-    area->setAccessibleName(QStringLiteral("Bildlauf des Fensters"));
-    area->horizontalScrollBar()->setAccessibleName(QStringLiteral("Fensterinhalt waagrecht verschieben"));
-    area->verticalScrollBar()->setAccessibleName(QStringLiteral("Fensterinhalt senkrecht verschieben"));
+    area->setAccessibleName(QCoreApplication::translate("WindowFit", "Bildlauf des Fensters"));
+    area->horizontalScrollBar()->setAccessibleName(QCoreApplication::translate("WindowFit", "Fensterinhalt waagrecht verschieben"));
+    area->verticalScrollBar()->setAccessibleName(QCoreApplication::translate("WindowFit", "Fensterinhalt senkrecht verschieben"));
     area->setFrameShape(QFrame::NoFrame);
     // The controls take the focus, not the area: Tab goes on as before.
     area->setFocusPolicy(Qt::NoFocus);
