@@ -877,6 +877,12 @@ Options:
         <source>--language kennt nur „de“ und „en“, nicht „%1“.</source>
         <translation>--language knows only &quot;de&quot; and &quot;en&quot;, not &quot;%1&quot;.</translation>
     </message>
+    <message>
+        <source>kornblitz: Kein Wine-Präfix mit Allied Assault, Spearhead oder Breakthrough gefunden (gesucht in: %1).
+</source>
+        <translation>kornblitz: No Wine prefix with Allied Assault, Spearhead or Breakthrough found (searched in: %1).
+</translation>
+    </message>
 </context>
 <context>
     <name>Dialogs</name>
@@ -1017,6 +1023,22 @@ The address to copy:
         <source>Dialog wird geschlossen</source>
         <translation>Closing the dialog</translation>
     </message>
+    <message>
+        <source>Die Datei %1 fehlt; %2 wurde nicht installiert.</source>
+        <translation>The file %1 is missing; %2 was not installed.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 ist größer als %2 KB und damit keine cfg Sicherung. Sie wurde nicht geladen</source>
+        <translation>The file %1 is larger than %2 KB and so no cfg backup. It was not loaded</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 ist größer als %2 KB; Kornblitz hat sie nicht verändert</source>
+        <translation>The file %1 is larger than %2 KB; Kornblitz has not changed it</translation>
+    </message>
+    <message>
+        <source>Kornblitz spielt keine Klänge: %1 enthält keine seiner Klangdateien (etwa ja.wav).</source>
+        <translation>Kornblitz plays no sounds: %1 holds none of its sound files (such as ja.wav).</translation>
+    </message>
 </context>
 <context>
     <name>InstallationGate</name>
@@ -1042,6 +1064,17 @@ The address to copy:
     <message>
         <source>Gespeichert</source>
         <translation>Saved</translation>
+    </message>
+</context>
+<context>
+    <name>Search</name>
+    <message>
+        <source>Kornblitz: Lutris-Spieldateien werden übergangen (%1).</source>
+        <translation>Kornblitz: Lutris game files are skipped (%1).</translation>
+    </message>
+    <message>
+        <source>Kornblitz: Weitere Lutris-Spieldateien werden übergangen (mehr als %1 KiB oder %2 ms).</source>
+        <translation>Kornblitz: further Lutris game files are skipped (more than %1 KiB or %2 ms).</translation>
     </message>
 </context>
 <context>
@@ -1281,6 +1314,21 @@ The address to copy:
     <message>
         <source>Volumärischer Rauch</source>
         <translation>Volumetric smoke</translation>
+    </message>
+</context>
+<context>
+    <name>Sound</name>
+    <message>
+        <source>libpulse-simple.so.0 nicht gefunden</source>
+        <translation>libpulse-simple.so.0 not found</translation>
+    </message>
+    <message>
+        <source>libsndfile.so.1 nicht gefunden</source>
+        <translation>libsndfile.so.1 not found</translation>
+    </message>
+    <message>
+        <source>Kornblitz: kein Tonausgabegerät erreichbar (%1), Klänge werden nicht gespielt.</source>
+        <translation>Kornblitz: no sound device reachable (%1), no sounds are played.</translation>
     </message>
 </context>
 <context>

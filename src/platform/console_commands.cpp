@@ -4,6 +4,7 @@
 #include "files/installed_editions.h"
 #include "host/prefix_search.h"
 
+#include <QCoreApplication>
 #include <QIODevice>
 #include <QTextStream>
 
@@ -49,7 +50,8 @@ int runConsoleCommand(const CommandLine& commandLine, PrefixSearch& search, QTex
     out.flush();
     if (!prefixes.empty())
         return 0;
-    err << QStringLiteral(
+    err << QCoreApplication::translate(
+               "CommandLine",
                "kornblitz: Kein Wine-Präfix mit Allied Assault, Spearhead oder Breakthrough "
                "gefunden (gesucht in: %1).\n")
                .arg(QString::fromStdString(search.placesSearched()));

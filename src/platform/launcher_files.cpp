@@ -3,6 +3,7 @@
 
 #include "platform/lutris_yaml_module.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
@@ -46,8 +47,11 @@ KornblitzLutrisGamePrefix lutrisModule() {
                 return reinterpret_cast<KornblitzLutrisGamePrefix>(found);
         // Once, and the search goes on without Lutris's game files.
         const char* why = dlerror();
-        std::fprintf(stderr, "Kornblitz: Lutris-Spieldateien werden übergangen (%s).\n",
-                     why ? why : KORNBLITZ_LUTRIS_MODULE);
+        std::fprintf(stderr, "%s\n",
+                     QCoreApplication::translate("Search", "Kornblitz: Lutris-Spieldateien werden übergangen (%1).")
+                         .arg(QString::fromLocal8Bit(why ? why : KORNBLITZ_LUTRIS_MODULE))
+                         .toUtf8()
+                         .constData());
         std::fflush(stderr);
         return nullptr;
     }();

@@ -6,6 +6,7 @@
 #include "platform/launcher_files.h"
 #include "platform/wine_registry.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -212,11 +213,14 @@ std::vector<PrefixCandidate> LauncherPrefixSearch::candidates() const {
             if (lutrisRead + QFileInfo(file).size() > m_lutris.bytes ||
                 std::chrono::steady_clock::now() - lutrisStart >= m_lutris.time) {
                 lutrisSpent = true;
-                std::fprintf(stderr,
-                             "Kornblitz: Weitere Lutris-Spieldateien werden übergangen (mehr als %lld KiB "
-                             "oder %lld ms).\n",
-                             static_cast<long long>(m_lutris.bytes / 1024),
-                             static_cast<long long>(m_lutris.time.count()));
+                std::fprintf(stderr, "%s\n",
+                             QCoreApplication::translate("Search",
+                                                         "Kornblitz: Weitere Lutris-Spieldateien werden übergangen "
+                                                         "(mehr als %1 KiB oder %2 ms).")
+                                 .arg(static_cast<long long>(m_lutris.bytes / 1024))
+                                 .arg(static_cast<long long>(m_lutris.time.count()))
+                                 .toUtf8()
+                                 .constData());
                 std::fflush(stderr);
                 break;
             }

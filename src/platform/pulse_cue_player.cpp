@@ -148,7 +148,7 @@ public:
             return false;
         const PulseLibrary& libraries = pulseLibrary();
         if (!libraries.loaded()) {
-            why = "libpulse-simple.so.0 nicht gefunden";
+            why = QCoreApplication::translate("Sound", "libpulse-simple.so.0 nicht gefunden").toStdString();
             return false;
         }
         const sound_abi::PaSampleSpec format{sound_abi::kPaSampleS16NE, static_cast<std::uint32_t>(rate),
@@ -318,7 +318,7 @@ bool PulseCuePlayer::play(const std::string& hostPath, bool streamOpen) {
         return streamOpen;
     }
     if (!sndfileLibrary().loaded()) {
-        reportNoSound("libsndfile.so.1 nicht gefunden");
+        reportNoSound(QCoreApplication::translate("Sound", "libsndfile.so.1 nicht gefunden").toStdString());
         alertLater();
         return streamOpen;
     }
@@ -354,8 +354,12 @@ void PulseCuePlayer::reportNoSound(const std::string& why) {
     if (m_noSoundReported)
         return;
     m_noSoundReported = true;
-    std::fprintf(stderr, "Kornblitz: kein Tonausgabegerät erreichbar (%s), Klänge werden nicht gespielt.\n",
-                 why.c_str());
+    std::fprintf(stderr, "%s\n",
+                 QCoreApplication::translate(
+                     "Sound", "Kornblitz: kein Tonausgabegerät erreichbar (%1), Klänge werden nicht gespielt.")
+                     .arg(QString::fromStdString(why))
+                     .toUtf8()
+                     .constData());
     std::fflush(stderr);
 }
 

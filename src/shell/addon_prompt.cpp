@@ -104,7 +104,9 @@ void AddonPrompt::onInstall() {
             installAddon(m_services.files, *pack, m_main.gameRoot(), availableEditions(), m_services.layout);
         if (!result.missingSource.empty()) {
             m_services.dialogs.showError(
-                this, QString::fromStdString(missingAddonSourceText(*pack, result.missingSource)));
+                this, QCoreApplication::translate("Files", kMissingAddonSourceText)
+                          .arg(QString::fromStdString(result.missingSource),
+                               QCoreApplication::translate("Files", pack->caption)));
             reject();
             return;
         }

@@ -92,6 +92,8 @@ struct AddonInstallResult {
 
 // "Die Datei <path> fehlt; ... wurde nicht installiert."
 std::string missingAddonSourceText(const AddonPack& pack, const std::string& sourcePath);
+inline constexpr const char* kMissingAddonSourceText =
+    KORNBLITZ_TRANSLATE_NOOP("Files", "Die Datei %1 fehlt; %2 wurde nicht installiert.");
 
 // Copy without overwriting, delete: failures past a missing source are not
 // looked at, as the packs' presence in the mod folders is the installer's

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "binds/key_catalogue.h"
 #include "models/player_model.h"
+#include "files/file_error.h"
 #include "shell/dialogs.h"
+#include "shell/error_box.h"
 #include "shell/installation_chooser.h"
 #include "shell/language.h"
 #include "support/all_windows.h"
@@ -34,6 +36,7 @@ private slots:
     void everyShownTextIsEnglishUnderEnglish();
     void germanTextsStayAsWritten();
     void standardButtonsSpeakTheLanguage();
+    void messagesAroundAPathSpeakTheLanguage();
     void cleanup() { installLanguage(*QCoreApplication::instance(), Language::German); }
 };
 
@@ -221,6 +224,31 @@ void TestShownLanguage::standardButtonsSpeakTheLanguage() {
     QCOMPARE(buttonsOfAQuestion(), (QStringList{"Ja", "Nein"}));
     installLanguage(*QCoreApplication::instance(), Language::English);
     QCOMPARE(buttonsOfAQuestion(), (QStringList{"No", "Yes"}));
+}
+
+void TestShownLanguage::messagesAroundAPathSpeakTheLanguage() {
+    // The core's message keeps its German; the error box shows it in the
+    // player's language, the path as it is. "Cannot create file" is the same
+    // in both.
+    const auto shownErrors = [] {
+        testing::FakeDialogs dialogs;
+        runGuarded(dialogs, nullptr, [] {
+            throw FileError(KORNBLITZ_TRANSLATE_NOOP(
+                                "Files", "Die Datei %1 ist größer als %2 KB; Kornblitz hat sie nicht verändert"),
+                            {"/home/u/.config/openmohaa/main/autoexec.cfg", "1024"});
+        });
+        runGuarded(dialogs, nullptr, [] { throw FileError::cannotCreate("C:\\Windows\\unnamedsoldierAA1.cfg"); });
+        return dialogs.errors;
+    };
+    QCOMPARE(shownErrors(),
+             (QStringList{"Die Datei /home/u/.config/openmohaa/main/autoexec.cfg ist größer als 1024 KB; Kornblitz "
+                          "hat sie nicht verändert.",
+                          "Cannot create file C:\\Windows\\unnamedsoldierAA1.cfg."}));
+    installLanguage(*QCoreApplication::instance(), Language::English);
+    QCOMPARE(shownErrors(),
+             (QStringList{"The file /home/u/.config/openmohaa/main/autoexec.cfg is larger than 1024 KB; Kornblitz "
+                          "has not changed it.",
+                          "Cannot create file C:\\Windows\\unnamedsoldierAA1.cfg."}));
 }
 
 KORNBLITZ_WINDOW_TEST(TestShownLanguage);
