@@ -5,6 +5,7 @@
 #   docs/main-window.png        the main window after the finder's search
 #   docs/key-binding-panel.png  the key-binding panel slid in
 #   docs/model-chooser.png      the model chooser
+# in German, and the same in English in docs/en/.
 # Run it again whenever the windows change. The program is driven as a user
 # would drive it: windows found by their titles, buttons clicked at their
 # places in the window.
@@ -77,20 +78,31 @@ shoot() {
     echo "docs/$2: $(identify -format '%wx%h' "docs/$2")"
 }
 
-build/src/kornblitz --prefix "$work/prefix" >"$work/kornblitz.log" 2>&1 &
-pids+=($!)
-main=$(window '^Kornblitz V' 60)
-# The finder opens half a second after the main window and runs 15 s.
-window '^MOHAA Pathfinder$' 20 >/dev/null
-gone '^MOHAA Pathfinder$' 40
-mkdir -p docs
-shoot "$main" main-window.png
+# The pictures in one language: German into docs/, English into docs/en/.
+# Titles: the main window's and the finder's are the same in both.
+take() {
+    local language=$1 folder=$2 chooserTitle=$3 program
+    build/src/kornblitz --language "$language" --prefix "$work/prefix" >"$work/kornblitz-$language.log" 2>&1 &
+    program=$!
+    pids+=("$program")
+    main=$(window '^Kornblitz V' 60)
+    # The finder opens half a second after the main window and runs 15 s.
+    window '^MOHAA Pathfinder$' 20 >/dev/null
+    gone '^MOHAA Pathfinder$' 40
+    mkdir -p "docs/$folder"
+    shoot "$main" "$folder"main-window.png
 
-click "$main" 1036 740  # "Tastatur Binds Maker" (169 x 25 at 952, 728)
-shoot "$main" key-binding-panel.png
-click "$main" 1372 708  # "zurück" (169 x 57 at 976, 784 of the panel, which is at 312, -104)
+    click "$main" 1036 740  # "Tastatur Binds Maker" (169 x 25 at 952, 728)
+    shoot "$main" "$folder"key-binding-panel.png
+    click "$main" 1372 708  # "zurück" (169 x 57 at 976, 784 of the panel, which is at 312, -104)
 
-click "$main" 1036 708  # "Spielerskins Auswahl" (169 x 25 at 952, 696)
-chooser=$(window '^Spielerskins$' 20)
-shoot "$chooser" model-chooser.png
-kill -0 "${pids[2]}" 2>/dev/null || fail "the program ended: $(cat "$work/kornblitz.log")"
+    click "$main" 1036 708  # "Spielerskins Auswahl" (169 x 25 at 952, 696)
+    chooser=$(window "^$chooserTitle\$" 20)
+    shoot "$chooser" "$folder"model-chooser.png
+    kill -0 "$program" 2>/dev/null || fail "the program ended: $(cat "$work/kornblitz-$language.log")"
+    # One program per prefix: this one ends before the next language starts.
+    kill "$program"
+    wait "$program" 2>/dev/null || true
+}
+take de "" "Spielerskins"
+take en "en/" "Player skins"

@@ -7,12 +7,13 @@
 # --screenshots what scripts/screenshots.sh needs besides the program.
 set -euo pipefail
 
-# Building and running the program (build-essential brings dpkg-dev, whose
+# Building and running the program (qt6-l10n-tools compiles the English
+# translation and checks it is complete; build-essential brings dpkg-dev, whose
 # dpkg-shlibdeps the Debian package needs; cpack looks for the binaries it
 # packs with `file`, which a minimal Debian lacks).
 packages=(
     build-essential cmake ninja-build pkg-config file
-    qt6-base-dev qt6-translations-l10n libgl-dev
+    qt6-base-dev qt6-translations-l10n qt6-l10n-tools libgl-dev
     libyaml-cpp-dev
     fonts-liberation librsvg2-bin
 )

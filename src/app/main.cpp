@@ -19,6 +19,7 @@
 #include "shell/front_window.h"
 #include "shell/installation_gate.h"
 #include "shell/kornblitz_application.h"
+#include "shell/language.h"
 #include "shell/services.h"
 #include "shell/startup_probe.h"
 
@@ -35,11 +36,19 @@ int main(int argc, char** argv) {
     using namespace kornblitz;
     CommandLine commandLine;
     bool windowSystem = false;
+    Language language = Language::German;
+    // Said after the console application has gone, with its translator:
+    // made while it is there.
+    QString noWindowSystem;
+    QString windowSystemFailed;
     {
         // Help, version and the list of prefixes are answered before any
         // window system is asked, so they work without a display.
         QCoreApplication console(argc, argv);
-        installGermanQtTranslations(console);
+        // The system's language (German first, or none set: German), unless
+        // --language names one; chosen before the help is written.
+        language = startLanguage(QCoreApplication::arguments());
+        installLanguage(console, language);
         commandLine = parseCommandLine(QCoreApplication::arguments());
         if (commandLine.action != CommandLine::Action::Run) {
             QTextStream out(stdout);
@@ -57,18 +66,20 @@ int main(int argc, char** argv) {
                                                       : named;
             return runConsoleCommand(commandLine, search, out, err);
         }
-        windowSystem =
-            windowSystemReachable(QCoreApplication::arguments(), QProcessEnvironment::systemEnvironment());
+        const QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        windowSystem = windowSystemReachable(QCoreApplication::arguments(), environment);
+        noWindowSystem = noWindowSystemMessage();
+        windowSystemFailed = windowSystemFailedMessage(environment);
     }
     if (!windowSystem) {
-        std::fprintf(stderr, "%s\n", noWindowSystemMessage().toUtf8().constData());
+        std::fprintf(stderr, "%s\n", noWindowSystem.toUtf8().constData());
         return 1;
     }
 
-    std::optional<WindowSystemStartGuard> startGuard(std::in_place, QProcessEnvironment::systemEnvironment());
+    std::optional<WindowSystemStartGuard> startGuard(std::in_place, windowSystemFailed);
     KornblitzApplication app(argc, argv);
     startGuard.reset();
-    applyDesktopConventions(app);
+    applyDesktopConventions(app, language);
     QtDialogs dialogs;
     app.setDialogs(&dialogs);
 

@@ -7,11 +7,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
-#include <QTranslator>
 
 #include <cstdio>
 #include <cstdlib>
@@ -25,7 +22,9 @@ namespace {
 constexpr const char* kProgramName = "kornblitz";
 
 QString usageHint() {
-    return QStringLiteral("%1: „%1 --help“ zeigt alle Optionen.\n").arg(QString::fromLatin1(kProgramName));
+    const QString program = QString::fromLatin1(kProgramName);
+    return program + QStringLiteral(": ") +
+           QCoreApplication::translate("CommandLine", "„%1 --help“ zeigt alle Optionen.\n").arg(program);
 }
 
 CommandLine usageError(const QString& message) {
@@ -88,9 +87,9 @@ QString parseErrorText(const QStringList& arguments, const QString& qtText) {
     for (const TypedOption& option : typedOptions(arguments)) {
         const bool takesValue = valueOptions.contains(option.bare);
         if (takesValue && !option.withValue && option.last)
-            return QStringLiteral("Nach „%1“ fehlt der Ordner.").arg(option.typed);
+            return QCoreApplication::translate("CommandLine", "Nach „%1“ fehlt der Ordner.").arg(option.typed);
         if (!takesValue && option.withValue)
-            return QStringLiteral("„%1“ nimmt keinen Wert.").arg(option.typed);
+            return QCoreApplication::translate("CommandLine", "„%1“ nimmt keinen Wert.").arg(option.typed);
     }
     QString text = qtText;
     text.replace(QRegularExpression(QStringLiteral("'([^']*)'")), QStringLiteral("„\\1“"));
@@ -136,9 +135,11 @@ bool windowSystemReachable(const QStringList& arguments, const QProcessEnvironme
 }
 
 QString noWindowSystemMessage() {
-    return QStringLiteral("kornblitz: Kornblitz braucht eine grafische Oberfläche, aber weder DISPLAY noch "
-                          "WAYLAND_DISPLAY ist gesetzt (etwa an einer Textkonsole oder über ssh ohne -X); "
-                          "--list-prefixes geht auch ohne.");
+    return QStringLiteral("kornblitz: ") +
+           QCoreApplication::translate("CommandLine",
+                                       "Kornblitz braucht eine grafische Oberfläche, aber weder DISPLAY noch "
+                                       "WAYLAND_DISPLAY ist gesetzt (etwa an einer Textkonsole oder über ssh "
+                                       "ohne -X); --list-prefixes geht auch ohne.");
 }
 
 QString windowSystemFailedMessage(const QProcessEnvironment& environment) {
@@ -146,19 +147,23 @@ QString windowSystemFailedMessage(const QProcessEnvironment& environment) {
     const QString wayland = environment.value(QStringLiteral("WAYLAND_DISPLAY"));
     QString cause;
     if (!display.isEmpty() && !wayland.isEmpty())
-        cause = QStringLiteral("weder der X-Server „%1“ (DISPLAY) noch die Wayland-Sitzung „%2“ "
-                               "(WAYLAND_DISPLAY) ist erreichbar")
+        cause = QCoreApplication::translate("CommandLine",
+                                            "weder der X-Server „%1“ (DISPLAY) noch die Wayland-Sitzung „%2“ "
+                                            "(WAYLAND_DISPLAY) ist erreichbar")
                     .arg(display, wayland);
     else if (!display.isEmpty())
-        cause = QStringLiteral("der X-Server „%1“ (DISPLAY) ist nicht erreichbar").arg(display);
+        cause = QCoreApplication::translate("CommandLine", "der X-Server „%1“ (DISPLAY) ist nicht erreichbar").arg(display);
     else if (!wayland.isEmpty())
-        cause = QStringLiteral("die Wayland-Sitzung „%1“ (WAYLAND_DISPLAY) ist nicht erreichbar, oder Qts "
-                               "Wayland-Modul fehlt (Paket qt6-wayland)")
+        cause = QCoreApplication::translate("CommandLine",
+                                            "die Wayland-Sitzung „%1“ (WAYLAND_DISPLAY) ist nicht erreichbar, "
+                                            "oder Qts Wayland-Modul fehlt (Paket qt6-wayland)")
                     .arg(wayland);
     else
-        cause = QStringLiteral("die Plattform von Qt ließ sich nicht starten");
-    return QStringLiteral("kornblitz: Kornblitz kann kein Fenster öffnen: %1; --list-prefixes geht auch ohne.")
-        .arg(cause);
+        cause = QCoreApplication::translate("CommandLine", "die Plattform von Qt ließ sich nicht starten");
+    return QStringLiteral("kornblitz: ") +
+           QCoreApplication::translate("CommandLine",
+                                       "Kornblitz kann kein Fenster öffnen: %1; --list-prefixes geht auch ohne.")
+               .arg(cause);
 }
 
 namespace {
@@ -182,9 +187,9 @@ void guardedMessage(QtMsgType type, const QMessageLogContext& context, const QSt
 
 }  // namespace
 
-WindowSystemStartGuard::WindowSystemStartGuard(const QProcessEnvironment& environment) {
+WindowSystemStartGuard::WindowSystemStartGuard(const QString& failure) {
     guardState = new StartGuardState;
-    guardState->failure = windowSystemFailedMessage(environment).toUtf8();
+    guardState->failure = failure.toUtf8();
     guardState->previous = qInstallMessageHandler(guardedMessage);
 }
 
@@ -202,37 +207,44 @@ QString versionText() {
 
 CommandLine parseCommandLine(const QStringList& arguments) {
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "CommandLine",
         "Schreibt die unnamedsoldier.cfg von Medal of Honor: Allied Assault, Spearhead und "
         "Breakthrough in einem Wine-Präfix, für OpenMoHAA dessen eigene omconfig.cfg in dessen Ordner.\n"
         "Ohne --prefix, --openmohaa und WINEPREFIX sucht das Programm die Präfixe von ~/.wine, Lutris, "
         "Bottles, Heroic, PlayOnLinux, Steam und CrossOver und die OpenMoHAA-Ordner ~/.config/openmohaa, "
         "~/.openmohaa und ~/.moh nach dem Spiel ab."));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Zeigt diese Hilfe und endet."));
+                                  QCoreApplication::translate("CommandLine", "Zeigt diese Hilfe und endet."));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                     QStringLiteral("Zeigt die Version und endet."));
+                                     QCoreApplication::translate("CommandLine", "Zeigt die Version und endet."));
     const QCommandLineOption prefix(
         QStringLiteral("prefix"),
-        QStringLiteral("Nimmt das Wine-Präfix im Ordner <Ordner>, ohne zu suchen (wie WINEPREFIX)."),
-        QStringLiteral("Ordner"));
+        QCoreApplication::translate("CommandLine", "Nimmt das Wine-Präfix im Ordner <Ordner>, ohne zu suchen (wie WINEPREFIX)."),
+        QCoreApplication::translate("CommandLine", "Ordner"));
     const QCommandLineOption openMohaa(
         QStringLiteral("openmohaa"),
-        QStringLiteral("Nimmt den OpenMoHAA-Ordner <Ordner> (der main, mainta oder maintt enthält), "
+        QCoreApplication::translate("CommandLine", "Nimmt den OpenMoHAA-Ordner <Ordner> (der main, mainta oder maintt enthält), "
                        "ohne zu suchen."),
-        QStringLiteral("Ordner"));
+        QCoreApplication::translate("CommandLine", "Ordner"));
     const QCommandLineOption listPrefixes(
         QStringLiteral("list-prefixes"),
-        QStringLiteral("Listet jedes Präfix, das das Spiel enthält, eine Zeile je Präfix: Ordner, "
+        QCoreApplication::translate("CommandLine", "Listet jedes Präfix, das das Spiel enthält, eine Zeile je Präfix: Ordner, "
                        "Starter und Ausgaben, durch Tabulatoren getrennt; Tabulator, Zeilenumbruch und "
                        "Backslash in Ordnernamen stehen als \\t, \\n und \\\\. Öffnet kein Fenster."));
-    parser.addOptions({help, version, prefix, openMohaa, listPrefixes});
+    const QCommandLineOption language(
+        QStringLiteral("language"),
+        QCoreApplication::translate("CommandLine", "Spricht Deutsch (de) oder Englisch (en); ohne die Option "
+                                                   "Deutsch, wenn das System Deutsch oder keine Sprache nennt, "
+                                                   "sonst Englisch."),
+        QStringLiteral("de|en"));
+    parser.addOptions({help, version, prefix, openMohaa, listPrefixes, language});
 
     if (!parser.parse(arguments)) {
         const QStringList unknown = parser.unknownOptionNames();
         if (!unknown.isEmpty())
             return usageError(
-                QStringLiteral("Unbekannte Option „%1“.").arg(optionAsTyped(arguments, unknown.constFirst())));
+                QCoreApplication::translate("CommandLine", "Unbekannte Option „%1“.").arg(optionAsTyped(arguments, unknown.constFirst())));
         return usageError(parseErrorText(arguments, parser.errorText()));
     }
     if (parser.isSet(help)) {
@@ -240,45 +252,44 @@ CommandLine parseCommandLine(const QStringList& arguments) {
         // and is English without a translation: both are written here.
         QString text = parser.helpText();
         text.replace(0, text.indexOf(QLatin1Char('\n')),
-                     QStringLiteral("Aufruf: %1 [Optionen]").arg(QString::fromLatin1(kProgramName)));
-        text.replace(QStringLiteral("\nOptions:\n"), QStringLiteral("\nOptionen:\n"));
+                     QCoreApplication::translate("CommandLine", "Aufruf: %1 [Optionen]").arg(QString::fromLatin1(kProgramName)));
+        text.replace(QStringLiteral("\nOptions:\n"), QCoreApplication::translate("CommandLine", "\nOptionen:\n"));
         return exitWith(text);
     }
     if (parser.isSet(version))
         return exitWith(versionText() + QLatin1Char('\n'));
     if (!parser.positionalArguments().isEmpty())
         return usageError(
-            QStringLiteral("Unerwartetes Argument „%1“.").arg(parser.positionalArguments().constFirst()));
+            QCoreApplication::translate("CommandLine", "Unerwartetes Argument „%1“.").arg(parser.positionalArguments().constFirst()));
+
+    // Read before parsing (startLanguage); here only refused when wrong.
+    if (parser.isSet(language) && parser.value(language) != QLatin1String("de") &&
+        parser.value(language) != QLatin1String("en"))
+        return usageError(QCoreApplication::translate("CommandLine", "--language kennt nur „de“ und „en“, nicht „%1“.")
+                              .arg(parser.value(language)));
 
     CommandLine result;
     if (parser.isSet(prefix)) {
         const QString dir = parser.value(prefix);
         if (dir.isEmpty())
-            return usageError(QStringLiteral("--prefix braucht einen Ordner."));
+            return usageError(QCoreApplication::translate("CommandLine", "--prefix braucht einen Ordner."));
         if (!QFileInfo(dir).isDir())
-            return usageError(QStringLiteral("Den Ordner „%1“ gibt es nicht.").arg(dir));
+            return usageError(QCoreApplication::translate("CommandLine", "Den Ordner „%1“ gibt es nicht.").arg(dir));
         result.prefix = QDir::cleanPath(QDir(dir).absolutePath());
     }
     if (parser.isSet(openMohaa)) {
         const QString dir = parser.value(openMohaa);
         if (dir.isEmpty())
-            return usageError(QStringLiteral("--openmohaa braucht einen Ordner."));
+            return usageError(QCoreApplication::translate("CommandLine", "--openmohaa braucht einen Ordner."));
         if (!QFileInfo(dir).isDir())
-            return usageError(QStringLiteral("Den Ordner „%1“ gibt es nicht.").arg(dir));
+            return usageError(QCoreApplication::translate("CommandLine", "Den Ordner „%1“ gibt es nicht.").arg(dir));
         if (parser.isSet(prefix))
-            return usageError(QStringLiteral("--prefix und --openmohaa schließen einander aus."));
+            return usageError(QCoreApplication::translate("CommandLine", "--prefix und --openmohaa schließen einander aus."));
         result.openMohaaHome = QDir::cleanPath(QDir(dir).absolutePath());
     }
     if (parser.isSet(listPrefixes))
         result.action = CommandLine::Action::ListPrefixes;
     return result;
-}
-
-void installGermanQtTranslations(QCoreApplication& app) {
-    auto* translator = new QTranslator(&app);
-    if (translator->load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
-                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(translator);
 }
 
 }  // namespace kornblitz

@@ -4,7 +4,6 @@
 #include <QString>
 #include <QStringList>
 
-class QCoreApplication;
 class QProcessEnvironment;
 
 namespace kornblitz {
@@ -54,20 +53,17 @@ QString windowSystemFailedMessage(const QProcessEnvironment& environment);
 
 // Held while the application object connects to the window system. Qt ends
 // the program there with English lines and an abort (exit code 134) when no
-// platform plugin starts; under the guard that becomes the one line of
-// windowSystemFailedMessage and exit code 1. Qt's other messages of that time
+// platform plugin starts; under the guard that becomes the one line
+// `failure` (windowSystemFailedMessage, made while a translator is there) and
+// exit code 1. Qt's other messages of that time
 // are held back and passed on once the start has succeeded.
 class WindowSystemStartGuard final {
 public:
-    explicit WindowSystemStartGuard(const QProcessEnvironment& environment);
+    explicit WindowSystemStartGuard(const QString& failure);
     ~WindowSystemStartGuard();
 
     WindowSystemStartGuard(const WindowSystemStartGuard&) = delete;
     WindowSystemStartGuard& operator=(const WindowSystemStartGuard&) = delete;
 };
-
-// German texts for Qt's own words ("Aufruf:", "Optionen:", parser errors);
-// the translator belongs to `app`.
-void installGermanQtTranslations(QCoreApplication& app);
 
 }  // namespace kornblitz

@@ -4,6 +4,7 @@
 #include "files/installed_editions.h"
 #include "host/prefix_search.h"
 
+#include <QCoreApplication>
 #include <QIODevice>
 #include <QTextStream>
 
@@ -49,8 +50,10 @@ int runConsoleCommand(const CommandLine& commandLine, PrefixSearch& search, QTex
     out.flush();
     if (!prefixes.empty())
         return 0;
-    err << QStringLiteral(
-               "kornblitz: Kein Wine-Präfix und kein OpenMoHAA-Ordner mit Allied Assault, Spearhead oder "
+    err << QStringLiteral("kornblitz: ")
+        << QCoreApplication::translate(
+               "CommandLine",
+               "Kein Wine-Präfix und kein OpenMoHAA-Ordner mit Allied Assault, Spearhead oder "
                "Breakthrough gefunden (gesucht in: %1).\n")
                .arg(QString::fromStdString(search.placesSearched()));
     err.flush();

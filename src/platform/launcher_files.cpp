@@ -3,6 +3,7 @@
 
 #include "platform/lutris_yaml_module.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
@@ -45,8 +46,12 @@ KornblitzLutrisGamePrefix lutrisModule() {
             if (void* found = dlsym(module, KORNBLITZ_LUTRIS_ENTRY))
                 return reinterpret_cast<KornblitzLutrisGamePrefix>(found);
         // Once, and the search goes on without Lutris's game files.
-        std::fprintf(stderr, "kornblitz: Lutris-Spieldateien werden übergangen („%s“ lässt sich nicht laden).\n",
-                     QFile::encodeName(path).constData());
+        std::fprintf(stderr, "kornblitz: %s\n",
+                     QCoreApplication::translate("Search",
+                                                 "Lutris-Spieldateien werden übergangen („%1“ lässt sich nicht laden).")
+                         .arg(path)
+                         .toUtf8()
+                         .constData());
         std::fflush(stderr);
         return nullptr;
     }();

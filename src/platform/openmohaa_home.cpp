@@ -4,6 +4,7 @@
 #include "files/installation_finder.h"
 #include "platform/host_names.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -21,11 +22,11 @@ namespace {
 QString launcherOf(const QString& folder) {
     const QString name = QFileInfo(QDir::cleanPath(folder)).fileName();
     if (name == QLatin1String("openmohaa"))
-        return QStringLiteral("OpenMoHAA (Entwicklungsversionen)");
+        return QCoreApplication::translate("Search", "OpenMoHAA (Entwicklungsversionen)");
     if (name == QLatin1String(".openmohaa"))
-        return QStringLiteral("OpenMoHAA 0.60 bis 0.82");
+        return QCoreApplication::translate("Search", "OpenMoHAA 0.60 bis 0.82");
     if (name == QLatin1String(".moh"))
-        return QStringLiteral("OpenMoHAA vor 0.60");
+        return QCoreApplication::translate("Search", "OpenMoHAA vor 0.60");
     return QStringLiteral("OpenMoHAA");
 }
 
@@ -66,7 +67,7 @@ std::vector<GamePrefix> OpenMohaaHomeSearch::findGamePrefixes() {
 }
 
 std::string OpenMohaaHomeSearch::placesSearched() const {
-    return "~/.config/openmohaa, ~/.openmohaa und ~/.moh";
+    return QCoreApplication::translate("Search", "~/.config/openmohaa, ~/.openmohaa und ~/.moh").toStdString();
 }
 
 std::vector<GamePrefix> NamedOpenMohaaHome::findGamePrefixes() {
@@ -91,7 +92,7 @@ std::string CombinedSearch::placesSearched() const {
     std::string places;
     for (const PrefixSearch* search : m_searches) {
         if (!places.empty())
-            places += " sowie ";
+            places += QCoreApplication::translate("Search", " sowie ").toStdString();
         places += search->placesSearched();
     }
     return places;

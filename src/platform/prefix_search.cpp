@@ -6,6 +6,7 @@
 #include "platform/launcher_files.h"
 #include "platform/wine_registry.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -212,11 +213,14 @@ std::vector<PrefixCandidate> LauncherPrefixSearch::candidates() const {
             if (lutrisRead + QFileInfo(file).size() > m_lutris.bytes ||
                 std::chrono::steady_clock::now() - lutrisStart >= m_lutris.time) {
                 lutrisSpent = true;
-                std::fprintf(stderr,
-                             "kornblitz: Weitere Lutris-Spieldateien werden übergangen (mehr als %lld KiB "
-                             "oder %lld ms).\n",
-                             static_cast<long long>(m_lutris.bytes / 1024),
-                             static_cast<long long>(m_lutris.time.count()));
+                std::fprintf(stderr, "kornblitz: %s\n",
+                             QCoreApplication::translate("Search",
+                                                         "Weitere Lutris-Spieldateien werden übergangen "
+                                                         "(mehr als %1 KiB oder %2 ms).")
+                                 .arg(static_cast<long long>(m_lutris.bytes / 1024))
+                                 .arg(static_cast<long long>(m_lutris.time.count()))
+                                 .toUtf8()
+                                 .constData());
                 std::fflush(stderr);
                 break;
             }
@@ -310,7 +314,8 @@ std::vector<GamePrefix> LauncherPrefixSearch::findGamePrefixes() {
 }
 
 std::string LauncherPrefixSearch::placesSearched() const {
-    return "~/.wine, Lutris, Bottles, Heroic, PlayOnLinux, Steam und CrossOver";
+    return QCoreApplication::translate("Search", "~/.wine, Lutris, Bottles, Heroic, PlayOnLinux, Steam und CrossOver")
+        .toStdString();
 }
 
 }  // namespace kornblitz

@@ -131,27 +131,33 @@ bool soundServerMayBeReachable() {
 
 }  // namespace
 
+namespace {
+
+std::string said(const char* text) { return QCoreApplication::translate("Sound", text).toStdString(); }
+
+}  // namespace
+
 std::string soundServerErrorText(int paError) {
     // The codes of pa_error_code_t that a connecting client meets.
     switch (paError) {
     case 1:
-        return "Zugriff verweigert";
+        return said(QT_TRANSLATE_NOOP("Sound", "Zugriff verweigert"));
     case 5:
-        return "kein solches Gerät";
+        return said(QT_TRANSLATE_NOOP("Sound", "kein solches Gerät"));
     case 6:
-        return "Verbindung abgelehnt";
+        return said(QT_TRANSLATE_NOOP("Sound", "Verbindung abgelehnt"));
     case 8:
-        return "Zeitüberschreitung";
+        return said(QT_TRANSLATE_NOOP("Sound", "Zeitüberschreitung"));
     case 9:
-        return "Anmeldeschlüssel fehlt oder passt nicht";
+        return said(QT_TRANSLATE_NOOP("Sound", "Anmeldeschlüssel fehlt oder passt nicht"));
     case 11:
-        return "Verbindung abgebrochen";
+        return said(QT_TRANSLATE_NOOP("Sound", "Verbindung abgebrochen"));
     case 13:
-        return "ungültiger Server";
+        return said(QT_TRANSLATE_NOOP("Sound", "ungültiger Server"));
     case 17:
-        return "unpassende Protokollversion";
+        return said(QT_TRANSLATE_NOOP("Sound", "unpassende Protokollversion"));
     default:
-        return "PulseAudio-Fehler " + std::to_string(paError);
+        return QCoreApplication::translate("Sound", "PulseAudio-Fehler %1").arg(paError).toStdString();
     }
 }
 
@@ -164,7 +170,7 @@ public:
     bool available(std::string& why) override {
         if (m_stream || soundServerMayBeReachable())
             return true;
-        why = "kein PulseAudio- oder PipeWire-Server";
+        why = said(QT_TRANSLATE_NOOP("Sound", "kein PulseAudio- oder PipeWire-Server"));
         return false;
     }
 
@@ -176,7 +182,7 @@ public:
             return false;
         const PulseLibrary& libraries = pulseLibrary();
         if (!libraries.loaded()) {
-            why = "libpulse-simple.so.0 nicht gefunden";
+            why = QCoreApplication::translate("Sound", "libpulse-simple.so.0 nicht gefunden").toStdString();
             return false;
         }
         const sound_abi::PaSampleSpec format{sound_abi::kPaSampleS16NE, static_cast<std::uint32_t>(rate),
@@ -346,7 +352,7 @@ bool PulseCuePlayer::play(const std::string& hostPath, bool streamOpen) {
         return streamOpen;
     }
     if (!sndfileLibrary().loaded()) {
-        reportNoSound("libsndfile.so.1 nicht gefunden");
+        reportNoSound(QCoreApplication::translate("Sound", "libsndfile.so.1 nicht gefunden").toStdString());
         alertLater();
         return streamOpen;
     }
@@ -382,8 +388,12 @@ void PulseCuePlayer::reportNoSound(const std::string& why) {
     if (m_noSoundReported)
         return;
     m_noSoundReported = true;
-    std::fprintf(stderr, "kornblitz: kein Tonausgabegerät erreichbar (%s), Klänge werden nicht gespielt.\n",
-                 why.c_str());
+    std::fprintf(stderr, "kornblitz: %s\n",
+                 QCoreApplication::translate(
+                     "Sound", "kein Tonausgabegerät erreichbar (%1), Klänge werden nicht gespielt.")
+                     .arg(QString::fromStdString(why))
+                     .toUtf8()
+                     .constData());
     std::fflush(stderr);
 }
 

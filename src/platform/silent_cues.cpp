@@ -4,6 +4,8 @@
 #include "files/sound_directory.h"
 #include "platform/wine_file_system.h"
 
+#include <QCoreApplication>
+
 namespace kornblitz {
 
 SilentWithoutCues::SilentWithoutCues(std::unique_ptr<CuePlayer> player, const PathMapper& paths,
@@ -17,7 +19,9 @@ void SilentWithoutCues::playCue(const std::string& path) {
         WineFileSystem files(m_paths);
         m_silent = soundFolderLacksEveryCue(files, m_layout);
         if (m_silent && m_report)
-            m_report(silentCuesNotice(m_layout));
+            m_report(QCoreApplication::translate("Files", kSilentCuesNotice)
+                         .arg(QString::fromStdString(m_layout.soundFolder))
+                         .toStdString());
     }
     if (!m_silent)
         m_player->playCue(path);

@@ -12,6 +12,7 @@
 #include "shell/main_window.h"
 #include "shell/window_fit.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 
@@ -28,9 +29,9 @@ struct PromptButton {
 };
 
 constexpr PromptButton kButtons[] = {
-    {"installButton", "Installieren", &AddonPrompt::onInstall},
-    {"uninstallButton", "Deinstallieren", &AddonPrompt::onUninstall},
-    {"cancelButton", "Abbrechen", &AddonPrompt::onCancel},
+    {"installButton", QT_TRANSLATE_NOOP("kornblitz::AddonPrompt", "Installieren"), &AddonPrompt::onInstall},
+    {"uninstallButton", QT_TRANSLATE_NOOP("kornblitz::AddonPrompt", "Deinstallieren"), &AddonPrompt::onUninstall},
+    {"cancelButton", QT_TRANSLATE_NOOP("kornblitz::AddonPrompt", "Abbrechen"), &AddonPrompt::onCancel},
 };
 static_assert(std::size(kButtons) == 3);
 
@@ -40,7 +41,7 @@ constexpr int kAddonWaitMs = 2000;
 
 AddonPrompt::AddonPrompt(Services& services, MainWindow& mainWindow, QWidget* parent)
     : QDialog(parent), m_services(services), m_main(mainWindow) {
-    setWindowTitle(QStringLiteral("Hinweis"));
+    setWindowTitle(tr("Hinweis"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedClientSize(this, 681, 139);
     setBackground(this, Qt::black);
@@ -52,7 +53,7 @@ AddonPrompt::AddonPrompt(Services& services, MainWindow& mainWindow, QWidget* pa
 }
 
 void AddonPrompt::createTexts() {
-    m_prompt = describedText(new QLabel(this), "promptLabel", QStringLiteral("Frage"));
+    m_prompt = describedText(new QLabel(this), "promptLabel", tr("Frage"));
     m_prompt->setGeometry(16, 16, 529, 57);
     m_prompt->setWordWrap(true);
     m_prompt->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -61,10 +62,10 @@ void AddonPrompt::createTexts() {
     palette.setColor(QPalette::WindowText, QColor(255, 230, 0));
     m_prompt->setPalette(palette);
 
-    m_key = describedText(new QLabel(this), "packKeyLabel", QStringLiteral("Paket"));
+    m_key = describedText(new QLabel(this), "packKeyLabel", tr("Paket"));
     m_key->hide();
 
-    auto* warning = named(new QLabel(this), "warningPicture", QStringLiteral("Warnung: Totenkopf"));
+    auto* warning = named(new QLabel(this), "warningPicture", tr("Warnung: Totenkopf"));
     warning->setGeometry(561, 17, 105, 105);
     drawWhenShown(warning, skullWarningPicture);  // many runs never open this window
 }
@@ -72,7 +73,7 @@ void AddonPrompt::createTexts() {
 void AddonPrompt::createButtons() {
     int left = 16;
     for (const PromptButton& button : kButtons) {
-        const QString caption = QString::fromUtf8(button.caption);
+        const QString caption = tr(button.caption);
         auto* control = named(new QPushButton(caption, this), button.name, caption);
         control->setGeometry(left, 89, 121, 33);
         connect(control, &QPushButton::clicked, this, guarded(this, button.handler, m_services.dialogs));
@@ -99,12 +100,14 @@ void AddonPrompt::onInstall() {
     if (const AddonPack* pack = findAddonPack(addonKey().toStdString())) {
         if (pack->installNotice)
             m_services.dialogs.showInformation(this, QStringLiteral("Kornblitz"),
-                                               QString::fromUtf8(pack->installNotice));
+                                               QCoreApplication::translate("Files", pack->installNotice));
         const AddonInstallResult result =
             installAddon(m_services.files, *pack, m_main.gameRoot(), availableEditions(), m_services.layout);
         if (!result.missingSource.empty()) {
             m_services.dialogs.showError(
-                this, QString::fromStdString(missingAddonSourceText(*pack, result.missingSource)));
+                this, QCoreApplication::translate("Files", kMissingAddonSourceText)
+                          .arg(QString::fromStdString(result.missingSource),
+                               QCoreApplication::translate("Files", pack->caption)));
             reject();
             return;
         }

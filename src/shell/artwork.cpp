@@ -3,6 +3,7 @@
 
 #include "shell/desktop.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QIconEngine>
@@ -483,7 +484,7 @@ QPixmap drawSplashPicture(qreal devicePixelRatio) {
                      QStringLiteral("Kornblitz"), QColor(255, 250, 235));
     painter.setFont(windowsFont(QStringLiteral("Arial"), 15, true));
     drawShadowedText(painter, QRectF(128, 108, 360, 24), Qt::AlignLeft | Qt::AlignVCenter,
-                     QStringLiteral("cfg-Werkzeug f\u00fcr Medal of Honor  AA | SH | BT"),
+                     QCoreApplication::translate("Artwork", "cfg-Werkzeug für Medal of Honor  AA | SH | BT"),
                      QColor(250, 236, 190));
     painter.setFont(windowsFont(QStringLiteral("Arial"), 12, true));
     drawShadowedText(painter, QRectF(0, 186, 486, 20), Qt::AlignRight | Qt::AlignVCenter,
@@ -541,7 +542,7 @@ QPixmap finderBanner(QSize size, qreal devicePixelRatio) {
     }
     painter.setFont(windowsFont(QStringLiteral("Arial Black"), 24, true));
     drawShadowedText(painter, QRectF(size.height() + 14, 0, size.width(), size.height() * 0.62),
-                     Qt::AlignLeft | Qt::AlignBottom, QStringLiteral("Pfadsuche"), kGold);
+                     Qt::AlignLeft | Qt::AlignBottom, QCoreApplication::translate("Artwork", "Pfadsuche"), kGold);
     painter.setFont(windowsFont(QStringLiteral("Arial"), 11, true));
     drawShadowedText(
         painter, QRectF(size.height() + 16, size.height() * 0.62, size.width(), size.height() * 0.38),

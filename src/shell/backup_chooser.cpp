@@ -21,7 +21,7 @@ BackupChooser::BackupChooser(Services& services, MainWindow& mainWindow, QWidget
     : QDialog(parent), m_services(services), m_main(mainWindow) {
     setWindowTitle(QStringLiteral(""));
     // The title bar stays empty; a screen reader still announces the window.
-    setAccessibleName(QStringLiteral("CFG Sicherung laden"));
+    setAccessibleName(tr("CFG Sicherung laden"));
     // The close box (and Escape) leave without loading: when no edition's
     // backups can be loaded, "OK" alone would never let the user out.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -38,7 +38,7 @@ BackupChooser::BackupChooser(Services& services, MainWindow& mainWindow, QWidget
 }
 
 void BackupChooser::createRadioGroup() {
-    const QString caption = QStringLiteral("Welche cfg Sicherung soll geladen werden");
+    const QString caption = tr("Welche cfg Sicherung soll geladen werden");
     auto* group = named(new QGroupBox(caption, this), "backupEditionGroup", caption);
     group->setGeometry(16, 12, 361, 137);
     m_items = new QButtonGroup(this);

@@ -7,11 +7,9 @@
 #include <QFontDatabase>
 #include <QHash>
 #include <QKeyEvent>
-#include <QLibraryInfo>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPalette>
-#include <QTranslator>
+#include <QPushButton>
 #include <QWidget>
 
 namespace kornblitz {
@@ -21,8 +19,8 @@ namespace {
 // Enter and Return press the focused button as Space does. The buttons are
 // kept from being defaults (see neverDefault), so that Enter in a text field
 // presses nothing; the key is therefore taken here, only when it is sent to
-// a button, which is to say the button has the focus. A push button that handles the key itself (a message
-// box's) is left to do so.
+// a button, which is to say the button has the focus. A push button that
+// handles the key itself (a message box's) is left to do so.
 class EnterPressesFocusedButton final : public QObject {
 public:
     using QObject::QObject;
@@ -49,13 +47,9 @@ protected:
 
 }  // namespace
 
-void applyDesktopConventions(QApplication& app) {
+void applyDesktopConventions(QApplication& app, Language language) {
     app.installEventFilter(new EnterPressesFocusedButton(&app));
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    auto* translator = new QTranslator(&app);
-    if (translator->load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
-                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(translator);
+    installLanguage(app, language);
 
     QFont font(QStringLiteral("Arial"));
     font.setPixelSize(11);

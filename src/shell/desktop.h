@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "shell/language.h"
+
 #include <QColor>
 #include <QFont>
 #include <QPushButton>
@@ -15,9 +17,10 @@ class QWidget;
 
 namespace kornblitz {
 
-// German standard buttons ("Ja", "Nein", "OK"), German locale, Arial default;
-// Enter and Return press the focused button, as Space does.
-void applyDesktopConventions(QApplication& app);
+// The program's language with its standard buttons (German: "Ja", "Nein",
+// "OK") and locale, Arial default; Enter and Return press the focused
+// button, as Space does.
+void applyDesktopConventions(QApplication& app, Language language = Language::German);
 
 // Enter in a text field must never press a button: a push button of a dialog
 // would otherwise become its default and save or install behind the user's

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 class QWidget;
@@ -25,7 +26,7 @@ public:
     // A "Hinweis" that a web address could not be opened, the address
     // selectable for copying.
     virtual void showUnopenedLink(QWidget* parent, const QString& address) {
-        showInformation(parent, QStringLiteral("Hinweis"), unopenedLinkText(address));
+        showInformation(parent, QCoreApplication::translate("Dialogs", "Hinweis"), unopenedLinkText(address));
     }
 
     // A "Hinweis" box of its own, not over any window of this program: in

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/error_box.h"
 
+#include "files/file_error.h"
 #include "shell/dialogs.h"
+
+#include <QCoreApplication>
 
 #include <exception>
 
@@ -53,6 +56,13 @@ QString errorBoxText(const QString& message) {
 void runGuarded(Dialogs& dialogs, QWidget* parent, const std::function<void()>& handler) {
     try {
         handler();
+    } catch (const FileError& error) {
+        // A message in words of its own is shown in the player's language.
+        const QString text =
+            error.text() ? QString::fromStdString(fillIn(
+                               QCoreApplication::translate("Files", error.text()).toStdString(), error.arguments()))
+                         : QString::fromUtf8(error.what());
+        dialogs.showError(parent, errorBoxText(text));
     } catch (const std::exception& error) {
         dialogs.showError(parent, errorBoxText(QString::fromUtf8(error.what())));
     } catch (...) {

@@ -11,6 +11,7 @@
 #include "shell/main_window.h"
 #include "shell/window_fit.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -28,9 +29,9 @@ struct IndicatorControl {
 
 // Allied Assault, Spearhead, Breakthrough: left to right.
 constexpr IndicatorControl kIndicators[] = {
-    {"alliedAssaultFoundPicture", "Allied Assault gefunden", 272},
-    {"spearheadFoundPicture", "Spearhead gefunden", 344},
-    {"breakthroughFoundPicture", "Breakthrough gefunden", 416},
+    {"alliedAssaultFoundPicture", QT_TRANSLATE_NOOP("kornblitz::FinderWindow", "Allied Assault gefunden"), 272},
+    {"spearheadFoundPicture", QT_TRANSLATE_NOOP("kornblitz::FinderWindow", "Spearhead gefunden"), 344},
+    {"breakthroughFoundPicture", QT_TRANSLATE_NOOP("kornblitz::FinderWindow", "Breakthrough gefunden"), 416},
 };
 static_assert(std::size(kIndicators) == 3);
 
@@ -48,7 +49,7 @@ int at(FinderField field) { return static_cast<int>(field); }
 
 FinderWindow::FinderWindow(Services& services, MainWindow& mainWindow, QWidget* parent)
     : QDialog(parent), m_services(services), m_main(mainWindow) {
-    setWindowTitle(QStringLiteral("MOHAA Pathfinder"));
+    setWindowTitle(tr("MOHAA Pathfinder"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedClientSize(this, 498, 196);
     setBackground(this, Qt::black);
@@ -59,11 +60,11 @@ FinderWindow::FinderWindow(Services& services, MainWindow& mainWindow, QWidget* 
 }
 
 void FinderWindow::createWidgets() {
-    auto* banner = named(new QLabel(this), "bannerPicture", QStringLiteral("Pfadsuche"));
+    auto* banner = named(new QLabel(this), "bannerPicture", tr("Pfadsuche"));
     banner->setGeometry(8, 6, 482, 52);
     drawWhenShown(banner, [size = banner->size()](qreal ratio) { return finderBanner(size, ratio); });
 
-    m_status = describedText(new QLabel(this), "statusLabel", QStringLiteral("Status der Suche"));
+    m_status = describedText(new QLabel(this), "statusLabel", tr("Status der Suche"));
     m_status->setGeometry(8, 62, 482, 20);
     m_status->setAlignment(Qt::AlignCenter);
     m_status->setFont(windowsFont(QStringLiteral("Arial"), 13, true));
@@ -71,7 +72,7 @@ void FinderWindow::createWidgets() {
     statusPalette.setColor(QPalette::WindowText, Qt::yellow);
     m_status->setPalette(statusPalette);
 
-    m_gauge = named(new QProgressBar(this), "searchProgressBar", QStringLiteral("Fortschritt der Suche"));
+    m_gauge = named(new QProgressBar(this), "searchProgressBar", tr("Fortschritt der Suche"));
     m_gauge->setGeometry(8, 86, 482, 22);
     m_gauge->setRange(0, kFinderLastStep);
     m_gauge->setValue(0);
@@ -79,8 +80,8 @@ void FinderWindow::createWidgets() {
     m_gauge->setAlignment(Qt::AlignCenter);
     m_gauge->setTextVisible(true);
 
-    auto* caption = describedText(new QLabel(QStringLiteral("Gefundene Mohaa Versionen:"), this),
-                                  "foundEditionsLabel", QStringLiteral("Überschrift"));
+    auto* caption = describedText(new QLabel(tr("Gefundene Mohaa Versionen:"), this),
+                                  "foundEditionsLabel", tr("Überschrift"));
     caption->setGeometry(8, 118 + kIndicatorSize / 2 - 10, 256, 20);
     caption->setFont(windowsFont(QStringLiteral("Arial"), 13, true));
     QPalette captionPalette = caption->palette();
@@ -89,7 +90,7 @@ void FinderWindow::createWidgets() {
 
     for (GameEdition edition : kAllEditions) {
         const IndicatorControl& row = kIndicators[at(edition)];
-        QLabel* indicator = named(new QLabel(this), row.name, QString::fromUtf8(row.accessibleName));
+        QLabel* indicator = named(new QLabel(this), row.name, tr(row.accessibleName));
         indicator->setGeometry(row.left, 118, kIndicatorSize, kIndicatorSize);
         drawWhenShown(indicator,
                       [edition](qreal ratio) { return editionEmblem(edition, kIndicatorSize, ratio); });
@@ -99,7 +100,7 @@ void FinderWindow::createWidgets() {
 
     // The paths read from the registry; never shown.
     for (int i = 0; i < 5; ++i) {
-        m_fields[i] = named(new QLineEdit(this), kFieldNames[i], QStringLiteral("Gefundener Pfad"));
+        m_fields[i] = named(new QLineEdit(this), kFieldNames[i], tr("Gefundener Pfad"));
         m_fields[i]->hide();
     }
 
@@ -129,7 +130,7 @@ void FinderWindow::showEvent(QShowEvent* event) {
 
 void FinderWindow::beginSearch() {
     m_timer->start();
-    m_status->setText(QString::fromUtf8(kFinderSearchingStatus));
+    m_status->setText(QCoreApplication::translate("Files", kFinderSearchingStatus));
 }
 
 void FinderWindow::advanceSearch() {
@@ -141,7 +142,8 @@ void FinderWindow::advanceSearch() {
 void FinderWindow::runStep(const FinderStep& step) {
     switch (step.action) {
         case FinderAction::SetStatus:
-            m_status->setText(QString::fromUtf8(m_services.layout.says(step.status)));
+            // The wording is one of the core's marked texts, ending in a NUL.
+            m_status->setText(QCoreApplication::translate("Files", m_services.layout.says(step.status).data()));
             break;
         case FinderAction::LookUpEdition:
             switch (step.edition) {
@@ -178,7 +180,7 @@ void FinderWindow::lookUpBreakthrough() {
 
 void FinderWindow::finishSearch() {
     if (nothingFound(*this)) {
-        m_status->setText(QString::fromUtf8(kNothingFoundStatus));
+        m_status->setText(QCoreApplication::translate("Files", kNothingFoundStatus));
         repaint();
         m_services.wait.wait(kNothingFoundMilliseconds);
         emit applicationEndRequested();

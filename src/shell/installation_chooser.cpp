@@ -23,13 +23,13 @@ QString promptText(const std::vector<GamePrefix>& prefixes) {
         return prefix.kind == InstallationKind::OpenMoHAA;
     });
     if (homes == 0)
-        return QStringLiteral(
+        return InstallationChooser::tr(
             "Das Spiel ist in mehreren Wine-Präfixen installiert. Welches soll Kornblitz bearbeiten?");
     if (homes == static_cast<long>(prefixes.size()))
-        return QStringLiteral(
+        return InstallationChooser::tr(
             "Das Spiel ist in mehreren OpenMoHAA-Ordnern installiert. Welchen soll Kornblitz bearbeiten?");
-    return QStringLiteral("Das Spiel ist in Wine-Präfixen und OpenMoHAA-Ordnern installiert. Welche "
-                          "Installation soll Kornblitz bearbeiten?");
+    return InstallationChooser::tr("Das Spiel ist in Wine-Präfixen und OpenMoHAA-Ordnern installiert. Welche "
+                                   "Installation soll Kornblitz bearbeiten?");
 }
 
 }  // namespace
@@ -38,7 +38,7 @@ InstallationChooser::InstallationChooser(const std::vector<GamePrefix>& prefixes
                                          const std::string& preselected, const QString& home, QWidget* parent)
     : QDialog(parent), m_prefixes(prefixes) {
     setObjectName(QStringLiteral("InstallationChooser"));
-    setWindowTitle(QStringLiteral("Installation wählen"));
+    setWindowTitle(tr("Installation wählen"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 
     // Read by its text; the words for a screen reader go into the description.
@@ -46,9 +46,9 @@ InstallationChooser::InstallationChooser(const std::vector<GamePrefix>& prefixes
     prompt->setObjectName(QStringLiteral("PromptLabel"));
     prompt->setWordWrap(true);
 
-    m_list = named(new QListWidget(this), "PrefixList", QStringLiteral("Installationen"));
+    m_list = named(new QListWidget(this), "PrefixList", tr("Installationen"));
     m_list->setAccessibleDescription(
-        QStringLiteral("Starter, Ordner und gefundene Ausgaben je Installation"));
+        tr("Starter, Ordner und gefundene Ausgaben je Installation"));
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     int current = 0;
     for (std::size_t i = 0; i < prefixes.size(); ++i) {
@@ -60,9 +60,9 @@ InstallationChooser::InstallationChooser(const std::vector<GamePrefix>& prefixes
     m_list->setMinimumWidth(std::max(420, m_list->sizeHintForColumn(0) + 24));
     m_list->installEventFilter(this);
 
-    m_ok = named(new QPushButton(QStringLiteral("OK"), this), "OkButton", QStringLiteral("OK"));
-    m_cancel = named(new QPushButton(QStringLiteral("Abbrechen"), this), "CancelButton",
-                     QStringLiteral("Abbrechen"));
+    m_ok = named(new QPushButton(tr("OK"), this), "OkButton", tr("OK"));
+    m_cancel = named(new QPushButton(tr("Abbrechen"), this), "CancelButton",
+                     tr("Abbrechen"));
     // Enter acts only on the list's row.
     for (QPushButton* button : {m_ok, m_cancel}) {
         button->setAutoDefault(false);

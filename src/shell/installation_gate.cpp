@@ -100,39 +100,48 @@ InstallationKind InstallationGate::kindOf(const std::string& folder) const {
 std::string InstallationGate::nothingFoundHint() const { return nothingFoundText(m_search.placesSearched()); }
 
 std::string nothingFoundText(const std::string& placesSearched, const InstallationLayout& layout) {
+    const QString places = QString::fromStdString(placesSearched);
     if (layout.kind == InstallationKind::OpenMoHAA)
-        return "Kornblitz hat in " + placesSearched +
-               " keinen OpenMoHAA-Ordner mit dem Spiel gefunden (mit einem Ordner main, mainta oder maintt); "
-               "--openmohaa <Ordner> nennt den Ordner von OpenMoHAA, der die Spielordner enthält.";
-    return "Kornblitz hat in " + placesSearched +
-           " kein Wine-Präfix mit dem Spiel gefunden; WINEPREFIX=<Ordner> oder --prefix <Ordner> nennt das "
-           "Präfix von Hand, --openmohaa <Ordner> den Ordner von OpenMoHAA.";
+        return QCoreApplication::translate("InstallationGate",
+                                           "Kornblitz hat in %1 keinen OpenMoHAA-Ordner mit dem Spiel gefunden (mit "
+                                           "einem Ordner main, mainta oder maintt); --openmohaa <Ordner> nennt den "
+                                           "Ordner von OpenMoHAA, der die Spielordner enthält.")
+            .arg(places)
+            .toStdString();
+    return QCoreApplication::translate("InstallationGate",
+                                       "Kornblitz hat in %1 kein Wine-Präfix mit dem Spiel gefunden; "
+                                       "WINEPREFIX=<Ordner> oder --prefix <Ordner> nennt das Präfix von Hand, "
+                                       "--openmohaa <Ordner> den Ordner von OpenMoHAA.")
+        .arg(places)
+        .toStdString();
 }
 
 std::string noModFolderText(const std::string& folder) {
-    std::string modFolders;
-    for (GameEdition edition : kAllEditions) {
-        if (!modFolders.empty())
-            modFolders += edition == GameEdition::Breakthrough ? " oder " : ", ";
-        modFolders += std::string("„") + (editionInfo(edition).modDir + 1) + "“";
-    }
-    return "Kornblitz hat in „" + folder + "“ keinen Mod-Ordner von OpenMoHAA gefunden (" + modFolders +
-           "); --openmohaa <Ordner> nennt den Ordner, der einen davon enthält, --prefix <Ordner> oder "
-           "WINEPREFIX=<Ordner> ein Wine-Präfix.";
+    static_assert(std::size(kAllEditions) == 3, "the list below names three mod folders");
+    const auto modFolder = [](GameEdition edition) { return QString::fromUtf8(editionInfo(edition).modDir + 1); };
+    const QString modFolders = QCoreApplication::translate("InstallationGate", "„%1“, „%2“ oder „%3“")
+                                   .arg(modFolder(kAllEditions[0]), modFolder(kAllEditions[1]),
+                                        modFolder(kAllEditions[2]));
+    return QCoreApplication::translate("InstallationGate",
+                                       "Kornblitz hat in „%1“ keinen Mod-Ordner von OpenMoHAA gefunden (%2); "
+                                       "--openmohaa <Ordner> nennt den Ordner, der einen davon enthält, "
+                                       "--prefix <Ordner> oder WINEPREFIX=<Ordner> ein Wine-Präfix.")
+        .arg(QString::fromStdString(folder), modFolders)
+        .toStdString();
 }
 
 void showNothingFound(Dialogs& dialogs, const std::string& text) {
-    dialogs.showInformation(QApplication::activeModalWidget(), QStringLiteral("Hinweis"),
+    dialogs.showInformation(QApplication::activeModalWidget(), QCoreApplication::translate("InstallationGate", "Hinweis"),
                             QString::fromStdString(text));
 }
 
 void showAlreadyRunning(Dialogs& dialogs) {
-    dialogs.showInformationInFront(QStringLiteral("Hinweis"),
-                                   QStringLiteral("Kornblitz läuft bereits für diese Installation."));
+    dialogs.showInformationInFront(QCoreApplication::translate("InstallationGate", "Hinweis"),
+                                   QCoreApplication::translate("InstallationGate", "Kornblitz läuft bereits für diese Installation."));
 }
 
 void showCannotLock(Dialogs& dialogs) {
-    dialogs.showError(nullptr, QStringLiteral("Kornblitz kann in ~/.config/Kornblitz/locks keine Sperrdatei "
+    dialogs.showError(nullptr, QCoreApplication::translate("InstallationGate", "Kornblitz kann in ~/.config/Kornblitz/locks keine Sperrdatei "
                                               "anlegen und wird beendet."));
 }
 

@@ -35,10 +35,10 @@ struct SaveControls {
 
 // Allied Assault, Spearhead, Breakthrough: the order of GameEdition.
 constexpr SaveControls kSaveControls[] = {
-    {"saveAlliedAssaultButton", "Allied Assault cfg speichern", "alliedAssaultPathEdit",
-     "Pfad Allied Assault"},
-    {"saveSpearheadButton", "Spearhead cfg speichern", "spearheadPathEdit", "Pfad Spearhead"},
-    {"saveBreakthroughButton", "Breakhtrough cfg speichern", "breakthroughPathEdit", "Pfad Breakthrough"},
+    {"saveAlliedAssaultButton", QT_TRANSLATE_NOOP("kornblitz::MainWindow", "Allied Assault cfg speichern"), "alliedAssaultPathEdit",
+     QT_TRANSLATE_NOOP("kornblitz::MainWindow", "Pfad Allied Assault")},
+    {"saveSpearheadButton", QT_TRANSLATE_NOOP("kornblitz::MainWindow", "Spearhead cfg speichern"), "spearheadPathEdit", QT_TRANSLATE_NOOP("kornblitz::MainWindow", "Pfad Spearhead")},
+    {"saveBreakthroughButton", QT_TRANSLATE_NOOP("kornblitz::MainWindow", "Breakhtrough cfg speichern"), "breakthroughPathEdit", QT_TRANSLATE_NOOP("kornblitz::MainWindow", "Pfad Breakthrough")},
 };
 
 int at(GameEdition edition) { return static_cast<int>(edition); }
@@ -85,7 +85,7 @@ MainWindow::MainWindow(Services& services, QWidget* parent) : QDialog(parent), m
 MainWindow::~MainWindow() { m_document.setChangeListener(nullptr); }
 
 void MainWindow::createPreview() {
-    m_preview = named(new QPlainTextEdit(this), "previewEdit", QStringLiteral("Vorschau der cfg-Datei"));
+    m_preview = named(new QPlainTextEdit(this), "previewEdit", tr("Vorschau der cfg-Datei"));
     m_preview->setGeometry(8, 96, 297, 665);
     m_preview->setReadOnly(true);
     m_preview->setUndoRedoEnabled(false);
@@ -101,7 +101,7 @@ void MainWindow::createPreview() {
 }
 
 void MainWindow::createPanel() {
-    m_panel = named(new QWidget(this), "keyBindingPanel", QStringLiteral("Tastatur Binds Maker"));
+    m_panel = named(new QWidget(this), "keyBindingPanel", tr("Tastatur Binds Maker"));
     m_panel->setGeometry(312, -865, 1185, 865);
     setBackground(m_panel, kWindowColour);
 }
@@ -110,11 +110,11 @@ void MainWindow::createSaveControls() {
     for (GameEdition edition : kAllEditions) {
         const SaveControls& row = kSaveControls[at(edition)];
         const int y = 592 + 32 * at(edition);
-        auto* button = named(new QPushButton(QString::fromUtf8(row.caption), this), row.button,
-                             QString::fromUtf8(row.caption));
+        auto* button = named(new QPushButton(tr(row.caption), this), row.button,
+                             tr(row.caption));
         button->setGeometry(952, y, 209, 25);
         button->setEnabled(false);
-        auto* display = named(new QLineEdit(this), row.display, QString::fromUtf8(row.displayName));
+        auto* display = named(new QLineEdit(this), row.display, tr(row.displayName));
         display->setGeometry(1168, y, 321, 25);
         display->setReadOnly(true);
         display->setFocusPolicy(Qt::NoFocus);
@@ -256,12 +256,12 @@ void MainWindow::onBreakthroughPathChanged() { setEditionAvailable(GameEdition::
 void MainWindow::saveEdition(GameEdition edition) {
     // A running engine would overwrite the save with its own settings.
     if (m_services.layout.mergeIntoEngineConfig && m_services.runningGames.openMohaaRunning() &&
-        !m_services.dialogs.askYesNo(this, QString::fromUtf8(kRunningGameTitle.data(), kRunningGameTitle.size()),
-                                     QString::fromUtf8(kRunningGameQuestion.data(), kRunningGameQuestion.size())))
+        !m_services.dialogs.askYesNo(this, QCoreApplication::translate("Files", kRunningGameTitle),
+                                     QCoreApplication::translate("Files", kRunningGameQuestion)))
         return;
     ConfigWriter writer(m_services.files, m_services.cues, m_services.pump, m_services.layout);
     writer.saveEditionCfg(edition, m_document, m_gameRoot);
-    m_saveConfirmations[at(edition)]->show(QStringLiteral("Gespeichert"), m_saveButtons[at(edition)]);
+    m_saveConfirmations[at(edition)]->show(tr("Gespeichert"), m_saveButtons[at(edition)]);
 }
 
 SaveConfirmation* MainWindow::confirmationOn(QWidget* control) {

@@ -17,6 +17,7 @@
 #include "shell/main_window_binds_pictures.h"
 #include "shell/voice_dialogs.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -61,6 +62,9 @@ QString utf8(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// A text of the key and action tables, in the player's language.
+QString shown(std::string_view text) { return QCoreApplication::translate("Binds", std::string(text).c_str()); }
+
 void guardedConnect(QAbstractButton* button, MainWindow* window, Dialogs& dialogs,
                     std::function<void()> handler) {
     QObject::connect(
@@ -69,7 +73,7 @@ void guardedConnect(QAbstractButton* button, MainWindow* window, Dialogs& dialog
 }
 
 QLabel* captionStrip(QWidget* panel, const char* objectName, const QString& text, const QRect& geometry) {
-    auto* strip = describedText(new QLabel(text, panel), objectName, QStringLiteral("Überschrift"));
+    auto* strip = describedText(new QLabel(text, panel), objectName, QCoreApplication::translate("kornblitz::MainWindow", "Überschrift"));
     strip->setGeometry(geometry);
     strip->setAlignment(Qt::AlignCenter);
     setBackground(strip, kCaptionStrip);
@@ -141,7 +145,7 @@ void MainWindow::createActionButtons() {
     wideFont.setPixelSize(13);
     wideFont.setBold(true);
     for (const ActionButtonRow& row : kActionButtons) {
-        const QString caption = utf8(row.caption);
+        const QString caption = shown(row.caption);
         const std::string name = row.kind == ActionKind::VoiceDialogs ? "voiceDialogsButton"
                                  : row.kind == ActionKind::Disabled   ? "multiplayerMessagesButton"
                                                                       : commandControlName(row.command);
@@ -170,10 +174,10 @@ void MainWindow::createActionButtons() {
 }
 
 void MainWindow::createVoiceButtons() {
-    captionStrip(m_panel, "VoiceCaption", QStringLiteral("Stimmensounds"),
+    captionStrip(m_panel, "VoiceCaption", tr("Stimmensounds"),
                  QRect(kActionLeft, kVoiceTop, 4 * kVoiceColumnStep - 6, kCaptionHeight));
     for (const VoiceMessage& voice : kPanelVoiceMessages) {
-        const QString caption = utf8(voice.caption);
+        const QString caption = shown(voice.caption);
         const std::string name = commandControlName(voice.command);
         auto* button = named(new QPushButton(caption, m_panel), name.c_str(), caption.trimmed());
         button->setGeometry(kActionLeft + voice.column * kVoiceColumnStep,
@@ -183,33 +187,33 @@ void MainWindow::createVoiceButtons() {
 }
 
 void MainWindow::createCustomCommands() {
-    captionStrip(m_panel, "CommandCaption", QStringLiteral("Selbst erstellte Befehle"),
+    captionStrip(m_panel, "CommandCaption", tr("Selbst erstellte Befehle"),
                  QRect(kRightLeft, kVoiceTop, kRightWidth, kCaptionHeight));
     int number = 0;
     for (const CustomCommandRow& row : kCustomCommands) {
         ++number;
         const int x = kRightLeft + row.column * 212;
         const int y = kVoiceTop + kCaptionStep + row.row * kRowStep;
-        QLineEdit* edit = cfgTextEdit(m_panel, row.edit, QStringLiteral("Eigener Befehl %1").arg(number),
+        QLineEdit* edit = cfgTextEdit(m_panel, row.edit, tr("Eigener Befehl %1").arg(number),
                                       row.preset, row.editable, QRect(x, y, 178, kRowHeight));
         QToolButton* button =
-            floppyButton(m_panel, row.button, QStringLiteral("Eigenen Befehl %1 übernehmen").arg(number),
+            floppyButton(m_panel, row.button, tr("Eigenen Befehl %1 übernehmen").arg(number),
                          QRect(x + 181, y, 24, kRowHeight));
         guardedConnect(button, this, m_services.dialogs, [this, edit] { customCommandClicked(edit); });
     }
 }
 
 void MainWindow::createAliasEdits() {
-    captionStrip(m_panel, "AliasCaption", QStringLiteral("Eigene Aliase"),
+    captionStrip(m_panel, "AliasCaption", tr("Eigene Aliase"),
                  QRect(kRightLeft, kTop, kRightWidth, kCaptionHeight));
     int number = 0;
     for (const AliasEditRow& row : kAliasEdits) {
         ++number;
         const int y = kTop + kCaptionStep + (number - 1) * kRowStep;
-        QLineEdit* edit = cfgTextEdit(m_panel, row.edit, QStringLiteral("Alias %1").arg(number), row.preset,
+        QLineEdit* edit = cfgTextEdit(m_panel, row.edit, tr("Alias %1").arg(number), row.preset,
                                       row.editable, QRect(kRightLeft, y, kRightWidth - 30, kRowHeight));
         QToolButton* button =
-            floppyButton(m_panel, row.button, QStringLiteral("Alias %1 in cfg schreiben").arg(number),
+            floppyButton(m_panel, row.button, tr("Alias %1 in cfg schreiben").arg(number),
                          QRect(kRightLeft + kRightWidth - 26, y, 26, kRowHeight));
         guardedConnect(button, this, m_services.dialogs, [this, &row, edit] { aliasClicked(row, edit); });
     }
@@ -217,19 +221,19 @@ void MainWindow::createAliasEdits() {
 
 void MainWindow::createBindControls() {
     // The editor's parts live in hidden controls; only the line is shown.
-    m_bindKeyLabel = describedText(new QLabel(m_panel), "bindKeyLabel", QStringLiteral("Gewählte Taste"));
+    m_bindKeyLabel = describedText(new QLabel(m_panel), "bindKeyLabel", tr("Gewählte Taste"));
     m_bindKeyLabel->hide();
     m_commandLabel =
-        describedText(new QLabel(m_panel), "bindCommandLabel", QStringLiteral("Gewählter Befehl"));
+        describedText(new QLabel(m_panel), "bindCommandLabel", tr("Gewählter Befehl"));
     m_commandLabel->hide();
-    m_bindLineEdit = named(new QLineEdit(m_panel), "bindLineEdit", QStringLiteral("Bindzeile"));
+    m_bindLineEdit = named(new QLineEdit(m_panel), "bindLineEdit", tr("Bindzeile"));
     m_bindLineEdit->setReadOnly(true);
     m_bindLineEdit->hide();
     connect(m_bindLineEdit, &QLineEdit::textChanged, this,
             guarded(this, &MainWindow::onBindLineChanged, m_services.dialogs));
 
     m_bindPreview =
-        describedText(new QLabel(m_panel), "bindPreviewLabel", QStringLiteral("Vorschau der Bindzeile"));
+        describedText(new QLabel(m_panel), "bindPreviewLabel", tr("Vorschau der Bindzeile"));
     m_bindPreview->setGeometry(kActionLeft, kPreviewTop, m_panel->width() - 2 * kActionLeft, 16);
     m_bindPreview->setAlignment(Qt::AlignCenter);
     m_bindPreview->setTextFormat(Qt::PlainText);
@@ -241,12 +245,12 @@ void MainWindow::createBindControls() {
     palette.setColor(QPalette::WindowText, Qt::yellow);
     m_bindPreview->setPalette(palette);
 
-    auto* write = named(new QPushButton(QStringLiteral("In cfg schreiben"), m_panel), "writeBindButton",
-                        QStringLiteral("In cfg schreiben"));
+    auto* write = named(new QPushButton(tr("In cfg schreiben"), m_panel), "writeBindButton",
+                        tr("In cfg schreiben"));
     write->setGeometry(600, 784, 169, 57);
     connect(write, &QPushButton::clicked, this, guarded(this, &MainWindow::onWriteBind, m_services.dialogs));
-    auto* defaults = named(new QPushButton(QStringLiteral("CFG Standard"), m_panel), "defaultBindsButton",
-                           QStringLiteral("CFG Standard"));
+    auto* defaults = named(new QPushButton(tr("CFG Standard"), m_panel), "defaultBindsButton",
+                           tr("CFG Standard"));
     defaults->setGeometry(788, 784, 169, 57);
     connect(defaults, &QPushButton::clicked, this,
             guarded(this, &MainWindow::onWriteDefaultBinds, m_services.dialogs));
@@ -258,14 +262,14 @@ void MainWindow::createKeyboard() {
         if (key.block == KeyBlock::Mouse)
             mouseArea = mouseArea.united(keyGeometry(key.place));
     }
-    auto* mouse = named(new QLabel(m_panel), "mouseBodyPicture", QStringLiteral("Maus"));
+    auto* mouse = named(new QLabel(m_panel), "mouseBodyPicture", tr("Maus"));
     mouse->setGeometry(mouseArea.adjusted(-10, -12, 10, 70));
     drawWhenShown(mouse, [size = mouse->size()](qreal ratio) { return mousePicture(size, ratio); });
 
     QFont movementFont = windowsFont(QStringLiteral("Arial Black"), 12, true);
     movementFont.setUnderline(true);
     for (const KeyRow& key : kKeyCatalogue) {
-        auto* button = named(new QToolButton(m_panel), key.control.data(), utf8(key.spokenName));
+        auto* button = named(new QToolButton(m_panel), key.control.data(), shown(key.spokenName));
         button->setGeometry(keyGeometry(key.place));
         if (key.picture == KeyPicture::None) {
             button->setText(utf8(key.caption));
@@ -325,7 +329,7 @@ void MainWindow::keyClicked(const KeyRow& key, QToolButton* button) {
                 button->setAutoRaise(true);
             break;
         case KeyAction::Refuse:
-            m_services.dialogs.showInformation(this, QStringLiteral("Hinweis"), utf8(key.refusal));
+            m_services.dialogs.showInformation(this, tr("Hinweis"), shown(key.refusal));
             break;
         case KeyAction::Disabled:
         case KeyAction::NoEffect:
@@ -370,8 +374,8 @@ void MainWindow::onWriteBind() {
 
 void MainWindow::onWriteDefaultBinds() {
     if (m_services.dialogs.askYesNo(
-            this, QStringLiteral("Warnung"),
-            QStringLiteral(" Sollen alle Mohaa Standardwerte in ihre CFG geschrieben werden ?")))
+            this, tr("Warnung"),
+            tr(" Sollen alle Mohaa Standardwerte in ihre CFG geschrieben werden ?")))
         writeDefaultBinds(m_document);
 }
 

@@ -11,6 +11,7 @@
 #include "shell/addon_prompt.h"
 #include "shell/save_confirmation.h"
 
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QPushButton>
 
@@ -34,21 +35,21 @@ static_assert(std::size(kAddonHandlers) == std::size(kAddonPacks));
 
 void MainWindow::createFileControls() {
     Dialogs& dialogs = m_services.dialogs;
-    const QString restoreCaption = QStringLiteral("CFG Sicherung Laden");
+    const QString restoreCaption = tr("CFG Sicherung Laden");
     auto* restore = named(new QPushButton(restoreCaption, this), "loadBackupButton", restoreCaption);
     m_loadBackupButton = restore;
     restore->setGeometry(1136, 728, 169, 25);
     restore->stackUnder(m_panel);
     connect(restore, &QPushButton::clicked, this, guarded(this, &MainWindow::openBackupChooser, dialogs));
 
-    auto* box = named(new QGroupBox(this), "AddonBox", QStringLiteral("Skins, Blutpack und Maps"));
+    auto* box = named(new QGroupBox(this), "AddonBox", tr("Skins, Blutpack und Maps"));
     box->setGeometry(312, 584, 321, 178);
     box->stackUnder(m_panel);
     // The table's order fills the two columns row by row: left the Axis
     // skins and odd maps, right the Allied ones.
     for (std::size_t i = 0; i < std::size(kAddonPacks); ++i) {
         const AddonPack& pack = kAddonPacks[i];
-        const QString caption = QString::fromUtf8(pack.caption);
+        const QString caption = QCoreApplication::translate("Files", pack.caption);
         auto* button = named(new QPushButton(caption, box), pack.button, caption);
         button->setGeometry(16 + 152 * static_cast<int>(i % 2), 14 + 32 * static_cast<int>(i / 2), 137, 25);
         connect(button, &QPushButton::clicked, this, guarded(this, kAddonHandlers[i], dialogs));
@@ -60,7 +61,7 @@ void MainWindow::createFileControls() {
 void MainWindow::openBackupChooser() {
     if (BackupChooser* backupChooser = companion(m_companions.backupChooser)) {
         if (backupChooser->exec() == QDialog::Accepted && backupChooser->itemIndex() >= 0)
-            confirmationOn(m_loadBackupButton)->show(QStringLiteral("Sicherung geladen"), m_loadBackupButton);
+            confirmationOn(m_loadBackupButton)->show(tr("Sicherung geladen"), m_loadBackupButton);
     }
 }
 
@@ -83,17 +84,17 @@ void MainWindow::openAddonPrompt(const char* key) {
     AddonPrompt* addonPrompt = companion(m_companions.addonPrompt);
     if (!addonPrompt)
         return;
-    addonPrompt->setAddon(QString::fromUtf8(pack->prompt), QString::fromLatin1(pack->key));
+    addonPrompt->setAddon(QCoreApplication::translate("Files", pack->prompt), QString::fromLatin1(pack->key));
     addonPrompt->exec();
     auto* button = findChild<QPushButton*>(QString::fromLatin1(pack->button));
     if (!button)
         return;
     switch (addonPrompt->outcome()) {
     case AddonPrompt::Outcome::Installed:
-        confirmationOn(button)->show(QStringLiteral("Installiert"), button);
+        confirmationOn(button)->show(tr("Installiert"), button);
         break;
     case AddonPrompt::Outcome::Uninstalled:
-        confirmationOn(button)->show(QStringLiteral("Entfernt"), button);
+        confirmationOn(button)->show(tr("Entfernt"), button);
         break;
     case AddonPrompt::Outcome::Nothing:
         break;

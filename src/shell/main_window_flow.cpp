@@ -52,18 +52,18 @@ struct MapSlide {
 };
 
 constexpr MapSlide kMapSlides[] = {
-    {"southernFranceMapPicture", "S\u00fcdfrankreich"},
-    {"destroyedVillageMapPicture", "Zerst\u00f6rtest Dorf"},
-    {"remagenMapPicture", "Remagen"},
-    {"bridgeMapPicture", "Die Br\u00fccke"},
-    {"stalingradMapPicture", "Stalingrad"},
-    {"algiersMapPicture", "Algier"},
-    {"cityMapPicture", "Die Stadt"},
-    {"brestMapPicture", "Brest"},
-    {"snowyMapPicture", "Verschneit"},
-    {"renanMapPicture", "Renan"},
-    {"stloMapPicture", "Stlo"},
-    {"stationMapPicture", "Bahnhof"},
+    {"southernFranceMapPicture", QT_TRANSLATE_NOOP("kornblitz::MainWindow", "Südfrankreich")},
+    {"destroyedVillageMapPicture", QT_TRANSLATE_NOOP("kornblitz::MainWindow", "Zerstörtest Dorf")},
+    {"remagenMapPicture", QT_TRANSLATE_NOOP("kornblitz::MainWindow", "Remagen")},
+    {"bridgeMapPicture", QT_TRANSLATE_NOOP("kornblitz::MainWindow", "Die Brücke")},
+    {"stalingradMapPicture", QT_TRANSLATE_NOOP("kornblitz::MainWindow", "Stalingrad")},
+    {"algiersMapPicture", QT_TRANSLATE_NOOP("kornblitz::MainWindow", "Algier")},
+    {"cityMapPicture", QT_TRANSLATE_NOOP("kornblitz::MainWindow", "Die Stadt")},
+    {"brestMapPicture", QT_TRANSLATE_NOOP("kornblitz::MainWindow", "Brest")},
+    {"snowyMapPicture", QT_TRANSLATE_NOOP("kornblitz::MainWindow", "Verschneit")},
+    {"renanMapPicture", QT_TRANSLATE_NOOP("kornblitz::MainWindow", "Renan")},
+    {"stloMapPicture", QT_TRANSLATE_NOOP("kornblitz::MainWindow", "Stlo")},
+    {"stationMapPicture", QT_TRANSLATE_NOOP("kornblitz::MainWindow", "Bahnhof")},
 };
 static_assert(std::size(kMapSlides) == kMapSlideCount);
 
@@ -77,16 +77,16 @@ struct ShellButton {
 };
 
 constexpr ShellButton kShellButtons[] = {
-    {"showBindPanelButton", "Tastatur Binds Maker", QRect(952, 728, 169, 25), Glyph::Keyboard, false,
+    {"showBindPanelButton", QT_TRANSLATE_NOOP("kornblitz::MainWindow", "Tastatur Binds Maker"), QRect(952, 728, 169, 25), Glyph::Keyboard, false,
      &MainWindow::showBindPanel},
-    {"modelChooserButton", "Spielerskins Auswahl", QRect(952, 696, 169, 25), Glyph::Models, false,
+    {"modelChooserButton", QT_TRANSLATE_NOOP("kornblitz::MainWindow", "Spielerskins Auswahl"), QRect(952, 696, 169, 25), Glyph::Models, false,
      &MainWindow::openModelChooser},
-    {"quitButton", "    Beenden", QRect(1320, 696, 169, 57), Glyph::Exit, false, &MainWindow::quitProgram},
-    {"hideBindPanelButton", "     zur\u00fcck", QRect(976, 784, 169, 57), Glyph::Back, true,
+    {"quitButton", QT_TRANSLATE_NOOP("kornblitz::MainWindow", "    Beenden"), QRect(1320, 696, 169, 57), Glyph::Exit, false, &MainWindow::quitProgram},
+    {"hideBindPanelButton", QT_TRANSLATE_NOOP("kornblitz::MainWindow", "     zurück"), QRect(976, 784, 169, 57), Glyph::Back, true,
      &MainWindow::hideBindPanel},
-    {"modsAndSkinsLinkButton", " Mods / Skins", QRect(1064, 488, 137, 41), Glyph::Download, false,
+    {"modsAndSkinsLinkButton", QT_TRANSLATE_NOOP("kornblitz::MainWindow", " Mods / Skins"), QRect(1064, 488, 137, 41), Glyph::Download, false,
      &MainWindow::openModsAndSkinsLink},
-    {"hlswHomeLinkButton", "  HLSW Home", QRect(1064, 536, 137, 41), Glyph::Home, false,
+    {"hlswHomeLinkButton", QT_TRANSLATE_NOOP("kornblitz::MainWindow", "  HLSW Home"), QRect(1064, 536, 137, 41), Glyph::Home, false,
      &MainWindow::openHlswHomeLink},
 };
 static_assert(std::size(kShellButtons) == 6);
@@ -184,7 +184,7 @@ protected:
 }  // namespace
 
 void MainWindow::createShellControls() {
-    auto* logo = named(new QLabel(this), "kornblitzLogoPicture", QStringLiteral("Kornblitz Logo"));
+    auto* logo = named(new QLabel(this), "kornblitzLogoPicture", tr("Kornblitz Logo"));
     logo->setGeometry(8, 8, 297, 81);
     // Drawn when shown, by then the installation is chosen.
     drawWhenShown(logo, [this](qreal ratio) {
@@ -193,7 +193,7 @@ void MainWindow::createShellControls() {
 
     Dialogs& dialogs = m_services.dialogs;
     for (const ShellButton& row : kShellButtons) {
-        const QString caption = QString::fromUtf8(row.caption);
+        const QString caption = tr(row.caption);
         auto* button =
             named(new QPushButton(caption, row.onPanel ? m_panel : this), row.name, caption.trimmed());
         button->setGeometry(row.geometry);
@@ -203,23 +203,23 @@ void MainWindow::createShellControls() {
             m_bindPanelOpener = button;
     }
 
-    auto* frame = named(new QFrame(this), "MapFrame", QStringLiteral("Kartenbilder"));
+    auto* frame = named(new QFrame(this), "MapFrame", tr("Kartenbilder"));
     frame->setGeometry(640, 584, 289, 177);
     frame->setFrameStyle(QFrame::Panel | QFrame::Raised);
     frame->setLineWidth(2);
     for (int i = 0; i < kMapSlideCount; ++i) {
-        const QString caption = QString::fromUtf8(kMapSlides[i].caption);
+        const QString caption = tr(kMapSlides[i].caption);
         auto* slide = new QLabel(this);
         markSlideshowLabel(slide);
-        named(slide, kMapSlides[i].picture, QStringLiteral("Kartenbild ") + caption);
+        named(slide, kMapSlides[i].picture, tr("Kartenbild %1").arg(caption));
         slide->setGeometry(648, 592, 273, 161);
         slide->setScaledContents(true);
         slide->setVisible(i == 0);
         drawWhenShown(slide, [i](qreal ratio) { return mapSlidePicture(i, ratio); });
         m_slides[static_cast<std::size_t>(i)] = slide;
     }
-    m_slideCaption = describedText(new OutlinedCaption(QString::fromUtf8(kMapSlides[0].caption), this),
-                                   "mapCaptionLabel", QStringLiteral("Kartenname"));
+    m_slideCaption = describedText(new OutlinedCaption(tr(kMapSlides[0].caption), this),
+                                   "mapCaptionLabel", tr("Kartenname"));
     m_slideCaption->setGeometry(651, 735, 166, 14);
     m_slideCaption->setFont(windowsFont(QStringLiteral("Arial"), 11, true));
     QPalette captionPalette = m_slideCaption->palette();
@@ -260,7 +260,7 @@ void MainWindow::showNextSlide() {
     while (current < m_slides.size() && m_slides[current]->isHidden())
         ++current;
     const std::size_t next = current < m_slides.size() ? (current + 1) % m_slides.size() : 0;
-    m_slideCaption->setText(QString::fromUtf8(kMapSlides[next].caption));
+    m_slideCaption->setText(tr(kMapSlides[next].caption));
     m_slides[next]->show();
     announceSlideshowLabel(m_slides[next]);
     if (current < m_slides.size() && current != next)

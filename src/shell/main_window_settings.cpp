@@ -18,6 +18,7 @@
 #include "shell/setting_scroll_bar.h"
 
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QScopedValueRollback>
 #include <QGroupBox>
 #include <QIcon>
@@ -112,8 +113,10 @@ Handler handlerOf(std::string_view control) {
     return nullptr;
 }
 
+// The settings tables' texts in the player's language; values and names
+// that have no translation come back as they are.
 QString text(std::string_view utf8) {
-    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+    return QCoreApplication::translate("Settings", std::string(utf8).c_str());
 }
 
 // The "Standard" picture: a circular arrow turning back.
@@ -158,11 +161,12 @@ void darkArrows(QWidget* control) {
 
 QPushButton* standardPictureButton(QWidget* parent, const char* objectName, std::string_view group,
                                    const QIcon& glyph) {
-    auto* button = named(new QPushButton(parent), objectName, QStringLiteral("Standard ") + text(group));
+    auto* button = named(new QPushButton(parent), objectName, QCoreApplication::translate("kornblitz::MainWindow", "Standard %1").arg(text(group)));
     button->setIcon(glyph);
     button->setIconSize(QSize(28, 28));
-    button->setToolTip(QStringLiteral("Standard"));
-    button->setAccessibleDescription(text(group) + QStringLiteral(" auf den Standardwert setzen"));
+    button->setToolTip(QCoreApplication::translate("kornblitz::MainWindow", "Standard"));
+    button->setAccessibleDescription(
+        QCoreApplication::translate("kornblitz::MainWindow", "%1 auf den Standardwert setzen").arg(text(group)));
     return button;
 }
 
@@ -277,8 +281,7 @@ QGroupBox* MainWindow::Settings::createNumeric(const NumericSetting& setting, Nu
     QWidget* input = nullptr;
     switch (setting.input) {
     case NumericInput::ScrollBar: {
-        controls.scrollBar = named(new SettingScrollBar(box), setting.inputName,
-                                   QStringLiteral("Regler ") + caption);
+        controls.scrollBar = named(new SettingScrollBar(box), setting.inputName, tr("Regler %1").arg(caption));
         controls.scrollBar->setRange(setting.minimum, setting.maximum);
         controls.scrollBar->setSingleStep(1);
         controls.scrollBar->setPageStep(1);
@@ -291,12 +294,12 @@ QGroupBox* MainWindow::Settings::createNumeric(const NumericSetting& setting, Nu
     }
     case NumericInput::Stepper: {
         controls.values = buildValueList(setting.values);
-        controls.field = valueField(box, setting.valueFieldName, QStringLiteral("Wert ") + caption);
+        controls.field = valueField(box, setting.valueFieldName, tr("Wert %1").arg(caption));
         controls.field->setText(text(controls.values[static_cast<std::size_t>(setting.start)]));
         controls.field->setGeometry(8, 20, 141, 21);
         controls.stepper =
             named(new UpDownStepper(setting.minimum, setting.maximum, setting.start, caption, box),
-                  setting.inputName, caption + QStringLiteral(" einstellen"));
+                  setting.inputName, tr("%1 einstellen").arg(caption));
         controls.stepper->downButton()->setObjectName(QString::fromLatin1(setting.inputName) +
                                                       QStringLiteral("Down"));
         controls.stepper->upButton()->setObjectName(QString::fromLatin1(setting.inputName) +
@@ -318,13 +321,12 @@ QGroupBox* MainWindow::Settings::createNumeric(const NumericSetting& setting, Nu
 
     if (setting.displayName) {
         controls.display =
-            describedText(new QLabel(box), setting.displayName, QStringLiteral("Anzeige ") + caption);
+            describedText(new QLabel(box), setting.displayName, tr("Anzeige %1").arg(caption));
         controls.display->setGeometry(8, 46, 185, 17);
     }
 
-    auto* standard = named(new QPushButton(QStringLiteral("Standard"), box), setting.standardName,
-                           QStringLiteral("Standard"));
-    standard->setAccessibleDescription(caption + QStringLiteral(" auf den Standardwert setzen"));
+    auto* standard = named(new QPushButton(tr("Standard"), box), setting.standardName, tr("Standard"));
+    standard->setAccessibleDescription(tr("%1 auf den Standardwert setzen").arg(caption));
     if (setting.input == NumericInput::NameField)
         standard->setGeometry(8, 60, 81, 25);
     else
@@ -363,7 +365,7 @@ QPushButton* MainWindow::Settings::createChoice(const SwitchGroup& group, std::s
                                                 std::size_t choiceIndex, const Choice& choice, QGroupBox* box) {
     const bool placeholder = choice.caption.empty();
     auto* button = named(new QPushButton(text(choice.caption), box), choice.objectName,
-                         placeholder ? QStringLiteral("Ohne Funktion") : text(choice.caption));
+                         placeholder ? tr("Ohne Funktion") : text(choice.caption));
     const int index = static_cast<int>(choiceIndex);
     if (group.layout == ChoiceLayout::Grid) {
         const int column = index % static_cast<int>(kGridColumns);
@@ -395,8 +397,8 @@ QPushButton* MainWindow::Settings::createChoice(const SwitchGroup& group, std::s
 }
 
 void MainWindow::Settings::createReset() {
-    auto* reset = named(new QPushButton(QStringLiteral("CFG Standardwerte"), &m_window), "resetAllButton",
-                        QStringLiteral("CFG Standardwerte"));
+    auto* reset = named(new QPushButton(tr("CFG Standardwerte"), &m_window), "resetAllButton",
+                        tr("CFG Standardwerte"));
     reset->setGeometry(1136, 696, 169, 25);
     connect(reset, &QPushButton::clicked, &m_window, guarded(&m_window, &MainWindow::onResetAll, m_dialogs));
 }

@@ -25,8 +25,8 @@ QToolButton* arrowButton(Qt::ArrowType arrow, const QString& accessibleName, QWi
 UpDownStepper::UpDownStepper(int minimum, int maximum, int position, const QString& settingName,
                              QWidget* parent)
     : QWidget(parent),
-      m_down(arrowButton(Qt::LeftArrow, settingName + QStringLiteral(" verringern"), this)),
-      m_up(arrowButton(Qt::RightArrow, settingName + QStringLiteral(" erhöhen"), this)),
+      m_down(arrowButton(Qt::LeftArrow, tr("%1 verringern").arg(settingName), this)),
+      m_up(arrowButton(Qt::RightArrow, tr("%1 erhöhen").arg(settingName), this)),
       m_minimum(minimum),
       m_maximum(maximum),
       m_position(std::clamp(position, minimum, maximum)) {

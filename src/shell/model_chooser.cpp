@@ -37,7 +37,7 @@ public:
     Portrait(QWidget* parent, ModelSide side, std::function<void()> onDoubleClick)
         : QLabel(parent), m_side(side), m_onDoubleClick(std::move(onDoubleClick)) {
         setFocusPolicy(Qt::NoFocus);
-        setAccessibleDescription(QStringLiteral("Doppelklick oder Eingabetaste wählt dieses Modell"));
+        setAccessibleDescription(ModelChooser::tr("Doppelklick oder Eingabetaste wählt dieses Modell"));
     }
 
     ModelSide side() const { return m_side; }
@@ -110,8 +110,8 @@ struct SideLayout {
 };
 
 constexpr SideLayout kSides[] = {
-    {ModelSide::Allied, "Allies Soldiers", "AlliedTitle", "AlliedGrid", "Alliierte Spielerskins", 16},
-    {ModelSide::Axis, "Axe Soldiers", "AxisTitle", "AxisGrid", "Achsen Spielerskins", 696},
+    {ModelSide::Allied, QT_TRANSLATE_NOOP("kornblitz::ModelChooser", "Allies Soldiers"), "AlliedTitle", "AlliedGrid", QT_TRANSLATE_NOOP("kornblitz::ModelChooser", "Alliierte Spielerskins"), 16},
+    {ModelSide::Axis, QT_TRANSLATE_NOOP("kornblitz::ModelChooser", "Axe Soldiers"), "AxisTitle", "AxisGrid", QT_TRANSLATE_NOOP("kornblitz::ModelChooser", "Achsen Spielerskins"), 696},
 };
 static_assert(std::size(kSides) == 2);
 
@@ -134,7 +134,7 @@ void paintText(QWidget* widget, const QColor& text, const QColor& background) {
 
 ModelChooser::ModelChooser(Services& services, MainWindow& mainWindow, QWidget* parent)
     : QDialog(parent), m_services(services), m_main(mainWindow) {
-    setWindowTitle(QStringLiteral("Spielerskins"));
+    setWindowTitle(tr("Spielerskins"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedClientSize(this, 1362, 417);
     setBackground(this, Qt::black);
@@ -171,8 +171,8 @@ void ModelChooser::createTitles() {
     QFont font = windowsFont(QStringLiteral("Impact"), 24);
     font.setUnderline(true);
     for (const SideLayout& side : kSides) {
-        const QString title = QString::fromLatin1(side.title);
-        auto* label = describedText(new QLabel(title, this), side.titleName, QStringLiteral("Überschrift"));
+        const QString title = tr(side.title);
+        auto* label = describedText(new QLabel(title, this), side.titleName, tr("Überschrift"));
         label->setGeometry(side.left, 8, 649, 33);
         label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         label->setAlignment(Qt::AlignCenter);
@@ -183,7 +183,7 @@ void ModelChooser::createTitles() {
 
 void ModelChooser::createGrids() {
     for (const SideLayout& side : kSides) {
-        auto* frame = named(new QFrame(this), side.frameName, QString::fromUtf8(side.frameAccessibleName));
+        auto* frame = named(new QFrame(this), side.frameName, tr(side.frameAccessibleName));
         frame->setGeometry(side.left, 48, 649, 297);
         frame->setFrameStyle(QFrame::Panel | QFrame::Raised);
         frame->setLineWidth(2);
@@ -201,7 +201,7 @@ void ModelChooser::createGrids() {
         drawWhenShown(portrait, [&model](qreal ratio) { return portraitPicture(model, ratio); });
     }
     // Not a choice: a picture that fills the one free place and reacts to nothing.
-    auto* emblem = named(new QLabel(this), "kornblitzEmblemPicture", QStringLiteral("Kornblitz Emblem"));
+    auto* emblem = named(new QLabel(this), "kornblitzEmblemPicture", tr("Kornblitz Emblem"));
     emblem->setGeometry(QRect(
         gridPlace(kFixedPictureSide, kFixedPictureRow, kFixedPictureColumn) - QPoint(1, 1), QSize(57, 105)));
     emblem->setAlignment(Qt::AlignCenter);
@@ -212,15 +212,15 @@ void ModelChooser::createGrids() {
 
 void ModelChooser::createChoiceFields() {
     m_alliedTag =
-        describedText(new QLabel(this), "alliedTagLabel", QStringLiteral("Kennung des Alliierten-Skins"));
-    m_axisTag = describedText(new QLabel(this), "axisTagLabel", QStringLiteral("Kennung des Achsen-Skins"));
+        describedText(new QLabel(this), "alliedTagLabel", tr("Kennung des Alliierten-Skins"));
+    m_axisTag = describedText(new QLabel(this), "axisTagLabel", tr("Kennung des Achsen-Skins"));
     m_alliedTag->hide();
     m_axisTag->hide();
 
     const QFont font = windowsFont(QStringLiteral("Arial Black"), 16, true);
     m_alliedName =
-        describedText(new QLabel(this), "alliedChoiceLabel", QStringLiteral("Gewählter Alliierten-Skin"));
-    m_axisName = describedText(new QLabel(this), "axisChoiceLabel", QStringLiteral("Gewählter Achsen-Skin"));
+        describedText(new QLabel(this), "alliedChoiceLabel", tr("Gewählter Alliierten-Skin"));
+    m_axisName = describedText(new QLabel(this), "axisChoiceLabel", tr("Gewählter Achsen-Skin"));
     m_alliedName->setGeometry(176, 296, 329, 33);
     m_axisName->setGeometry(856, 296, 329, 33);
     for (QLabel* field : {m_alliedName, m_axisName}) {
@@ -233,11 +233,11 @@ void ModelChooser::createChoiceFields() {
 }
 
 void ModelChooser::createBottomStrip() {
-    auto* strip = named(new QFrame(this), "BottomStrip", QStringLiteral("Leiste"));
+    auto* strip = named(new QFrame(this), "BottomStrip", tr("Leiste"));
     strip->setGeometry(0, 417 - 70, 1362, 70);
     setBackground(strip, kStripColour);
 
-    const QString caption = QStringLiteral("Auswahl speichern und beenden");
+    const QString caption = tr("Auswahl speichern und beenden");
     m_save = named(new QPushButton(QIcon(saveGlyph()), caption, this), "saveChoiceButton", caption);
     m_save->setGeometry(493, 368, 377, 33);
     m_save->setFont(windowsFont(QStringLiteral("Arial Black"), 16, true));

@@ -4,6 +4,7 @@
 #include "shell/desktop.h"
 
 #include <QAccessible>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
@@ -23,7 +24,7 @@ SaveConfirmation::SaveConfirmation(QWidget* target, const QString& timerName)
     : QObject(target), m_target(target), m_timer(new QTimer(this)) {
     m_mark = describedText(new QLabel(QStringLiteral("\u2713"), target),
                            (target->objectName() + QStringLiteral("Saved")).toLatin1().constData(),
-                           QStringLiteral("Gespeichert"));
+                           QCoreApplication::translate("SaveConfirmation", "Gespeichert"));
     QFont markFont = target->font();
     markFont.setPixelSize(16);
     markFont.setBold(true);

@@ -29,7 +29,7 @@ public:
 
     // `word` is what a screen reader says; `pressed`, when given and not the
     // target, says it too while the mark shows.
-    void show(const QString& word = QStringLiteral("Gespeichert"), QWidget* pressed = nullptr);
+    void show(const QString& word, QWidget* pressed = nullptr);
     bool isShown() const;
 
 private:

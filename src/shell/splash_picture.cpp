@@ -2,6 +2,7 @@
 #include "shell/splash_picture.h"
 
 #include "shell/artwork.h"
+#include "shell/language.h"
 
 #include <QCoreApplication>
 #include <QImageReader>
@@ -20,7 +21,10 @@ QString prerenderedSplashPath(qreal devicePixelRatio) {
 }
 
 QPixmap splashPicture(qreal devicePixelRatio) {
+    // The pictures made at build time carry the German caption.
     for (const qreal ratio : kPrerenderedSplashRatios) {
+        if (installedLanguage() != Language::German)
+            break;
         if (std::abs(ratio - devicePixelRatio) > 0.001)
             continue;
         // Read as PNG and nothing else: left to guess, the reader would load

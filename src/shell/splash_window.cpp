@@ -28,7 +28,7 @@ SplashWindow::SplashWindow(Services& services, QWidget* parent) : QDialog(parent
     setFixedClientSize(this, 497, 211);
     setBackground(this, QColor(128, 128, 0));
 
-    m_picture = named(new QLabel(this), "splashScreenPicture", QStringLiteral("Kornblitz Startbild"));
+    m_picture = named(new QLabel(this), "splashScreenPicture", tr("Kornblitz Startbild"));
     m_picture->setGeometry(0, 0, 497, 211);
     // Pre-rendered at the screen's pixel ratio: shown as it is, unscaled.
     m_picture->setPixmap(splashPicture(devicePixelRatioF()));

@@ -11,6 +11,7 @@
 #include "shell/main_window_binds_pictures.h"
 #include "shell/window_fit.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 
@@ -18,7 +19,7 @@ namespace kornblitz {
 
 VoiceDialogs::VoiceDialogs(Services& services, MainWindow& mainWindow, QWidget* parent)
     : QDialog(parent), m_services(services), m_main(mainWindow) {
-    setWindowTitle(QStringLiteral("Sounddialoge"));
+    setWindowTitle(tr("Sounddialoge"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedClientSize(this, 785, 398);
     setBackground(this, QColor(88, 88, 88));
@@ -33,7 +34,7 @@ VoiceDialogs::VoiceDialogs(Services& services, MainWindow& mainWindow, QWidget* 
 void VoiceDialogs::createVoiceButtons() {
     for (const VoiceMessage& voice : kDialogVoiceMessages) {
         const QString caption =
-            QString::fromUtf8(voice.caption.data(), static_cast<qsizetype>(voice.caption.size()));
+            QCoreApplication::translate("Binds", std::string(voice.caption).c_str());
         const std::string name = commandControlName(voice.command);
         auto* button = named(new QPushButton(caption, this), name.c_str(), caption);
         button->setGeometry(12 + voice.column * 262, 12 + voice.row * 38, 254, 32);
@@ -44,7 +45,7 @@ void VoiceDialogs::createVoiceButtons() {
 }
 
 void VoiceDialogs::createPicture() {
-    auto* picture = named(new QLabel(this), "radioPicture", QStringLiteral("Bild Funkspruch"));
+    auto* picture = named(new QLabel(this), "radioPicture", tr("Bild Funkspruch"));
     picture->setGeometry(540, 12, 233, 374);
     // Many runs never open this window.
     drawWhenShown(picture, [size = picture->size()](qreal ratio) { return voiceDialogPicture(size, ratio); });

@@ -5,6 +5,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QPointer>
 #include <QScreen>
@@ -172,7 +173,7 @@ QScrollArea* fitToScreen(QWidget* window, WindowPlacement placement) {
     installAccessibleCorrections();
     auto* content = new QWidget(window);
     content->setObjectName(kContentName);
-    content->setAccessibleName(QStringLiteral("Fensterinhalt"));
+    content->setAccessibleName(QCoreApplication::translate("WindowFit", "Fensterinhalt"));
     content->setFixedSize(window->size());
     // Moved in their order, so that they keep their stacking.
     const QObjectList children = window->children();
@@ -189,9 +190,9 @@ QScrollArea* fitToScreen(QWidget* window, WindowPlacement placement) {
 
     auto* area = new QScrollArea(window);
     area->setObjectName(kScrollAreaName);
-    area->setAccessibleName(QStringLiteral("Bildlauf des Fensters"));
-    area->horizontalScrollBar()->setAccessibleName(QStringLiteral("Fensterinhalt waagrecht verschieben"));
-    area->verticalScrollBar()->setAccessibleName(QStringLiteral("Fensterinhalt senkrecht verschieben"));
+    area->setAccessibleName(QCoreApplication::translate("WindowFit", "Bildlauf des Fensters"));
+    area->horizontalScrollBar()->setAccessibleName(QCoreApplication::translate("WindowFit", "Fensterinhalt waagrecht verschieben"));
+    area->verticalScrollBar()->setAccessibleName(QCoreApplication::translate("WindowFit", "Fensterinhalt senkrecht verschieben"));
     area->setFrameShape(QFrame::NoFrame);
     // The controls take the focus, not the area: Tab goes on as before.
     area->setFocusPolicy(Qt::NoFocus);

@@ -29,7 +29,7 @@ std::vector<std::string> addonTargets(const AddonPack& pack, const std::string& 
 }
 
 std::string missingAddonSourceText(const AddonPack& pack, const std::string& sourcePath) {
-    return std::string("Die Datei ") + sourcePath + " fehlt; " + pack.caption + " wurde nicht installiert.";
+    return fillIn(kMissingAddonSourceText, {sourcePath, pack.caption});
 }
 
 AddonInstallResult installAddon(FileSystem& files, const AddonPack& pack, const std::string& gameRoot,

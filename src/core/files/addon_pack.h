@@ -3,6 +3,7 @@
 
 #include "files/game_edition.h"
 #include "files/installation_layout.h"
+#include "text/translatable.h"
 
 #include <array>
 #include <iterator>
@@ -37,34 +38,34 @@ inline constexpr EditionFlags kServesExpansions = {false, true, true};
 
 // In the order the installer tests the keys.
 inline constexpr AddonPack kAddonPacks[] = {
-    {"KAR98", "kar98AddonButton", "Axe KAR 98", "Mauser98Fire1.wav",
-     "Möchten Sie den KAR98 Skin Installieren oder Deinstallieren ?", "zzzzzzzzzz_KAR98.pk3", kServesAll,
+    {"KAR98", "kar98AddonButton", KORNBLITZ_TRANSLATE_NOOP("Files", "Axe KAR 98"), "Mauser98Fire1.wav",
+     KORNBLITZ_TRANSLATE_NOOP("Files", "Möchten Sie den KAR98 Skin Installieren oder Deinstallieren ?"), "zzzzzzzzzz_KAR98.pk3", kServesAll,
      nullptr},
-    {"M16", "m16AddonButton", "Allied M16", "ThompsonFire1.wav",
-     "Möchten Sie den M16 Skin Installieren oder Deinstallieren ?", "zzzzzzzzz_M16.pk3", kServesAll, nullptr},
-    {"AxeScope", "axisScopeAddonButton", "Axis Scope", "apply.wav",
-     "Möchten Sie das Axe Scope Skin Installieren oder Deinstallieren ?", "zzzzzzz_SWATAxis.pk3",
+    {"M16", "m16AddonButton", KORNBLITZ_TRANSLATE_NOOP("Files", "Allied M16"), "ThompsonFire1.wav",
+     KORNBLITZ_TRANSLATE_NOOP("Files", "Möchten Sie den M16 Skin Installieren oder Deinstallieren ?"), "zzzzzzzzz_M16.pk3", kServesAll, nullptr},
+    {"AxeScope", "axisScopeAddonButton", KORNBLITZ_TRANSLATE_NOOP("Files", "Axis Scope"), "apply.wav",
+     KORNBLITZ_TRANSLATE_NOOP("Files", "Möchten Sie das Axe Scope Skin Installieren oder Deinstallieren ?"), "zzzzzzz_SWATAxis.pk3",
      kServesAlliedAssault, nullptr},
-    {"AllieScope", "alliedScopeAddonButton", "Allied Scope", "apply.wav",
-     "Möchten Sie das Allied Scope Skin Installieren oder Deinstallieren ?", "zzzzzz_SWATAllies.pk3",
+    {"AllieScope", "alliedScopeAddonButton", KORNBLITZ_TRANSLATE_NOOP("Files", "Allied Scope"), "apply.wav",
+     KORNBLITZ_TRANSLATE_NOOP("Files", "Möchten Sie das Allied Scope Skin Installieren oder Deinstallieren ?"), "zzzzzz_SWATAllies.pk3",
      kServesAlliedAssault, nullptr},
-    {"AxeSniper", "axisSniperAddonButton", "Axe Sniper", "gewehr43fire2.wav",
-     "Möchten Sie den Axe Sniper Skin Installieren oder Deinstallieren ?", "zzzzzzzz_FG42.pk3",
-     kServesExpansions, "Dieser Sniper Skin funktioniert nicht für Allied Assault"},
-    {"Blut", "bloodPackAddonButton", "Mohaa Blutpack", "Blood.wav",
-     "Möchten Sie das Mohaa Blutpack Installieren oder Deinstallieren ?", "zzzzz_Blood.pk3",
+    {"AxeSniper", "axisSniperAddonButton", KORNBLITZ_TRANSLATE_NOOP("Files", "Axe Sniper"), "gewehr43fire2.wav",
+     KORNBLITZ_TRANSLATE_NOOP("Files", "Möchten Sie den Axe Sniper Skin Installieren oder Deinstallieren ?"), "zzzzzzzz_FG42.pk3",
+     kServesExpansions, KORNBLITZ_TRANSLATE_NOOP("Files", "Dieser Sniper Skin funktioniert nicht für Allied Assault")},
+    {"Blut", "bloodPackAddonButton", KORNBLITZ_TRANSLATE_NOOP("Files", "Mohaa Blutpack"), "Blood.wav",
+     KORNBLITZ_TRANSLATE_NOOP("Files", "Möchten Sie das Mohaa Blutpack Installieren oder Deinstallieren ?"), "zzzzz_Blood.pk3",
      kServesAlliedAssault, nullptr},
-    {"Navarone", "navaroneAddonButton", "Map Navarone", "hit2.wav",
-     "Möchten Sie die Map Navarone Installieren oder Deinstallieren ?", "zzzzzzzzzzzzNavarone.pk3",
+    {"Navarone", "navaroneAddonButton", KORNBLITZ_TRANSLATE_NOOP("Files", "Map Navarone"), "hit2.wav",
+     KORNBLITZ_TRANSLATE_NOOP("Files", "Möchten Sie die Map Navarone Installieren oder Deinstallieren ?"), "zzzzzzzzzzzzNavarone.pk3",
      kServesAlliedAssault, nullptr},
-    {"Boot", "dasBootAddonButton", "Map Das Boot", "hit2.wav",
-     "Möchten Sie die Map Das Boot Installieren oder Deinstallieren ?", "zzzzzzzzzzzzDas Boot.pk3",
+    {"Boot", "dasBootAddonButton", KORNBLITZ_TRANSLATE_NOOP("Files", "Map Das Boot"), "hit2.wav",
+     KORNBLITZ_TRANSLATE_NOOP("Files", "Möchten Sie die Map Das Boot Installieren oder Deinstallieren ?"), "zzzzzzzzzzzzDas Boot.pk3",
      kServesAlliedAssault, nullptr},
-    {"Renan", "renanAddonButton", "Map Renan", "hit2.wav",
-     "Möchten Sie die Map Renan Installieren oder Deinstallieren ?", "zzzzzzzzzzzz_Renan.pk3",
+    {"Renan", "renanAddonButton", KORNBLITZ_TRANSLATE_NOOP("Files", "Map Renan"), "hit2.wav",
+     KORNBLITZ_TRANSLATE_NOOP("Files", "Möchten Sie die Map Renan Installieren oder Deinstallieren ?"), "zzzzzzzzzzzz_Renan.pk3",
      kServesAlliedAssault, nullptr},
-    {"Stlo", "stloAddonButton", "Map Stlo", "hit2.wav",
-     "Möchten Sie die Map Stlo Installieren oder Deinstallieren ?", "zzzzzzzzzzzzz_Stlo.pk3",
+    {"Stlo", "stloAddonButton", KORNBLITZ_TRANSLATE_NOOP("Files", "Map Stlo"), "hit2.wav",
+     KORNBLITZ_TRANSLATE_NOOP("Files", "Möchten Sie die Map Stlo Installieren oder Deinstallieren ?"), "zzzzzzzzzzzzz_Stlo.pk3",
      kServesAlliedAssault, nullptr},
 };
 static_assert(std::size(kAddonPacks) == 10);
@@ -91,6 +92,8 @@ struct AddonInstallResult {
 
 // "Die Datei <path> fehlt; ... wurde nicht installiert."
 std::string missingAddonSourceText(const AddonPack& pack, const std::string& sourcePath);
+inline constexpr const char* kMissingAddonSourceText =
+    KORNBLITZ_TRANSLATE_NOOP("Files", "Die Datei %1 fehlt; %2 wurde nicht installiert.");
 
 // Copy without overwriting, delete: failures past a missing source are not
 // looked at, as the packs' presence in the mod folders is the installer's

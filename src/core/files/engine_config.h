@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "text/translatable.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,12 +24,13 @@ std::string mergeIntoEngineConfig(std::optional<std::string_view> engineConfig, 
 // anew whenever an archived setting, a bind or an alias changes in the game
 // (openmoh/openmohaa code/qcommon/common.c, Com_WriteConfiguration, every
 // frame), and reads it only at its start.
-inline constexpr std::string_view kRunningGameTitle = "OpenMoHAA läuft";
-inline constexpr std::string_view kRunningGameQuestion =
+inline constexpr const char* kRunningGameTitle = KORNBLITZ_TRANSLATE_NOOP("Files", "OpenMoHAA läuft");
+inline constexpr const char* kRunningGameQuestion = KORNBLITZ_TRANSLATE_NOOP(
+    "Files",
     "OpenMoHAA läuft gerade. Das laufende Spiel schreibt seine Konfiguration „omconfig.cfg“ "
     "jedes Mal neu, wenn darin eine Einstellung oder Taste geändert wird, und überschreibt damit, "
     "was Kornblitz jetzt speichert. Die gespeicherten Werte gelten erst beim nächsten Start des "
-    "Spiels; am sichersten ist es, das Spiel vorher zu beenden.\n\nTrotzdem speichern?";
+    "Spiels; am sichersten ist es, das Spiel vorher zu beenden.\n\nTrotzdem speichern?");
 
 // `autoexec` without its lines that say `line` (case and blanks aside), or
 // no value when none does. Every other byte stays.

@@ -4,6 +4,7 @@
 #include "files/game_edition.h"
 #include "files/installation_layout.h"
 #include "host/registry.h"
+#include "text/translatable.h"
 
 #include <array>
 #include <iterator>
@@ -64,26 +65,26 @@ inline constexpr int kFinderLastStep = 100;
 inline constexpr int kFinderStepMilliseconds = 150;
 inline constexpr int kNothingFoundMilliseconds = 6000;
 inline constexpr const char* kFinderCue = "ShotgunFire1.wav";
-inline constexpr const char* kFinderSearchingStatus = "Medal of Honor Pfad wird gesucht bitte warten";
+inline constexpr const char* kFinderSearchingStatus = KORNBLITZ_TRANSLATE_NOOP("Files", "Medal of Honor Pfad wird gesucht bitte warten");
 inline constexpr const char* kNothingFoundStatus =
-    "Kein Allied Assault --- Spearhead --- Breakthrough gefunden";
+    KORNBLITZ_TRANSLATE_NOOP("Files", "Kein Allied Assault --- Spearhead --- Breakthrough gefunden");
 
 // What a tick runs once the bar reaches the value, in this order; every
 // other value only advances the bar.
 inline constexpr FinderStep kFinderTimeline[] = {
-    {10, FinderAction::SetStatus, "Öffnen der Registry"},
-    {20, FinderAction::SetStatus, "Einlesen der Registry"},
-    {35, FinderAction::SetStatus, "Registryschlüssel werden gelesen"},
-    {55, FinderAction::SetStatus, "Medal of Honor Pfad wird gesucht"},
+    {10, FinderAction::SetStatus, KORNBLITZ_TRANSLATE_NOOP("Files", "Öffnen der Registry")},
+    {20, FinderAction::SetStatus, KORNBLITZ_TRANSLATE_NOOP("Files", "Einlesen der Registry")},
+    {35, FinderAction::SetStatus, KORNBLITZ_TRANSLATE_NOOP("Files", "Registryschlüssel werden gelesen")},
+    {55, FinderAction::SetStatus, KORNBLITZ_TRANSLATE_NOOP("Files", "Medal of Honor Pfad wird gesucht")},
     {56, FinderAction::LookUpEdition, nullptr, GameEdition::AlliedAssault},
     {56, FinderAction::PlayCue},
     {68, FinderAction::LookUpEdition, nullptr, GameEdition::Spearhead},
     {69, FinderAction::PlayCue},
-    {75, FinderAction::SetStatus, "Medal of Honor Pfad wird geschrieben"},
+    {75, FinderAction::SetStatus, KORNBLITZ_TRANSLATE_NOOP("Files", "Medal of Honor Pfad wird geschrieben")},
     {80, FinderAction::LookUpEdition, nullptr, GameEdition::Breakthrough},
     {81, FinderAction::PlayCue},
-    {86, FinderAction::SetStatus, "Registry wird geschlossen"},
-    {100, FinderAction::SetStatus, "Dialog wird geschlossen"},
+    {86, FinderAction::SetStatus, KORNBLITZ_TRANSLATE_NOOP("Files", "Registry wird geschlossen")},
+    {100, FinderAction::SetStatus, KORNBLITZ_TRANSLATE_NOOP("Files", "Dialog wird geschlossen")},
     {100, FinderAction::CloseStep},
     {100, FinderAction::StopTimer},
 };

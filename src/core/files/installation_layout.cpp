@@ -2,6 +2,7 @@
 #include "files/installation_layout.h"
 
 #include "binds/key_name_table.h"
+#include "text/translatable.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -55,13 +56,13 @@ struct Rewording {
 };
 
 // The finder's steps read the Wine registry for the original game; for a
-// home they read its mod folders.
+// home they read its mod folders. The windows translate either wording.
 constexpr Rewording kOpenMohaaWords[] = {
-    {"Öffnen der Registry", "Öffnen des OpenMoHAA-Ordners"},
-    {"Einlesen der Registry", "Einlesen des OpenMoHAA-Ordners"},
-    {"Registryschlüssel werden gelesen", "Spielordner werden gelesen"},
-    {"Medal of Honor Pfad wird geschrieben", "Medal of Honor Ordner wird übernommen"},
-    {"Registry wird geschlossen", "OpenMoHAA-Ordner wird geschlossen"},
+    {"Öffnen der Registry", KORNBLITZ_TRANSLATE_NOOP("Files", "Öffnen des OpenMoHAA-Ordners")},
+    {"Einlesen der Registry", KORNBLITZ_TRANSLATE_NOOP("Files", "Einlesen des OpenMoHAA-Ordners")},
+    {"Registryschlüssel werden gelesen", KORNBLITZ_TRANSLATE_NOOP("Files", "Spielordner werden gelesen")},
+    {"Medal of Honor Pfad wird geschrieben", KORNBLITZ_TRANSLATE_NOOP("Files", "Medal of Honor Ordner wird übernommen")},
+    {"Registry wird geschlossen", KORNBLITZ_TRANSLATE_NOOP("Files", "OpenMoHAA-Ordner wird geschlossen")},
 };
 
 }  // namespace

@@ -51,8 +51,7 @@ bool soundFolderLacksEveryCue(FileSystem& files, const InstallationLayout& layou
 }
 
 std::string silentCuesNotice(const InstallationLayout& layout) {
-    return "Kornblitz spielt keine Klänge: " + layout.soundFolder +
-           " enthält keine seiner Klangdateien (etwa ja.wav).";
+    return fillIn(kSilentCuesNotice, {layout.soundFolder});
 }
 
 }  // namespace kornblitz

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "text/translatable.h"
+
 #include "settings/slot_lines.h"
 
 #include <cstddef>
@@ -67,33 +69,33 @@ inline constexpr std::string_view kStandardPlayerName = "0815_NOOB";
 
 // In the order of NumericId.
 inline constexpr NumericSetting kNumericSettings[] = {
-    {"Com_maxfps", "FPS im Spiel muß man ausprobieren", "maxFpsGroup", {312, 8, 289, 81},
+    {KORNBLITZ_TRANSLATE_NOOP("Settings", "Com_maxfps"), KORNBLITZ_TRANSLATE_NOOP("Settings", "FPS im Spiel muß man ausprobieren"), "maxFpsGroup", {312, 8, 289, 81},
      NumericInput::ScrollBar, "maxFpsScrollBar", nullptr, "maxFpsDisplayLabel", NumericDisplay::Number, true,
      "maxFpsStandardButton", 60, 999, 85, 60, {}, 3, "com_maxfps"},
-    {"Maxpackets", "Netzwerkpakete (Tipp auf 100 stellen)", "maxPacketsGroup", {608, 8, 289, 81},
+    {KORNBLITZ_TRANSLATE_NOOP("Settings", "Maxpackets"), KORNBLITZ_TRANSLATE_NOOP("Settings", "Netzwerkpakete (Tipp auf 100 stellen)"), "maxPacketsGroup", {608, 8, 289, 81},
      NumericInput::ScrollBar, "maxPacketsScrollBar", nullptr, "maxPacketsDisplayLabel", NumericDisplay::Number, true,
      "maxPacketsStandardButton", 10, 100, 30, 30, {}, 4, "cl_maxpackets"},
-    {"Rate", "Internet Parameter am besten auf Standard ", "rateGroup", {912, 8, 289, 81},
+    {KORNBLITZ_TRANSLATE_NOOP("Settings", "Rate"), KORNBLITZ_TRANSLATE_NOOP("Settings", "Internet Parameter am besten auf Standard "), "rateGroup", {912, 8, 289, 81},
      NumericInput::Stepper, "rateStepper", "rateValueEdit", "rateDisplayLabel", NumericDisplay::ListValue, true,
      "rateStandardButton", 0, 90, 40, 40, kRateList, 5, "rate"},
-    {"Sensitivity", "Mausempfindlichkeit im Spiel", "sensitivityGroup", {1208, 8, 289, 81},
+    {KORNBLITZ_TRANSLATE_NOOP("Settings", "Sensitivity"), KORNBLITZ_TRANSLATE_NOOP("Settings", "Mausempfindlichkeit im Spiel"), "sensitivityGroup", {1208, 8, 289, 81},
      NumericInput::Stepper, "sensitivityStepper", "sensitivityValueEdit", "sensitivityDisplayLabel",
      NumericDisplay::ListValue, true,
      "sensitivityStandardButton", 0, 76, 16, 16, kSensitivityList, 6, "sensitivity"},
-    {"Snaps", "", "snapsGroup", {312, 96, 289, 81},
+    {KORNBLITZ_TRANSLATE_NOOP("Settings", "Snaps"), "", "snapsGroup", {312, 96, 289, 81},
      NumericInput::ScrollBar, "snapsScrollBar", nullptr, "snapsDisplayLabel", NumericDisplay::Number, true,
      "snapsStandardButton", 20, 60, 20, 20, {}, 7, "snaps"},
-    {"Packetdup", "Paketempfangswiederholung", "packetDupGroup", {608, 96, 289, 81},
+    {KORNBLITZ_TRANSLATE_NOOP("Settings", "Packetdup"), KORNBLITZ_TRANSLATE_NOOP("Settings", "Paketempfangswiederholung"), "packetDupGroup", {608, 96, 289, 81},
      NumericInput::ScrollBar, "packetDupScrollBar", nullptr, "packetDupDisplayLabel", NumericDisplay::Number, true,
      "packetDupStandardButton", 0, 4, 1, 1, {}, 8, "cl_packetdup"},
-    {"Lautsprecher", "", "speakersGroup", {912, 96, 289, 81},
+    {KORNBLITZ_TRANSLATE_NOOP("Settings", "Lautsprecher"), "", "speakersGroup", {912, 96, 289, 81},
      NumericInput::ScrollBar, "speakersScrollBar", nullptr, "speakersDisplayLabel",
      NumericDisplay::SpeakerCaption, false,
      "speakersStandardButton", 0, 3, 0, 0, {}, 9, "s_speaker_type"},
-    {"Gammawert", "Gammawert im Spiel", "gammaGroup", {1208, 96, 289, 81},
+    {KORNBLITZ_TRANSLATE_NOOP("Settings", "Gammawert"), KORNBLITZ_TRANSLATE_NOOP("Settings", "Gammawert im Spiel"), "gammaGroup", {1208, 96, 289, 81},
      NumericInput::Stepper, "gammaStepper", "gammaValueEdit", "gammaDisplayLabel", NumericDisplay::ListValue, false,
      "gammaStandardButton", 0, 20, 6, 6, kGammaList, 10, "r_gamma"},
-    {"Spielername ", "", "playerNameGroup", {1216, 480, 281, 97},
+    {KORNBLITZ_TRANSLATE_NOOP("Settings", "Spielername "), "", "playerNameGroup", {1216, 480, 281, 97},
      NumericInput::NameField, "playerNameEdit", nullptr, nullptr, NumericDisplay::None, false,
      "playerNameStandardButton", 0, 0, 0, 0, {}, 42, "name"},
 };
@@ -103,7 +105,8 @@ static_assert(std::size(kNumericSettings) == 9);
 // the original game's). The engine keeps cg_fov between 65 and 120 and
 // starts from 80 (code/cgame/cg_main.c, cg_view.c).
 inline constexpr NumericSetting kFieldOfView{
-    "Sichtfeld", "Blickwinkel im Spiel in Grad", "fieldOfViewGroup", {312, 769, 289, 89},
+    KORNBLITZ_TRANSLATE_NOOP("Settings", "Sichtfeld"), KORNBLITZ_TRANSLATE_NOOP("Settings", "Blickwinkel im Spiel in Grad"),
+    "fieldOfViewGroup", {312, 769, 289, 89},
     NumericInput::ScrollBar, "fieldOfViewScrollBar", nullptr, "fieldOfViewDisplayLabel", NumericDisplay::Number, true,
     "fieldOfViewStandardButton", 65, 120, 80, 80, {}, 46, "cg_fov"};
 
@@ -111,10 +114,10 @@ constexpr const NumericSetting& numeric(NumericId id) { return kNumericSettings[
 
 // Shown by the speaker setting instead of its number.
 inline constexpr std::string_view kSpeakerCaptions[] = {
-    "2 Lautsprecher",
-    "Kopfhörer",
-    "Surround Lautsprecher",
-    "4 Lautsprecher",
+    KORNBLITZ_TRANSLATE_NOOP("Settings", "2 Lautsprecher"),
+    KORNBLITZ_TRANSLATE_NOOP("Settings", "Kopfhörer"),
+    KORNBLITZ_TRANSLATE_NOOP("Settings", "Surround Lautsprecher"),
+    KORNBLITZ_TRANSLATE_NOOP("Settings", "4 Lautsprecher"),
 };
 static_assert(std::size(kSpeakerCaptions) == 4);
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "text/translatable.h"
+
 #include <cstddef>
 #include <iterator>
 #include <string_view>
@@ -21,8 +23,8 @@ struct ResetStep {
     std::string_view line;
 };
 
-inline constexpr std::string_view kResetQuestionTitle = "Warnung";
-inline constexpr std::string_view kResetQuestion = " Sollen alle Mohaa Standardwerte in ihre CFG geschrieben werden ?";
+inline constexpr std::string_view kResetQuestionTitle = KORNBLITZ_TRANSLATE_NOOP("Settings", "Warnung");
+inline constexpr std::string_view kResetQuestion = KORNBLITZ_TRANSLATE_NOOP("Settings", " Sollen alle Mohaa Standardwerte in ihre CFG geschrieben werden ?");
 inline constexpr std::string_view kResetCue = "apply.wav";
 
 // "CFG Standardwerte" after Yes. Each scroll bar is moved to a neighbour and

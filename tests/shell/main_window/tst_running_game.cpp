@@ -18,8 +18,7 @@ namespace {
 
 const std::string kHome = "/home/spieler/.openmohaa";
 const std::string kConfig = kHome + "/main/configs/omconfig.cfg";
-const QString kQuestion = QString::fromUtf8(kRunningGameTitle.data(), kRunningGameTitle.size()) + QLatin1Char('|') +
-                          QString::fromUtf8(kRunningGameQuestion.data(), kRunningGameQuestion.size());
+const QString kQuestion = QString::fromUtf8(kRunningGameTitle) + QLatin1Char('|') + QString::fromUtf8(kRunningGameQuestion);
 
 }  // namespace
 
