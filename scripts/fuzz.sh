@@ -28,7 +28,7 @@ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 mkdir -p build-fuzz/crashes
 
 if [ "$target" = paths ]; then
-    cmake --build build-fuzz --target kornblitz_fuzz_wine_paths
+    cmake --build build-fuzz --parallel "$(nproc)" --target kornblitz_fuzz_wine_paths
     mkdir -p build-fuzz/corpus-paths
     ASAN_OPTIONS=detect_leaks=1 build-fuzz/fuzz/kornblitz_fuzz_wine_paths \
         -dict=fuzz/wine_paths.dict -max_total_time="$seconds" -timeout=20 -rss_limit_mb=2048 \
@@ -37,7 +37,7 @@ if [ "$target" = paths ]; then
     exit
 fi
 
-cmake --build build-fuzz --target kornblitz_fuzz_wine_registry
+cmake --build build-fuzz --parallel "$(nproc)" --target kornblitz_fuzz_wine_registry
 mkdir -p build-fuzz/corpus build-fuzz/seeds
 cp tests/platform/fixtures/wine-registry/*.reg tests/platform/fixtures/wine-registry-corpus/* build-fuzz/seeds/
 # The fixtures again, each behind a first line that names one of its values.

@@ -28,7 +28,7 @@ fi
 if [ "$mode" = "--screenshots" ]; then
     packages+=(xvfb openbox xdotool x11-utils imagemagick)
 fi
-# Tests, benchmarks, the fuzzer and the checks of the desktop files and the
+# Tests, benchmarks, the fuzzer, the format check and the checks of the desktop files and the
 # package (lintian, which runs man for the manual page). The sound libraries'
 # headers check the cue player's own declarations (the program opens the
 # libraries at run time and builds without them).
@@ -36,7 +36,7 @@ if [ "$mode" = "" ]; then
     packages+=(
         libgtest-dev libgmock-dev libbenchmark-dev
         libpulse-dev libsndfile1-dev
-        clang libclang-rt-14-dev
+        clang libclang-rt-14-dev clang-format
         desktop-file-utils appstream lintian man-db
     )
 fi

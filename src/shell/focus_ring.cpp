@@ -51,7 +51,8 @@ QColor faceColour(QWidget* control) {
         add(inner.left(), y);
         add(inner.right(), y);
     }
-    return QColor::fromRgbF(red / count, green / count, blue / count);
+    return QColor::fromRgbF(static_cast<float>(red / count), static_cast<float>(green / count),
+                            static_cast<float>(blue / count));
 }
 
 // Follows its control through moves, resizes and hiding of the control and

@@ -148,7 +148,7 @@ TEST_F(PrefixLockTest, WhateverALockFileHoldsOnlyARunningProgramHoldsThePrefix) 
     };
     const Leftover leftovers[] = {
         {"empty", ""},
-        {"garbage", QByteArray("\x01\xff not a lock\n", 17)},
+        {"garbage", QByteArray("\x01\xff not a lock\n")},
         {"a process that ended", "2147483646\nkornblitz\nhost\n"},
         {"another user's process", "1\nsystemd\nhost\n"},
         {"this very test, which holds no lock", QByteArray::number(getpid()) + "\nkornblitz\n"},

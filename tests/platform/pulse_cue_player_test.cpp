@@ -116,6 +116,10 @@ protected:
         prefix.putFile(QStringLiteral("windows/Sounds/stereo.wav"), waveFile(22050, 2, 100, 3000));
     }
 
+    // A player queues its alerts on the application; those queued before it
+    // ended arrive while the fixture they count into still exists.
+    void TearDown() override { QCoreApplication::sendPostedEvents(); }
+
     std::unique_ptr<PulseCuePlayer> playerWithFake() {
         return std::make_unique<PulseCuePlayer>(
             paths, [this] { ++alerts; }, std::make_unique<FakeOutput>(log));

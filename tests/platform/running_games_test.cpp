@@ -64,8 +64,9 @@ protected:
                   std::to_string(realUser) + "\t" + std::to_string(effectiveUser ? effectiveUser : realUser) +
                   "\t0\t0\nGid:\t100\t100\t100\t100\n");
         write(folder + QStringLiteral("/comm"), std::string(comm) + "\n");
-        if (exeTarget)
+        if (exeTarget) {
             ASSERT_EQ(::symlink(exeTarget, (folder + QStringLiteral("/exe")).toLocal8Bit().constData()), 0);
+        }
     }
     static void write(const QString& path, const std::string& text) {
         QFile file(path);

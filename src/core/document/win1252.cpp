@@ -33,7 +33,7 @@ void appendUtf8(std::string& out, char32_t cp) {
 // Decodes one UTF-8 sequence at `pos`; no value for malformed input.
 std::optional<char32_t> nextUtf8(std::string_view s, std::size_t& pos) {
     const auto lead = static_cast<unsigned char>(s[pos]);
-    int extra = 0;
+    std::size_t extra = 0;
     char32_t cp = 0;
     if (lead < 0x80) {
         ++pos;
@@ -52,7 +52,7 @@ std::optional<char32_t> nextUtf8(std::string_view s, std::size_t& pos) {
     }
     if (pos + extra >= s.size())
         return std::nullopt;
-    for (int i = 1; i <= extra; ++i) {
+    for (std::size_t i = 1; i <= extra; ++i) {
         const auto c = static_cast<unsigned char>(s[pos + i]);
         if ((c & 0xC0) != 0x80)
             return std::nullopt;

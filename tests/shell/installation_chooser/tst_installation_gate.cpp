@@ -99,7 +99,7 @@ struct GateRun {
                                             claimed.push_back(p);
                                             return lockFree ? claim : PrefixClaim::RunningElsewhere;
                                         },
-                                        raiseRunning});
+                                        raiseRunning, {}, {}});
         return *m_gate;
     }
     bool settingsWritten() const { return QFile::exists(settings.fileName()); }
