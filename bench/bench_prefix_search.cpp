@@ -71,7 +71,7 @@ void SearchThirtyPrefixes(benchmark::State& state) {
     std::size_t found = 0;
     const double cpuBefore = processCpuSeconds();
     for (auto _ : state)
-        found = search.findGamePrefixes().size();
+        found = search.findInstallations().size();
     // The search spreads over the cores; this is the processor time of all
     // of them per search, which a busy machine does not inflate.
     state.counters["cpu_all_threads_ms"] =

@@ -24,7 +24,7 @@ if [ "$(id -u)" -eq 0 ]; then
     output=$(env -u XDG_CONFIG_HOME -u XDG_DATA_HOME -u XDG_RUNTIME_DIR HOME="$unprivileged" \
         TMPDIR="$unprivileged" setpriv --reuid=nobody --regid=nogroup --clear-groups -- \
         build/tests/kornblitz_platform_tests --gtest_brief=0 \
-        --gtest_filter=SaveThroughLinksTest.AConfigThatCannotBeReadIsNotReplaced:PrefixSearch.UnreadableFoldersArePassedOver \
+        --gtest_filter=SaveThroughLinksTest.AConfigThatCannotBeReadIsNotReplaced:InstallationSearch.UnreadableFoldersArePassedOver \
         2>&1) || status=$?
     rm -rf "$unprivileged"
     if [ "$status" -ne 0 ] || ! grep -q '^\[  PASSED  \] 2 tests' <<<"$output" ||

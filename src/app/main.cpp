@@ -6,9 +6,9 @@
 #include "platform/running_games.h"
 #include "platform/host_names.h"
 #include "platform/openmohaa_home.h"
-#include "platform/prefix_lock.h"
+#include "platform/installation_lock.h"
 #include "platform/prefix_search.h"
-#include "platform/prefix_services.h"
+#include "platform/installation_services.h"
 #include "platform/pulse_cue_player.h"
 #include "platform/qt_host.h"
 #include "platform/running_program.h"
@@ -60,9 +60,9 @@ int main(int argc, char** argv) {
             LauncherPrefixSearch launchers(roots);
             OpenMohaaHomeSearch homes(roots);
             CombinedSearch everywhere({&launchers, &homes});
-            PrefixSearch& search = !commandLine.openMohaaHome.isEmpty()
-                                       ? static_cast<PrefixSearch&>(namedHome)
-                                   : prefix.isEmpty() ? static_cast<PrefixSearch&>(everywhere)
+            InstallationSearch& search = !commandLine.openMohaaHome.isEmpty()
+                                       ? static_cast<InstallationSearch&>(namedHome)
+                                   : prefix.isEmpty() ? static_cast<InstallationSearch&>(everywhere)
                                                       : named;
             return runConsoleCommand(commandLine, search, out, err);
         }
@@ -94,21 +94,21 @@ int main(int argc, char** argv) {
     const QString fallback =
         named.isEmpty() || !namedHome.isEmpty() ? QDir::homePath() + QStringLiteral("/.wine") : named;
     ThreadSleepWait wait;
-    PrefixLock lock;
+    InstallationLock lock;
     // A second start on the same installation raises this program's window
     // instead of opening its own; the box only when this one does not answer.
     RaiseServer raiseServer([] { raiseCurrentWindow(); });
     if (!named.isEmpty()) {
-        const PrefixClaim claimed = claimInstallation(lock, raiseServer, named);
+        const InstallationClaim claimed = claimInstallation(lock, raiseServer, named);
         if (!explainClaim(
                 dialogs, claimed, [&named] { return raiseRunningProgram(named); },
                 [&] { return claimOnceEnded(lock, raiseServer, named, wait); }))
-            return claimed == PrefixClaim::NoLock ? 1 : 0;
+            return claimed == InstallationClaim::NoLock ? 1 : 0;
     }
     const auto reportSilence = [](const std::string& line) {
         std::fprintf(stderr, "kornblitz: %s\n", line.c_str());
     };
-    PrefixServices prefix(
+    InstallationServices installation(
         fallback,
         [&](const WinePathMapper& paths) {
             return std::make_unique<SilentWithoutCues>(
@@ -117,7 +117,7 @@ int main(int argc, char** argv) {
         },
         !named.isEmpty());
     const SearchRoots roots = SearchRoots::fromEnvironment();
-    prefix.setHomeSupport(
+    installation.setHomeSupport(
         [&](const PathMapper& paths, const InstallationLayout& layout) {
             return std::make_unique<SilentWithoutCues>(
                 std::make_unique<PulseCuePlayer>(paths, [] { QApplication::beep(); }), paths, layout,
@@ -125,14 +125,14 @@ int main(int argc, char** argv) {
         },
         roots.dataHome + QStringLiteral("/Kornblitz"));
     if (!namedHome.isEmpty())
-        prefix.useInstallation(namedHome, InstallationKind::OpenMoHAA);
+        installation.useInstallation(namedHome, InstallationKind::OpenMoHAA);
     if (!named.isEmpty())
-        prefix.prepareForWriting();
+        installation.prepareForWriting();
     QtEventPump pump;
     DesktopBrowser browser;
     ProcRunningGames runningGames;
-    Services services{prefix.files(), prefix.cues(), wait, pump, dialogs, prefix.registry(), browser,
-                      prefix.layout(), runningGames};
+    Services services{installation.files(), installation.cues(), wait, pump, dialogs, installation.editions(), browser,
+                      installation.layout(), runningGames};
 
     LauncherPrefixSearch launchers(roots);
     OpenMohaaHomeSearch homes(roots);
@@ -140,7 +140,7 @@ int main(int argc, char** argv) {
     QSettings settings(QStringLiteral("Kornblitz"), QStringLiteral("Kornblitz"));
     InstallationGate gate(everywhere, fallback.toStdString(), dialogs, settings,
                           QFileInfo(QDir::homePath()).canonicalFilePath(),
-                          installationGateHooks(prefix, lock, raiseServer, wait));
+                          installationGateHooks(installation, lock, raiseServer, wait));
     StartHooks hooks;
     if (named.isEmpty()) {
         gate.startSearch();
@@ -149,7 +149,7 @@ int main(int argc, char** argv) {
     hooks.afterNothingFound = [&] {
         const std::string places = named.isEmpty() ? everywhere.placesSearched() : named.toStdString();
         const std::string text = commandLine.openMohaaHome.isEmpty()
-                                     ? nothingFoundText(places, prefix.layout())
+                                     ? nothingFoundText(places, installation.layout())
                                      : noModFolderText(commandLine.openMohaaHome.toStdString());
         std::fprintf(stderr, "kornblitz: %s\n", text.c_str());
         showNothingFound(dialogs, text);

@@ -2,7 +2,7 @@
 #include "platform/console_commands.h"
 
 #include "files/installed_editions.h"
-#include "host/prefix_search.h"
+#include "host/installation_search.h"
 
 #include <QCoreApplication>
 #include <QIODevice>
@@ -26,7 +26,7 @@ QByteArray escapedListField(const QByteArray& text) {
     return escaped;
 }
 
-int runConsoleCommand(const CommandLine& commandLine, PrefixSearch& search, QTextStream& out,
+int runConsoleCommand(const CommandLine& commandLine, InstallationSearch& search, QTextStream& out,
                       QTextStream& err) {
     if (commandLine.action != CommandLine::Action::ListPrefixes) {
         out << commandLine.output;
@@ -35,8 +35,8 @@ int runConsoleCommand(const CommandLine& commandLine, PrefixSearch& search, QTex
         err.flush();
         return commandLine.exitCode;
     }
-    const std::vector<GamePrefix> prefixes = search.findGamePrefixes();
-    for (const GamePrefix& prefix : prefixes) {
+    const std::vector<FoundInstallation> prefixes = search.findInstallations();
+    for (const FoundInstallation& prefix : prefixes) {
         const QByteArray line = escapedListField(QByteArray::fromStdString(prefix.folder)) + '\t' +
                                 escapedListField(QByteArray::fromStdString(prefix.launcher)) + '\t' +
                                 QByteArray::fromStdString(editionCodes(prefix.editions, ",")) + '\n';

@@ -9,7 +9,7 @@ class QTextStream;
 
 namespace kornblitz {
 
-class PrefixSearch;
+class InstallationSearch;
 
 // Carries out a command line that needs no window (help, version, mistakes,
 // the list of prefixes) and returns the program's exit code. The list is one
@@ -21,7 +21,7 @@ class PrefixSearch;
 // "\n", so that every row is one line of three fields whatever a folder is named.
 QByteArray escapedListField(const QByteArray& text);
 
-int runConsoleCommand(const CommandLine& commandLine, PrefixSearch& search, QTextStream& out,
+int runConsoleCommand(const CommandLine& commandLine, InstallationSearch& search, QTextStream& out,
                       QTextStream& err);
 
 }  // namespace kornblitz

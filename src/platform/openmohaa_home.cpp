@@ -41,7 +41,7 @@ QStringList openMohaaHomeFolders(const SearchRoots& roots) {
             roots.home + QStringLiteral("/.moh")};
 }
 
-std::optional<GamePrefix> openMohaaHomeAt(const QString& folder) {
+std::optional<FoundInstallation> openMohaaHomeAt(const QString& folder) {
     const QString home = canonicalHostPath(folder);
     if (home.isEmpty() || !QFileInfo(home).isDir())
         return std::nullopt;
@@ -51,15 +51,15 @@ std::optional<GamePrefix> openMohaaHomeAt(const QString& folder) {
             editions.push_back(edition);
     if (editions.empty())
         return std::nullopt;
-    return GamePrefix{hostBytes(home).toStdString(), launcherOf(folder).toStdString(), std::move(editions),
+    return FoundInstallation{hostBytes(home).toStdString(), launcherOf(folder).toStdString(), std::move(editions),
                       InstallationKind::OpenMoHAA};
 }
 
-std::vector<GamePrefix> OpenMohaaHomeSearch::findGamePrefixes() {
-    std::vector<GamePrefix> found;
+std::vector<FoundInstallation> OpenMohaaHomeSearch::findInstallations() {
+    std::vector<FoundInstallation> found;
     std::set<std::string> seen;
     for (const QString& folder : openMohaaHomeFolders(m_roots)) {
-        std::optional<GamePrefix> home = openMohaaHomeAt(folder);
+        std::optional<FoundInstallation> home = openMohaaHomeAt(folder);
         if (home && seen.insert(home->folder).second)
             found.push_back(std::move(*home));
     }
@@ -70,18 +70,18 @@ std::string OpenMohaaHomeSearch::placesSearched() const {
     return QCoreApplication::translate("Search", "~/.config/openmohaa, ~/.openmohaa und ~/.moh").toStdString();
 }
 
-std::vector<GamePrefix> NamedOpenMohaaHome::findGamePrefixes() {
-    std::optional<GamePrefix> home = openMohaaHomeAt(m_folder);
+std::vector<FoundInstallation> NamedOpenMohaaHome::findInstallations() {
+    std::optional<FoundInstallation> home = openMohaaHomeAt(m_folder);
     if (!home)
         return {};
     return {std::move(*home)};
 }
 
-std::vector<GamePrefix> CombinedSearch::findGamePrefixes() {
-    std::vector<GamePrefix> found;
+std::vector<FoundInstallation> CombinedSearch::findInstallations() {
+    std::vector<FoundInstallation> found;
     std::set<std::string> seen;
-    for (PrefixSearch* search : m_searches)
-        for (GamePrefix& prefix : search->findGamePrefixes()) {
+    for (InstallationSearch* search : m_searches)
+        for (FoundInstallation& prefix : search->findInstallations()) {
             if (seen.insert(prefix.folder).second)
                 found.push_back(std::move(prefix));
         }
@@ -90,7 +90,7 @@ std::vector<GamePrefix> CombinedSearch::findGamePrefixes() {
 
 std::string CombinedSearch::placesSearched() const {
     std::string places;
-    for (const PrefixSearch* search : m_searches) {
+    for (const InstallationSearch* search : m_searches) {
         if (!places.empty())
             places += QCoreApplication::translate("Search", " sowie ").toStdString();
         places += search->placesSearched();
@@ -98,12 +98,8 @@ std::string CombinedSearch::placesSearched() const {
     return places;
 }
 
-std::string OpenMohaaHomeRegistry::readRegistryText(RegistryRoot root, const std::string& keyPath,
-                                                    const std::string& valueName) {
-    for (const FinderLookup& lookup : kFinderLookups)
-        if (lookup.root == root && keyPath == lookup.keyPath && valueName == lookup.valueName)
-            return holdsModFolder(m_home, lookup.edition) ? m_home.toStdString() : std::string();
-    return {};
+std::string OpenMohaaHomeEditions::gameFolder(const FinderLookup& lookup) {
+    return holdsModFolder(m_home, lookup.edition) ? m_home.toStdString() : std::string();
 }
 
 }  // namespace kornblitz

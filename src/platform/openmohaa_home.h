@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "host/prefix_search.h"
-#include "host/registry.h"
+#include "host/installation_search.h"
+#include "host/edition_places.h"
 #include "platform/prefix_search.h"
 
 #include <QString>
@@ -19,14 +19,14 @@ QStringList openMohaaHomeFolders(const SearchRoots& roots);
 
 // The home at `folder` with the editions whose mod folder (main, mainta,
 // maintt) it holds; no value when it holds none.
-std::optional<GamePrefix> openMohaaHomeAt(const QString& folder);
+std::optional<FoundInstallation> openMohaaHomeAt(const QString& folder);
 
 // Searches the home folders of every OpenMoHAA generation.
-class OpenMohaaHomeSearch final : public PrefixSearch {
+class OpenMohaaHomeSearch final : public InstallationSearch {
 public:
     explicit OpenMohaaHomeSearch(SearchRoots roots) : m_roots(std::move(roots)) {}
 
-    std::vector<GamePrefix> findGamePrefixes() override;
+    std::vector<FoundInstallation> findInstallations() override;
     std::string placesSearched() const override;
 
 private:
@@ -34,11 +34,11 @@ private:
 };
 
 // The one home named by hand (--openmohaa).
-class NamedOpenMohaaHome final : public PrefixSearch {
+class NamedOpenMohaaHome final : public InstallationSearch {
 public:
     explicit NamedOpenMohaaHome(QString folder) : m_folder(std::move(folder)) {}
 
-    std::vector<GamePrefix> findGamePrefixes() override;
+    std::vector<FoundInstallation> findInstallations() override;
     std::string placesSearched() const override { return m_folder.toStdString(); }
 
 private:
@@ -46,26 +46,25 @@ private:
 };
 
 // Several searches one after the other, each folder once.
-class CombinedSearch final : public PrefixSearch {
+class CombinedSearch final : public InstallationSearch {
 public:
-    explicit CombinedSearch(std::vector<PrefixSearch*> searches) : m_searches(std::move(searches)) {}
+    explicit CombinedSearch(std::vector<InstallationSearch*> searches) : m_searches(std::move(searches)) {}
 
-    std::vector<GamePrefix> findGamePrefixes() override;
+    std::vector<FoundInstallation> findInstallations() override;
     std::string placesSearched() const override;
 
 private:
-    std::vector<PrefixSearch*> m_searches;
+    std::vector<InstallationSearch*> m_searches;
 };
 
-// What the installation finder reads from an OpenMoHAA home: each of its
-// registry lookups answers with the home folder while the edition's mod
-// folder is there, and with nothing otherwise.
-class OpenMohaaHomeRegistry final : public Registry {
+// Where an OpenMoHAA home keeps the editions: each look-up of an edition
+// answers with the home folder while the edition's mod folder is there, and
+// with nothing otherwise.
+class OpenMohaaHomeEditions final : public EditionPlaces {
 public:
-    explicit OpenMohaaHomeRegistry(QString home) : m_home(std::move(home)) {}
+    explicit OpenMohaaHomeEditions(QString home) : m_home(std::move(home)) {}
 
-    std::string readRegistryText(RegistryRoot root, const std::string& keyPath,
-                                 const std::string& valueName) override;
+    std::string gameFolder(const FinderLookup& lookup) override;
 
 private:
     QString m_home;

@@ -154,20 +154,21 @@ SearchRoots SearchRoots::fromEnvironment() {
             envOr("XDG_DATA_HOME", home + QStringLiteral("/.local/share"))};
 }
 
-std::optional<GamePrefix> gamePrefixAt(const QString& folder, const QString& launcher) {
+std::optional<FoundInstallation> gamePrefixAt(const QString& folder, const QString& launcher) {
     if (!holdsRegistry(folder))
         return std::nullopt;
     HivesNamingTheGame registry(folder);
     if (!registry.any())
         return std::nullopt;
-    std::vector<GameEdition> editions = installedEditions(registry);
+    RegistryEditionPlaces places(registry);
+    std::vector<GameEdition> editions = installedEditions(places);
     if (editions.empty())
         return std::nullopt;
-    return GamePrefix{hostBytes(folder).toStdString(), launcher.toStdString(), std::move(editions)};
+    return FoundInstallation{hostBytes(folder).toStdString(), launcher.toStdString(), std::move(editions)};
 }
 
-std::vector<GamePrefix> NamedPrefix::findGamePrefixes() {
-    std::optional<GamePrefix> prefix = gamePrefixAt(m_folder, QStringLiteral("Wine"));
+std::vector<FoundInstallation> NamedPrefix::findInstallations() {
+    std::optional<FoundInstallation> prefix = gamePrefixAt(m_folder, QStringLiteral("Wine"));
     if (!prefix)
         return {};
     return {std::move(*prefix)};
@@ -283,10 +284,10 @@ std::vector<PrefixCandidate> LauncherPrefixSearch::candidates() const {
     return found;
 }
 
-std::vector<GamePrefix> LauncherPrefixSearch::findGamePrefixes() {
+std::vector<FoundInstallation> LauncherPrefixSearch::findInstallations() {
     const std::vector<PrefixCandidate> all = candidates();
     // Each prefix is looked at on its own, so the cores share them.
-    std::vector<std::optional<GamePrefix>> results(all.size());
+    std::vector<std::optional<FoundInstallation>> results(all.size());
     std::atomic<std::size_t> next{0};
     auto work = [&] {
         for (std::size_t i = next++; i < all.size(); i = next++)
@@ -306,8 +307,8 @@ std::vector<GamePrefix> LauncherPrefixSearch::findGamePrefixes() {
     for (std::thread& thread : threads)
         thread.join();
 
-    std::vector<GamePrefix> prefixes;
-    for (std::optional<GamePrefix>& result : results)
+    std::vector<FoundInstallation> prefixes;
+    for (std::optional<FoundInstallation>& result : results)
         if (result)
             prefixes.push_back(std::move(*result));
     return prefixes;

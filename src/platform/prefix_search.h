@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "host/prefix_search.h"
+#include "host/installation_search.h"
 
 #include <QString>
 
@@ -37,16 +37,16 @@ struct PrefixCandidate {
 
 // The game in one prefix: no value when the folder is no prefix or the
 // finder's registry lookups find no edition in it.
-std::optional<GamePrefix> gamePrefixAt(const QString& folder, const QString& launcher);
+std::optional<FoundInstallation> gamePrefixAt(const QString& folder, const QString& launcher);
 
 // Searches the prefixes of ~/.wine, Lutris, Bottles, Heroic, PlayOnLinux,
 // Steam (Proton) and CrossOver, following each launcher's own files. Whatever
 // cannot be read is passed over; nothing is written.
-class LauncherPrefixSearch final : public PrefixSearch {
+class LauncherPrefixSearch final : public InstallationSearch {
 public:
     explicit LauncherPrefixSearch(SearchRoots roots, LutrisBudget lutris = {});
 
-    std::vector<GamePrefix> findGamePrefixes() override;
+    std::vector<FoundInstallation> findInstallations() override;
     std::string placesSearched() const override;
 
     // Every prefix found, holding the game or not, each once.
@@ -58,11 +58,11 @@ private:
 };
 
 // The one prefix named by hand: no search, only that folder's registry.
-class NamedPrefix final : public PrefixSearch {
+class NamedPrefix final : public InstallationSearch {
 public:
     explicit NamedPrefix(QString folder) : m_folder(std::move(folder)) {}
 
-    std::vector<GamePrefix> findGamePrefixes() override;
+    std::vector<FoundInstallation> findInstallations() override;
     std::string placesSearched() const override { return m_folder.toStdString(); }
 
 private:

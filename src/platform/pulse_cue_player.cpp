@@ -296,8 +296,8 @@ PulseCuePlayer::~PulseCuePlayer() {
     m_thread.join();
 }
 
-void PulseCuePlayer::playCue(const std::string& windowsPath) {
-    const std::optional<QString> host = m_paths.toHostPath(windowsPath);
+void PulseCuePlayer::playCue(const std::string& path) {
+    const std::optional<QString> host = m_paths.toHostPath(path);
     if (!host || !QFileInfo(*host).isFile()) {
         m_alert();
         return;

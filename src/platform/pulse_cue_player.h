@@ -61,7 +61,7 @@ public:
     PulseCuePlayer(const PulseCuePlayer&) = delete;
     PulseCuePlayer& operator=(const PulseCuePlayer&) = delete;
 
-    void playCue(const std::string& windowsPath) override;
+    void playCue(const std::string& path) override;
 
 private:
     void run();

@@ -3,7 +3,7 @@
 
 #include "platform/file_descriptor.h"
 #include "platform/host_names.h"
-#include "platform/prefix_lock.h"
+#include "platform/installation_lock.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -105,7 +105,7 @@ RaiseServer::~RaiseServer() { close(); }
 
 QString RaiseServer::socketName(const QString& installation) {
     const QByteArray hash =
-        QCryptographicHash::hash(hostBytes(PrefixLock::canonicalInstallation(installation)),
+        QCryptographicHash::hash(hostBytes(InstallationLock::canonicalInstallation(installation)),
                                  QCryptographicHash::Sha256)
             .toHex()
             .left(32);

@@ -2,7 +2,7 @@
 #include "platform/silent_cues.h"
 
 #include "files/sound_directory.h"
-#include "platform/wine_file_system.h"
+#include "platform/mapped_file_system.h"
 
 #include <QCoreApplication>
 
@@ -16,7 +16,7 @@ SilentWithoutCues::SilentWithoutCues(std::unique_ptr<CuePlayer> player, const Pa
 void SilentWithoutCues::playCue(const std::string& path) {
     if (!m_looked) {
         m_looked = true;
-        WineFileSystem files(m_paths);
+        MappedFileSystem files(m_paths);
         m_silent = soundFolderLacksEveryCue(files, m_layout);
         if (m_silent && m_report)
             m_report(QCoreApplication::translate("Files", kSilentCuesNotice)

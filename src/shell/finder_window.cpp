@@ -4,6 +4,7 @@
 #include "files/sound_directory.h"
 #include "host/blocking_wait.h"
 #include "host/cue_player.h"
+#include "host/edition_places.h"
 #include "shell/artwork.h"
 #include "shell/desktop.h"
 #include "shell/error_box.h"
@@ -98,7 +99,7 @@ void FinderWindow::createWidgets() {
         m_indicators[at(edition)] = indicator;
     }
 
-    // The paths read from the registry; never shown.
+    // The folders the installation names for its editions; never shown.
     for (int i = 0; i < 5; ++i) {
         m_fields[i] = named(new QLineEdit(this), kFieldNames[i], tr("Gefundener Pfad"));
         m_fields[i]->hide();
@@ -171,11 +172,11 @@ void FinderWindow::runStep(const FinderStep& step) {
 }
 
 void FinderWindow::lookUpAlliedAssault() {
-    lookUpEdition(GameEdition::AlliedAssault, m_services.registry, *this);
+    lookUpEdition(GameEdition::AlliedAssault, m_services.editions, *this);
 }
-void FinderWindow::lookUpSpearhead() { lookUpEdition(GameEdition::Spearhead, m_services.registry, *this); }
+void FinderWindow::lookUpSpearhead() { lookUpEdition(GameEdition::Spearhead, m_services.editions, *this); }
 void FinderWindow::lookUpBreakthrough() {
-    lookUpEdition(GameEdition::Breakthrough, m_services.registry, *this);
+    lookUpEdition(GameEdition::Breakthrough, m_services.editions, *this);
 }
 
 void FinderWindow::finishSearch() {

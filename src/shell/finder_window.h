@@ -17,8 +17,9 @@ namespace kornblitz {
 
 class MainWindow;
 
-// The installation finder: reads the registry on a fixed timeline and publishes
-// the editions it finds to the main window. The user cannot end it early.
+// The installation finder: asks the installation where its editions are on a
+// fixed timeline (a Wine prefix's registry, an OpenMoHAA home's mod folders)
+// and publishes the editions it finds to the main window. The user cannot end it early.
 class FinderWindow final : public QDialog, private FinderView {
     Q_OBJECT
 

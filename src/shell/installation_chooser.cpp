@@ -18,8 +18,8 @@ namespace kornblitz {
 namespace {
 
 // Says which kinds of installation the list holds.
-QString promptText(const std::vector<GamePrefix>& prefixes) {
-    const auto homes = std::count_if(prefixes.begin(), prefixes.end(), [](const GamePrefix& prefix) {
+QString promptText(const std::vector<FoundInstallation>& prefixes) {
+    const auto homes = std::count_if(prefixes.begin(), prefixes.end(), [](const FoundInstallation& prefix) {
         return prefix.kind == InstallationKind::OpenMoHAA;
     });
     if (homes == 0)
@@ -34,7 +34,7 @@ QString promptText(const std::vector<GamePrefix>& prefixes) {
 
 }  // namespace
 
-InstallationChooser::InstallationChooser(const std::vector<GamePrefix>& prefixes,
+InstallationChooser::InstallationChooser(const std::vector<FoundInstallation>& prefixes,
                                          const std::string& preselected, const QString& home, QWidget* parent)
     : QDialog(parent), m_prefixes(prefixes) {
     setObjectName(QStringLiteral("InstallationChooser"));
@@ -95,12 +95,13 @@ bool InstallationChooser::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
-std::string InstallationChooser::chosenFolder() const {
+FoundInstallation InstallationChooser::chosen() const {
     const int row = m_list->currentRow();
-    return row >= 0 && row < static_cast<int>(m_prefixes.size()) ? m_prefixes[row].folder : std::string();
+    return row >= 0 && row < static_cast<int>(m_prefixes.size()) ? m_prefixes[static_cast<std::size_t>(row)]
+                                                                  : FoundInstallation{};
 }
 
-QString InstallationChooser::rowText(const GamePrefix& prefix, const QString& home) {
+QString InstallationChooser::rowText(const FoundInstallation& prefix, const QString& home) {
     QString folder = QString::fromStdString(prefix.folder);
     if (!home.isEmpty() && home != QLatin1String("/") &&
         (folder == home || folder.startsWith(home + QLatin1Char('/'))))

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "host/prefix_search.h"
+#include "host/installation_search.h"
 
 #include <QDialog>
 
@@ -22,20 +22,20 @@ class InstallationChooser final : public QDialog {
 public:
     // `preselected`: the folder chosen last time; the first row when it is
     // not among them. `home` is shown as "~".
-    InstallationChooser(const std::vector<GamePrefix>& prefixes, const std::string& preselected,
+    InstallationChooser(const std::vector<FoundInstallation>& prefixes, const std::string& preselected,
                         const QString& home, QWidget* parent = nullptr);
 
-    // The folder of the chosen row; meaningful once accepted.
-    std::string chosenFolder() const;
+    // The installation of the chosen row; meaningful once accepted.
+    FoundInstallation chosen() const;
 
     // "Lutris — ~/Games/mohaa — AA, SH"
-    static QString rowText(const GamePrefix& prefix, const QString& home);
+    static QString rowText(const FoundInstallation& prefix, const QString& home);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    std::vector<GamePrefix> m_prefixes;
+    std::vector<FoundInstallation> m_prefixes;
     QListWidget* m_list = nullptr;
     QPushButton* m_ok = nullptr;
     QPushButton* m_cancel = nullptr;

@@ -12,10 +12,10 @@
 
 namespace kornblitz {
 
-InstallationGate::InstallationGate(PrefixSearch& search, std::string fallbackPrefix, Dialogs& dialogs,
+InstallationGate::InstallationGate(InstallationSearch& search, std::string fallbackPrefix, Dialogs& dialogs,
                                    QSettings& settings, QString home, Hooks hooks)
     : m_search(search),
-      m_fallback(std::move(fallbackPrefix)),
+      m_fallback{std::move(fallbackPrefix), "Wine", {}, InstallationKind::WinePrefix},
       m_dialogs(dialogs),
       m_settings(settings),
       m_home(std::move(home)),
@@ -31,7 +31,7 @@ QString InstallationGate::lastChoiceKey() { return QStringLiteral("Installation/
 void InstallationGate::startSearch() {
     m_thread.reset(QThread::create([this] {
         try {
-            m_found = m_search.findGamePrefixes();
+            m_found = m_search.findInstallations();
         } catch (...) {
             // A search that fails finds nothing; the finder says so.
             m_found.clear();
@@ -47,10 +47,7 @@ void InstallationGate::searchDone() {
     if (m_searchDone)
         return;
     m_searchDone = true;
-    if (m_found.empty())
-        m_hooks.usePrefix(m_fallback, InstallationKind::WinePrefix);
-    else
-        m_hooks.usePrefix(m_found.front().folder, m_found.front().kind);
+    m_hooks.useInstallation(m_found.empty() ? m_fallback : m_found.front());
 }
 
 bool InstallationGate::beforeMainWindow() {
@@ -64,40 +61,34 @@ bool InstallationGate::beforeMainWindow() {
         m_thread->wait();
     searchDone();
 
-    std::string chosen = m_fallback;
+    FoundInstallation chosen = m_fallback;
     bool asked = false;
     if (m_found.size() == 1) {
-        chosen = m_found.front().folder;
+        chosen = m_found.front();
     } else if (m_found.size() > 1) {
         InstallationChooser chooser(m_found, m_settings.value(lastChoiceKey()).toString().toStdString(),
                                     m_home);
         if (chooser.exec() != QDialog::Accepted)
             return false;
-        chosen = chooser.chosenFolder();
+        chosen = chooser.chosen();
         asked = true;
     }
-    const auto raise = [this, &chosen] { return m_hooks.raiseRunning && m_hooks.raiseRunning(chosen); };
-    std::function<PrefixClaim()> onceEnded;
+    const std::string& folder = chosen.folder;
+    const auto raise = [this, &folder] { return m_hooks.raiseRunning && m_hooks.raiseRunning(folder); };
+    std::function<InstallationClaim()> onceEnded;
     if (m_hooks.claimOnceEnded)
-        onceEnded = [this, &chosen] { return m_hooks.claimOnceEnded(chosen); };
-    if (!explainClaim(m_dialogs, m_hooks.claimPrefix(chosen), raise, onceEnded))
+        onceEnded = [this, &folder] { return m_hooks.claimOnceEnded(folder); };
+    if (!explainClaim(m_dialogs, m_hooks.claim(folder), raise, onceEnded))
         return false;
     if (asked) {
-        m_settings.setValue(lastChoiceKey(), QString::fromStdString(chosen));
+        m_settings.setValue(lastChoiceKey(), QString::fromStdString(folder));
         m_settings.sync();
     }
-    (m_hooks.useChosen ? m_hooks.useChosen : m_hooks.usePrefix)(chosen, kindOf(chosen));
+    (m_hooks.useChosen ? m_hooks.useChosen : m_hooks.useInstallation)(chosen);
     return true;
 }
 
-InstallationKind InstallationGate::kindOf(const std::string& folder) const {
-    for (const GamePrefix& found : m_found)
-        if (found.folder == folder)
-            return found.kind;
-    return InstallationKind::WinePrefix;
-}
-
-std::string InstallationGate::nothingFoundHint() const { return nothingFoundText(m_search.placesSearched()); }
+std::string InstallationGate::nothingFoundHint() const { return nothingFoundText(m_search.placesSearched(), InstallationLayout::winePrefix()); }
 
 std::string nothingFoundText(const std::string& placesSearched, const InstallationLayout& layout) {
     const QString places = QString::fromStdString(placesSearched);
@@ -145,23 +136,23 @@ void showCannotLock(Dialogs& dialogs) {
                                               "anlegen und wird beendet."));
 }
 
-bool explainClaim(Dialogs& dialogs, PrefixClaim claim, const std::function<bool()>& raiseRunning,
-                  const std::function<PrefixClaim()>& claimOnceEnded) {
-    if (claim == PrefixClaim::RunningElsewhere) {
+bool explainClaim(Dialogs& dialogs, InstallationClaim claim, const std::function<bool()>& raiseRunning,
+                  const std::function<InstallationClaim()>& claimOnceEnded) {
+    if (claim == InstallationClaim::RunningElsewhere) {
         if (raiseRunning && raiseRunning())
             return false;
         // A program that does not answer may be in its closing sequence:
         // "bereits" only for one that goes on running.
         if (claimOnceEnded)
             claim = claimOnceEnded();
-        if (claim == PrefixClaim::RunningElsewhere) {
+        if (claim == InstallationClaim::RunningElsewhere) {
             showAlreadyRunning(dialogs);
             return false;
         }
     }
-    if (claim == PrefixClaim::NoLock)
+    if (claim == InstallationClaim::NoLock)
         showCannotLock(dialogs);
-    return claim == PrefixClaim::Claimed;
+    return claim == InstallationClaim::Claimed;
 }
 
 }  // namespace kornblitz

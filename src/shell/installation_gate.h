@@ -3,7 +3,7 @@
 
 #include "files/installation_layout.h"
 
-#include "host/prefix_search.h"
+#include "host/installation_search.h"
 
 #include <QString>
 
@@ -20,7 +20,7 @@ namespace kornblitz {
 class Dialogs;
 
 // Whether this program may work on a prefix.
-enum class PrefixClaim {
+enum class InstallationClaim {
     Claimed,
     RunningElsewhere,  // another program runs on it
     NoLock,            // no lock can be taken at all: running unlocked could mix two saves
@@ -37,24 +37,24 @@ public:
         // Points the services at an installation, reading only. Called once
         // the search is done (so that a waiting cue can play), before any
         // choice.
-        std::function<void(const std::string& folder, InstallationKind kind)> usePrefix;
-        // Claims the prefix for this program.
-        std::function<PrefixClaim(const std::string& prefix)> claimPrefix;
-        // Asks the other program running on the prefix to bring its window to
-        // the front; true when it did. Unset, or false: the "läuft bereits"
-        // box says it instead.
-        std::function<bool(const std::string& prefix)> raiseRunning;
-        // Claims the prefix once the program holding it has ended, when it
-        // is ending (it answers no raise then); RunningElsewhere when it goes
-        // on running. Unset: the first claim's outcome stands.
-        std::function<PrefixClaim(const std::string& prefix)> claimOnceEnded;
+        std::function<void(const FoundInstallation& installation)> useInstallation;
+        // Claims the installation at `folder` for this program.
+        std::function<InstallationClaim(const std::string& folder)> claim;
+        // Asks the other program running on the installation to bring its
+        // window to the front; true when it did. Unset, or false: the "läuft
+        // bereits" box says it instead.
+        std::function<bool(const std::string& folder)> raiseRunning;
+        // Claims the installation once the program holding it has ended, when
+        // it is ending (it answers no raise then); RunningElsewhere when it
+        // goes on running. Unset: the first claim's outcome stands.
+        std::function<InstallationClaim(const std::string& folder)> claimOnceEnded;
         // The installation chosen and claimed, to be worked on: only now may
-        // anything be written. Unset: `usePrefix`.
-        std::function<void(const std::string& folder, InstallationKind kind)> useChosen;
+        // anything be written. Unset: `useInstallation`.
+        std::function<void(const FoundInstallation& installation)> useChosen;
     };
 
     // `settings` remembers the row chosen last; `home` is shown as "~".
-    InstallationGate(PrefixSearch& search, std::string fallbackPrefix, Dialogs& dialogs, QSettings& settings,
+    InstallationGate(InstallationSearch& search, std::string fallbackPrefix, Dialogs& dialogs, QSettings& settings,
                      QString home, Hooks hooks);
     ~InstallationGate();
 
@@ -69,10 +69,6 @@ public:
     // why); nothing was written then.
     bool beforeMainWindow();
 
-    // The kind of the installation found at `folder`; a folder the search did
-    // not find (the fallback) is a Wine prefix. Only once the search is done.
-    InstallationKind kindOf(const std::string& folder) const;
-
     // The German sentence for standard error after the finder found nothing.
     std::string nothingFoundHint() const;
 
@@ -82,21 +78,20 @@ public:
 private:
     void searchDone();
 
-    PrefixSearch& m_search;
-    std::string m_fallback;
+    InstallationSearch& m_search;
+    FoundInstallation m_fallback;  // a Wine prefix
     Dialogs& m_dialogs;
     QSettings& m_settings;
     QString m_home;
     Hooks m_hooks;
     std::unique_ptr<QThread> m_thread;
-    std::vector<GamePrefix> m_found;  // written by the search thread until it finishes
+    std::vector<FoundInstallation> m_found;  // written by the search thread until it finishes
     bool m_searchDone = false;
 };
 
 // The sentence after the finder's nothing-found message: where the program
 // looked, and how to name a prefix by hand.
-std::string nothingFoundText(const std::string& placesSearched,
-                             const InstallationLayout& layout = InstallationLayout::winePrefix());
+std::string nothingFoundText(const std::string& placesSearched, const InstallationLayout& layout);
 
 // The same for an OpenMoHAA folder named by hand that holds none of the mod
 // folders: the folder, the mod folders looked for, and how to name another.
@@ -117,7 +112,7 @@ void showCannotLock(Dialogs& dialogs);
 // (`raiseRunning`, when given and it answers), else claims it once that
 // program has ended (`claimOnceEnded`, when given), else says why in a box.
 // True when the prefix is claimed.
-bool explainClaim(Dialogs& dialogs, PrefixClaim claim, const std::function<bool()>& raiseRunning = {},
-                  const std::function<PrefixClaim()>& claimOnceEnded = {});
+bool explainClaim(Dialogs& dialogs, InstallationClaim claim, const std::function<bool()>& raiseRunning = {},
+                  const std::function<InstallationClaim()>& claimOnceEnded = {});
 
 }  // namespace kornblitz

@@ -48,7 +48,7 @@ public:
     CfgDocument& document() { return m_document; }
     const CfgDocument& document() const { return m_document; }
 
-    // The game's installation folder, as the finder read it from the registry.
+    // The game's installation folder, as the finder found it.
     const std::string& gameRoot() const { return m_gameRoot; }
     void setGameRoot(const std::string& root) { m_gameRoot = root; }
 

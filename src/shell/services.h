@@ -12,7 +12,7 @@ class CuePlayer;
 class Dialogs;
 class EventPump;
 class FileSystem;
-class Registry;
+class EditionPlaces;
 
 // The outside world as the windows see it. main() wires the real ones, tests
 // hand in fakes.
@@ -22,11 +22,12 @@ struct Services {
     BlockingWait& wait;
     EventPump& pump;
     Dialogs& dialogs;
-    Registry& registry;
+    // Where the installation in use keeps each edition, as the finder asks.
+    EditionPlaces& editions;
     Browser& browser;
     // Where the installation in use keeps its files; main() hands in one that
     // follows the installation chosen.
-    const InstallationLayout& layout = InstallationLayout::winePrefix();
+    const InstallationLayout& layout;
     // Asked before a save into a config the engine rewrites itself.
     RunningGames& runningGames = noRunningGames();
 };

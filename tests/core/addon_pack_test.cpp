@@ -24,7 +24,7 @@ TEST_P(AddonTargetsTest, ServedAndAvailableEditionsInOrder) {
     const TargetCase& c = GetParam();
     const AddonPack* pack = findAddonPack(c.key);
     ASSERT_NE(pack, nullptr);
-    EXPECT_EQ(addonTargets(*pack, c.root, c.available), c.targets);
+    EXPECT_EQ(addonTargets(*pack, c.root, c.available, InstallationLayout::winePrefix()), c.targets);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -67,7 +67,7 @@ TEST(AddonPacks, KeysMatchExactlyWithLetterCase) {
     EXPECT_EQ(findAddonPack("stlo"), nullptr);
     EXPECT_EQ(findAddonPack("KAR98 "), nullptr);
     EXPECT_EQ(findAddonPack(""), nullptr);
-    EXPECT_EQ(addonSourcePath(*findAddonPack("Renan")), "C:\\Windows\\Sounds\\zzzzzzzzzzzz_Renan.pk3");
+    EXPECT_EQ(addonSourcePath(*findAddonPack("Renan"), InstallationLayout::winePrefix()), "C:\\Windows\\Sounds\\zzzzzzzzzzzz_Renan.pk3");
 }
 
 TEST(AddonPacks, OnlyTheSniperCarriesANotice) {
@@ -82,14 +82,14 @@ TEST(AddonPacks, InstallCopiesWithoutOverwritingAndUninstallDeletes) {
     const AddonPack& kar98 = *findAddonPack("KAR98");
     const EditionFlags all = {true, true, true};
 
-    installAddon(files, kar98, "C:\\MOHAA", all);
-    installAddon(files, kar98, "C:\\MOHAA", all);
+    installAddon(files, kar98, "C:\\MOHAA", all, InstallationLayout::winePrefix());
+    installAddon(files, kar98, "C:\\MOHAA", all, InstallationLayout::winePrefix());
     EXPECT_EQ(files.files["C:\\MOHAA\\main\\zzzzzzzzzz_KAR98.pk3"], "new");
     EXPECT_EQ(files.files["C:\\MOHAA\\mainta\\zzzzzzzzzz_KAR98.pk3"], "mine");
     EXPECT_EQ(files.files["C:\\MOHAA\\maintt\\zzzzzzzzzz_KAR98.pk3"], "new");
 
     files.log.clear();
-    uninstallAddon(files, kar98, "C:\\MOHAA", {true, false, true});
+    uninstallAddon(files, kar98, "C:\\MOHAA", {true, false, true}, InstallationLayout::winePrefix());
     const std::vector<std::string> deleted = {"delete C:\\MOHAA\\main\\zzzzzzzzzz_KAR98.pk3",
                                               "delete C:\\MOHAA\\maintt\\zzzzzzzzzz_KAR98.pk3"};
     EXPECT_EQ(files.log, deleted);

@@ -75,7 +75,7 @@ TEST_F(WriteBindTest, WritesTheKeysLineThenClearsAndASecondPressIsRefused) {
     editor.selectCommand("+forward");
     const std::string before = document.sectionText(CfgSection::BindSection);
 
-    EXPECT_EQ(writeBind(editor, document, cues), BindWriteResult::Written);
+    EXPECT_EQ(writeBind(editor, document, cues, InstallationLayout::winePrefix()), BindWriteResult::Written);
     EXPECT_EQ(line(49), "bind w \"+forward\"");
     EXPECT_EQ(cues.played, std::vector<std::string>{kJa});
     EXPECT_EQ(editor.bindLine(), "");
@@ -85,7 +85,7 @@ TEST_F(WriteBindTest, WritesTheKeysLineThenClearsAndASecondPressIsRefused) {
     expected[49] = "bind w \"+forward\"";
     EXPECT_EQ(lines(document.sectionText(CfgSection::BindSection)), expected);
 
-    EXPECT_EQ(writeBind(editor, document, cues), BindWriteResult::Refused);
+    EXPECT_EQ(writeBind(editor, document, cues, InstallationLayout::winePrefix()), BindWriteResult::Refused);
     EXPECT_EQ(cues.played, (std::vector<std::string>{kJa, kNein}));
 }
 
@@ -110,7 +110,7 @@ TEST_P(WriteBindRefusalTest, PlaysNeinAndKeepsEverything) {
     const BindEditor before = editor;
     const std::string section = document.sectionText(CfgSection::BindSection);
 
-    EXPECT_EQ(writeBind(editor, document, cues), BindWriteResult::Refused);
+    EXPECT_EQ(writeBind(editor, document, cues, InstallationLayout::winePrefix()), BindWriteResult::Refused);
     EXPECT_EQ(cues.played, std::vector<std::string>{kNein});
     EXPECT_EQ(document.sectionText(CfgSection::BindSection), section);
     EXPECT_EQ(editor.bindKey(), before.bindKey());
@@ -133,10 +133,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, WriteBindRefusalTest,
 TEST_F(WriteBindTest, SharedKeysOverwriteOneLine) {
     editor.selectKey("bind HOME");  // Po1
     editor.selectCommand("+use");
-    writeBind(editor, document, cues);
+    writeBind(editor, document, cues, InstallationLayout::winePrefix());
     editor.selectKey("bind HOME");  // pad 7
     editor.selectCommand("reload");
-    writeBind(editor, document, cues);
+    writeBind(editor, document, cues, InstallationLayout::winePrefix());
     EXPECT_EQ(line(72), "bind HOME \"reload\"");
     EXPECT_EQ(line(71), " ");
 }
@@ -199,7 +199,7 @@ TEST_F(WriteBindTest, ShortSectionStaysUnchanged) {
     document.replaceSectionText(CfgSection::BindSection, "unbindall\r\n \r\n");
     editor.selectKey("bind w");
     editor.selectCommand("+forward");
-    EXPECT_EQ(writeBind(editor, document, cues), BindWriteResult::Written);
+    EXPECT_EQ(writeBind(editor, document, cues, InstallationLayout::winePrefix()), BindWriteResult::Written);
     EXPECT_EQ(document.sectionText(CfgSection::BindSection), "unbindall\r\n \r\n");
     EXPECT_EQ(cues.played, std::vector<std::string>{kJa});
 }

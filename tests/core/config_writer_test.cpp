@@ -32,7 +32,7 @@ protected:
     FakeFileSystem files;
     RecordingCuePlayer cues;
     CountingPump pump;
-    ConfigWriter writer{files, cues, pump};
+    ConfigWriter writer{files, cues, pump, InstallationLayout::winePrefix()};
 };
 
 TEST_F(ConfigWriterTest, SpearheadSaveWritesBackupsThenTargetThenPack) {
@@ -238,7 +238,7 @@ TEST_F(KeepPlayerConfigTest, WithoutAUsableCopyTheTargetIsNotTouched) {
 }
 
 TEST(KeptConfigPath, LiesBesideTheTarget) {
-    EXPECT_EQ(keptConfigPath("D:\\Spiele\\MOHAA\\maintt\\configs\\unnamedsoldier.cfg"),
+    EXPECT_EQ(keptConfigPath("D:\\Spiele\\MOHAA\\maintt\\configs\\unnamedsoldier.cfg", InstallationLayout::winePrefix()),
               "D:\\Spiele\\MOHAA\\maintt\\configs\\unnamedsoldier.vor-kornblitz.cfg");
 }
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "files/installation_finder.h"
+#include "host/edition_places.h"
 #include "support/fake_host.h"
 
 #include <gtest/gtest.h>
@@ -23,7 +24,7 @@ public:
         if (fields[at(field)] == text)
             return;
         fields[at(field)] = text;
-        publishEditionPath(field, *this);
+        publishEditionPath(field, *this, InstallationLayout::winePrefix());
     }
     void showIndicator(GameEdition edition) override { indicators[at(edition)] = true; }
     void setPathDisplay(GameEdition edition, const std::string& path) override {
@@ -43,11 +44,12 @@ public:
 
 // Runs the lookups of the whole timeline, as the ticks reach them.
 void runTimeline(Registry& registry, FinderView& window) {
+    RegistryEditionPlaces places(registry);
     for (int progress = 0; progress < kFinderLastStep;) {
         progress = nextFinderProgress(progress);
         for (const FinderStep& step : finderStepsAt(progress))
             if (step.action == FinderAction::LookUpEdition)
-                lookUpEdition(step.edition, registry, window);
+                lookUpEdition(step.edition, places, window);
     }
 }
 
@@ -141,7 +143,8 @@ TEST(FinderPublishTest, ANonTextValueSkipsTheRestOfItsLookup) {
     FakeFinderWindow window;
 
     try {
-        lookUpEdition(GameEdition::Spearhead, registry, window);
+        RegistryEditionPlaces places(registry);
+        lookUpEdition(GameEdition::Spearhead, places, window);
         ADD_FAILURE() << "no error";
     } catch (const RegistryError& error) {
         EXPECT_STREQ(error.what(), "Invalid data type for 'Path'");

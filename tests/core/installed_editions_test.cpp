@@ -38,7 +38,8 @@ TEST(InstalledEditions, AreTheEditionsWhoseFinderLookupsFindAPath) {
         for (int row : c.notText)
             registry.notText.insert(
                 {kFinderLookups[row].root, kFinderLookups[row].keyPath, kFinderLookups[row].valueName});
-        EXPECT_EQ(editionCodes(installedEditions(registry), ", "), c.codes) << c.what;
+        RegistryEditionPlaces places(registry);
+        EXPECT_EQ(editionCodes(installedEditions(places), ", "), c.codes) << c.what;
     }
 }
 

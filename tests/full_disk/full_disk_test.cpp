@@ -6,7 +6,7 @@
 #include "document/cfg_document.h"
 #include "files/config_writer.h"
 #include "files/file_error.h"
-#include "platform/wine_file_system.h"
+#include "platform/mapped_file_system.h"
 #include "support/fake_host.h"
 #include "support/temp_prefix.h"
 
@@ -136,11 +136,11 @@ protected:
 
     testing::TempPrefix prefix;
     WinePathMapper mapper{prefix.path()};
-    WineFileSystem files{mapper};
+    MappedFileSystem files{mapper};
     CfgDocument document;
     testing::RecordingCuePlayer cues;
     testing::CountingPump pump;
-    ConfigWriter writer{files, cues, pump};
+    ConfigWriter writer{files, cues, pump, InstallationLayout::winePrefix()};
 };
 
 TEST_F(FullDiskTest, AFullDiskLeavesTheOldFileAndSaysSo) {

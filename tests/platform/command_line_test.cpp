@@ -2,7 +2,7 @@
 #include "platform/command_line.h"
 #include "platform/console_commands.h"
 
-#include "host/prefix_search.h"
+#include "host/installation_search.h"
 
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
@@ -121,14 +121,14 @@ TEST(CommandLinePrefix, WinePrefixNamesItWhenNoOptionDoes) {
     EXPECT_TRUE(explicitPrefix(CommandLine{}).isEmpty());
 }
 
-class ListedSearch final : public PrefixSearch {
+class ListedSearch final : public InstallationSearch {
 public:
-    explicit ListedSearch(std::vector<GamePrefix> prefixes) : m_prefixes(std::move(prefixes)) {}
-    std::vector<GamePrefix> findGamePrefixes() override { return m_prefixes; }
+    explicit ListedSearch(std::vector<FoundInstallation> prefixes) : m_prefixes(std::move(prefixes)) {}
+    std::vector<FoundInstallation> findInstallations() override { return m_prefixes; }
     std::string placesSearched() const override { return "~/.wine, Lutris"; }
 
 private:
-    std::vector<GamePrefix> m_prefixes;
+    std::vector<FoundInstallation> m_prefixes;
 };
 
 struct ConsoleRun {
@@ -137,7 +137,7 @@ struct ConsoleRun {
     QString err;
 };
 
-ConsoleRun run(const CommandLine& line, PrefixSearch& search) {
+ConsoleRun run(const CommandLine& line, InstallationSearch& search) {
     ConsoleRun result;
     QTextStream out(&result.out);
     QTextStream err(&result.err);

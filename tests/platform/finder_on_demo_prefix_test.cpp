@@ -4,6 +4,7 @@
 // (finder_under_memory_limit in tests/CMakeLists.txt): reading the registry
 // must cost memory of the files' size, not a fixed reserve.
 #include "files/installation_finder.h"
+#include "host/edition_places.h"
 #include "platform/wine_registry.h"
 
 #include <QProcess>
@@ -37,9 +38,10 @@ TEST(FinderOnDemoPrefix, EveryLookupFindsTheDemoGame) {
     ASSERT_EQ(QProcess::execute(QStringLiteral(KORNBLITZ_DEMO_PREFIX_TOOL), {prefix}), 0);
 
     WineRegistry registry(prefix);
+    RegistryEditionPlaces places(registry);
     FieldsOnly window;
     for (GameEdition edition : kAllEditions)
-        lookUpEdition(edition, registry, window);
+        lookUpEdition(edition, places, window);
     for (const FinderLookup& lookup : kFinderLookups) {
         SCOPED_TRACE(lookup.keyPath);
         EXPECT_EQ(window.fieldText(lookup.field), "C:\\Program Files (x86)\\EA GAMES\\MOHAA");

@@ -3,7 +3,7 @@
 #include "platform/command_line.h"
 #include "platform/host_files.h"
 #include "platform/host_paths.h"
-#include "platform/prefix_services.h"
+#include "platform/installation_services.h"
 #include "platform/silent_cues.h"
 
 #include "document/cfg_document.h"
@@ -111,7 +111,7 @@ TEST_P(OpenMohaaSearchTest, FindsEveryHomeHoldingAModFolder) {
     CombinedSearch search({&launchers, &homes});
 
     std::vector<std::string> actual;
-    for (const GamePrefix& found : search.findGamePrefixes()) {
+    for (const FoundInstallation& found : search.findInstallations()) {
         actual.push_back(
             QDir(home.home()).relativeFilePath(QString::fromStdString(found.folder)).toStdString() + " | " +
             found.launcher + " | " + editionCodes(found.editions, ","));
@@ -127,8 +127,8 @@ INSTANTIATE_TEST_SUITE_P(Homes, OpenMohaaSearchTest, ::testing::ValuesIn(kHomeCa
 TEST(OpenMohaaHome, NamedHomeIsTakenWithoutSearching) {
     PlayerHome home;
     home.openMohaa("elsewhere/moh", "mainta");
-    EXPECT_EQ(NamedOpenMohaaHome(home.at("elsewhere/moh")).findGamePrefixes().size(), 1u);
-    EXPECT_TRUE(NamedOpenMohaaHome(home.at("nowhere")).findGamePrefixes().empty());
+    EXPECT_EQ(NamedOpenMohaaHome(home.at("elsewhere/moh")).findInstallations().size(), 1u);
+    EXPECT_TRUE(NamedOpenMohaaHome(home.at("nowhere")).findInstallations().empty());
 
     const CommandLine line = parseCommandLine(
         {QStringLiteral("kornblitz"), QStringLiteral("--openmohaa"), home.at("elsewhere/moh/./")});
@@ -182,13 +182,13 @@ private:
     CueLog& m_log;
 };
 
-TEST(PrefixServices, AnOpenMohaaHomeWritesInsideTheHomeAndTheProgramsFolder) {
+TEST(InstallationServices, AnOpenMohaaHomeWritesInsideTheHomeAndTheProgramsFolder) {
     PlayerHome home;
     home.openMohaa(".openmohaa", "main mainta");
     const QString data = home.at(".local/share/Kornblitz");
     testing::TempPrefix fallback;
     CueLog log;
-    PrefixServices services(
+    InstallationServices services(
         fallback.path(), [&](const WinePathMapper&) { return std::make_unique<LoggingCues>(log); }, false);
     services.setHomeSupport(
         [&](const PathMapper&, const InstallationLayout&) { return std::make_unique<LoggingCues>(log); },
@@ -215,13 +215,11 @@ TEST(PrefixServices, AnOpenMohaaHomeWritesInsideTheHomeAndTheProgramsFolder) {
     EXPECT_FALSE(services.files().writeWholeFile("C:\\Windows\\unnamedsoldierAA1.cfg", "no"));
     EXPECT_TRUE(QFile::exists(home.at(".openmohaa/mainta/configs/omconfig.cfg")));
 
-    EXPECT_EQ(installedEditions(services.registry()),
+    EXPECT_EQ(installedEditions(services.editions()),
               (std::vector<GameEdition>{GameEdition::AlliedAssault, GameEdition::Spearhead}));
-    EXPECT_EQ(services.registry().readRegistryText(kFinderLookups[0].root, kFinderLookups[0].keyPath,
-                                                   kFinderLookups[0].valueName),
-              root);
+    EXPECT_EQ(services.editions().gameFolder(kFinderLookups[0]), root);
 
-    services.usePrefix(fallback.path());
+    services.useInstallation(fallback.path(), InstallationKind::WinePrefix);
     EXPECT_EQ(services.layout().kind, InstallationKind::WinePrefix);
     EXPECT_EQ(&services.layout(), &layout);
 }
@@ -231,7 +229,7 @@ TEST(PrefixServices, AnOpenMohaaHomeWritesInsideTheHomeAndTheProgramsFolder) {
 // link leads to only when that is a regular file it can read, and then puts
 // a regular file in the link's place; anything else stops the save before a
 // single file is written, and the link stays.
-TEST(PrefixServices, ALinkedFileTheSaveRewritesIsFollowedOnlyToAFileThatCanBeRead) {
+TEST(InstallationServices, ALinkedFileTheSaveRewritesIsFollowedOnlyToAFileThatCanBeRead) {
     struct Case {
         const char* name;
         std::function<QString(const QString& outside)> target;  // what the link points to
@@ -277,7 +275,7 @@ TEST(PrefixServices, ALinkedFileTheSaveRewritesIsFollowedOnlyToAFileThatCanBeRea
             const QString link = home.at(".openmohaa/main/") + QLatin1String(linked);
             ASSERT_TRUE(QFile::link(target, link));
             testing::TempPrefix fallback;
-            PrefixServices services(fallback.path(), [](const WinePathMapper&) {
+            InstallationServices services(fallback.path(), [](const WinePathMapper&) {
                 return std::make_unique<testing::RecordingCuePlayer>();
             });
             services.setHomeSupport({}, home.at(".local/share/Kornblitz"));

@@ -3,8 +3,8 @@
 #include "platform/console_commands.h"
 #include "platform/host_names.h"
 #include "platform/launcher_files.h"
-#include "platform/prefix_lock.h"
-#include "platform/wine_file_system.h"
+#include "platform/installation_lock.h"
+#include "platform/mapped_file_system.h"
 #include "platform/wine_paths.h"
 #include "platform/wine_registry.h"
 
@@ -256,10 +256,10 @@ TEST_P(PrefixSearchLayoutTest, FindsThePrefixesThatHoldTheGame) {
     FakeHome home;
     GetParam().make(home);
     LauncherPrefixSearch search(home.roots());
-    const std::vector<GamePrefix> found = search.findGamePrefixes();
+    const std::vector<FoundInstallation> found = search.findInstallations();
 
     std::vector<std::string> actual;
-    for (const GamePrefix& prefix : found)
+    for (const FoundInstallation& prefix : found)
         actual.push_back(prefix.folder + " | " + prefix.launcher + " | " +
                          editionCodes(prefix.editions, ","));
     std::vector<std::string> expected;
@@ -287,7 +287,7 @@ std::map<QString, QString> snapshot(const QString& root) {
     return entries;
 }
 
-TEST(PrefixSearch, WritesNothing) {
+TEST(InstallationSearch, WritesNothing) {
     FakeHome home;
     for (const Layout& layout : kLayouts)
         if (std::string(layout.name) !=
@@ -295,11 +295,11 @@ TEST(PrefixSearch, WritesNothing) {
             layout.make(home);
     const auto before = snapshot(home.root());
     LauncherPrefixSearch search(home.roots());
-    EXPECT_FALSE(search.findGamePrefixes().empty());
+    EXPECT_FALSE(search.findInstallations().empty());
     EXPECT_EQ(snapshot(home.root()), before);
 }
 
-TEST(PrefixSearch, UnreadableFoldersArePassedOver) {
+TEST(InstallationSearch, UnreadableFoldersArePassedOver) {
     if (geteuid() == 0)
         GTEST_SKIP() << "root reads every folder";
     FakeHome home;
@@ -307,7 +307,7 @@ TEST(PrefixSearch, UnreadableFoldersArePassedOver) {
     home.prefix(".PlayOnLinux/wineprefix/open", "SH");
     chmod(home.at("Games").toLocal8Bit().constData(), 0);
     LauncherPrefixSearch search(home.roots());
-    const std::vector<GamePrefix> found = search.findGamePrefixes();
+    const std::vector<FoundInstallation> found = search.findInstallations();
     chmod(home.at("Games").toLocal8Bit().constData(), 0700);
     ASSERT_EQ(found.size(), 1u);
     EXPECT_EQ(found[0].launcher, "PlayOnLinux");
@@ -315,7 +315,7 @@ TEST(PrefixSearch, UnreadableFoldersArePassedOver) {
 
 // Folder names are bytes; one that is no UTF-8 (a Latin-1 "Spieleä") is found,
 // listed and used as the file system names it, and keeps one lock.
-TEST(PrefixSearch, FolderNamesThatAreNoUtf8AreFoundAndUsable) {
+TEST(InstallationSearch, FolderNamesThatAreNoUtf8AreFoundAndUsable) {
     FakeHome home;
     home.prefix("Games/made", "AA");
     home.folder(QStringLiteral("Games/made/drive_c/windows"));
@@ -326,9 +326,9 @@ TEST(PrefixSearch, FolderNamesThatAreNoUtf8AreFoundAndUsable) {
     home.prefix("Games/plain", "SH");
 
     LauncherPrefixSearch search(home.roots());
-    const std::vector<GamePrefix> found = search.findGamePrefixes();
+    const std::vector<FoundInstallation> found = search.findInstallations();
     std::vector<std::string> folders;
-    for (const GamePrefix& prefix : found)
+    for (const FoundInstallation& prefix : found)
         folders.push_back(prefix.folder + " " + editionCodes(prefix.editions, ","));
     EXPECT_EQ(folders, (std::vector<std::string>{(games + "/Spiele\xe4 AA").toStdString(),
                                                  (games + "/plain SH").toStdString()}));
@@ -342,16 +342,16 @@ TEST(PrefixSearch, FolderNamesThatAreNoUtf8AreFoundAndUsable) {
     EXPECT_EQ(registry.readRegistryText(RegistryRoot::CurrentUser, "\\Software\\2015\\MOHAA\\", "basepath"),
               "C:\\Spiele\\MOHAA");
     WinePathMapper mapper{path};
-    WineFileSystem files{mapper};
+    MappedFileSystem files{mapper};
     ASSERT_TRUE(files.writeWholeFile("C:\\Windows\\kornblitz.cfg", "bind w +forward\n"));
     struct stat status {};
     EXPECT_EQ(::stat((latin1 + "/drive_c/windows/kornblitz.cfg").constData(), &status), 0);
 
     // One lock, whichever way the folder is named, and none shared with the
     // folder whose name Qt would have read instead.
-    EXPECT_EQ(PrefixLock::lockFileName(path), PrefixLock::lockFileName(hostPath(latin1 + "/")));
-    EXPECT_NE(PrefixLock::lockFileName(path),
-              PrefixLock::lockFileName(QFile::decodeName(latin1)));
+    EXPECT_EQ(InstallationLock::lockFileName(path), InstallationLock::lockFileName(hostPath(latin1 + "/")));
+    EXPECT_NE(InstallationLock::lockFileName(path),
+              InstallationLock::lockFileName(QFile::decodeName(latin1)));
 
     // The list shows the bytes as they are.
     QBuffer listed;
@@ -371,16 +371,16 @@ TEST(PrefixSearch, FolderNamesThatAreNoUtf8AreFoundAndUsable) {
     ::rename(latin1.constData(), (games + "/made").constData());
 }
 
-TEST(PrefixSearch, NamedPrefixIsOnlyThatFolder) {
+TEST(InstallationSearch, NamedPrefixIsOnlyThatFolder) {
     FakeHome home;
     home.prefix(".wine", "AA");
     home.prefix("mine", "SH,BT");
     NamedPrefix named(home.at("mine"));
-    const std::vector<GamePrefix> found = named.findGamePrefixes();
+    const std::vector<FoundInstallation> found = named.findInstallations();
     ASSERT_EQ(found.size(), 1u);
     EXPECT_EQ(found[0].folder, home.at("mine").toStdString());
     EXPECT_EQ(editionCodes(found[0].editions, ", "), "SH, BT");
-    EXPECT_TRUE(NamedPrefix(home.at("nowhere")).findGamePrefixes().empty());
+    EXPECT_TRUE(NamedPrefix(home.at("nowhere")).findInstallations().empty());
 }
 
 struct VdfCase {
@@ -411,7 +411,7 @@ TEST(LauncherFiles, SteamLibraryListsOldNewAndBroken) {
 
 // Many large Lutris game files cannot keep the splash waiting: past the
 // budget the rest are passed over, and standard error says so once.
-TEST(PrefixSearch, LutrisGameFilesAreReadWithinABudget) {
+TEST(InstallationSearch, LutrisGameFilesAreReadWithinABudget) {
     FakeHome home;
     for (const char* name : {"a", "b", "c"}) {
         home.prefix(QStringLiteral("pfx/") + QLatin1String(name), "AA");
@@ -435,7 +435,7 @@ TEST(PrefixSearch, LutrisGameFilesAreReadWithinABudget) {
         SCOPED_TRACE(c.what);
         ::testing::internal::CaptureStderr();
         LauncherPrefixSearch search(home.roots(), c.budget);
-        const std::size_t found = search.findGamePrefixes().size();
+        const std::size_t found = search.findInstallations().size();
         const std::string said = ::testing::internal::GetCapturedStderr();
         EXPECT_EQ(found, c.found);
         const std::string line = "Weitere Lutris-Spieldateien werden übergangen";

@@ -4,7 +4,7 @@
 #include "files/backup_restore.h"
 #include "files/config_writer.h"
 #include "files/file_error.h"
-#include "platform/wine_file_system.h"
+#include "platform/mapped_file_system.h"
 #include "support/bounded_run.h"
 #include "support/fake_host.h"
 #include "support/restore_outcome.h"
@@ -26,7 +26,7 @@ class PrefixTest : public ::testing::Test {
 protected:
     testing::TempPrefix prefix;
     WinePathMapper mapper{prefix.path()};
-    WineFileSystem files{mapper};
+    MappedFileSystem files{mapper};
 };
 
 TEST_F(PrefixTest, ReadingStopsAtTheLimitAndSkipsWhatIsNoRegularFile) {
@@ -56,13 +56,13 @@ TEST_F(RestoreFromPrefixTest, ReadOnlyBackupsOfASaveLoadBackUnchanged) {
     document.setSlot(CfgSection::BindSection, 49, "bind w \"+forward\"");
     testing::RecordingCuePlayer cues;
     testing::CountingPump pump;
-    ConfigWriter(files, cues, pump).saveEditionCfg(GameEdition::Breakthrough, document, "C:\\MOHAA");
+    ConfigWriter(files, cues, pump, InstallationLayout::winePrefix()).saveEditionCfg(GameEdition::Breakthrough, document, "C:\\MOHAA");
     ASSERT_TRUE(prefix.isReadOnly(QStringLiteral("windows/unnamedsoldierBT1.cfg")));
     const std::string composed = document.composedCfg();
 
     CfgDocument fresh;
     fresh.initialiseDocument();
-    restoreBackup(files, fresh, 2);
+    restoreBackup(files, fresh, 2, InstallationLayout::winePrefix());
     EXPECT_EQ(fresh.composedCfg(), composed);
 }
 
@@ -119,10 +119,10 @@ protected:
     }
 
     void install(const char* key, EditionFlags available) {
-        installAddon(files, *findAddonPack(key), kRoot, available);
+        installAddon(files, *findAddonPack(key), kRoot, available, InstallationLayout::winePrefix());
     }
     void uninstall(const char* key, EditionFlags available) {
-        uninstallAddon(files, *findAddonPack(key), kRoot, available);
+        uninstallAddon(files, *findAddonPack(key), kRoot, available, InstallationLayout::winePrefix());
     }
 
     const std::string kRoot = "C:\\Spiele\\MOHAA";

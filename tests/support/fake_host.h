@@ -80,7 +80,7 @@ public:
 
 class RecordingCuePlayer final : public CuePlayer {
 public:
-    void playCue(const std::string& windowsPath) override { played.push_back(windowsPath); }
+    void playCue(const std::string& path) override { played.push_back(path); }
     std::vector<std::string> played;
 };
 

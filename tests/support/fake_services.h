@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "host/edition_places.h"
 #include "shell/dialogs.h"
 #include "shell/services.h"
 #include "support/fake_host.h"
@@ -41,9 +42,10 @@ struct FakeServices {
     CountingPump pump;
     FakeDialogs dialogs;
     FakeRegistry registry;
+    RegistryEditionPlaces editions{registry};
     RecordingBrowser browser;
     FakeRunningGames games;
-    Services services{files, cues, wait, pump, dialogs, registry, browser, InstallationLayout::winePrefix(), games};
+    Services services{files, cues, wait, pump, dialogs, editions, browser, InstallationLayout::winePrefix(), games};
 };
 
 }  // namespace kornblitz::testing

@@ -13,7 +13,7 @@ namespace kornblitz::testing {
 // Runs a restore and gives the error it raised, or "" when it went through.
 inline std::string restoreOutcome(FileSystem& files, CfgDocument& document, int itemIndex) {
     try {
-        restoreBackup(files, document, itemIndex);
+        restoreBackup(files, document, itemIndex, InstallationLayout::winePrefix());
     } catch (const FileError& error) {
         return error.what();
     }

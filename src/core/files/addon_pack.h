@@ -77,13 +77,11 @@ inline constexpr std::string_view kAddonSourceFolder = "C:\\Windows\\Sounds\\";
 // Exact, case-sensitive; nullptr for a key no pack has.
 const AddonPack* findAddonPack(std::string_view key);
 
-std::string addonSourcePath(const AddonPack& pack,
-                            const InstallationLayout& layout = InstallationLayout::winePrefix());
+std::string addonSourcePath(const AddonPack& pack, const InstallationLayout& layout);
 
 // The pack's place in every edition it serves that is available, AA, SH, BT.
 std::vector<std::string> addonTargets(const AddonPack& pack, const std::string& gameRoot,
-                                      const EditionFlags& available,
-                                      const InstallationLayout& layout = InstallationLayout::winePrefix());
+                                      const EditionFlags& available, const InstallationLayout& layout);
 
 // What an install did: the source path when it was missing, nothing copied then.
 struct AddonInstallResult {
@@ -99,10 +97,8 @@ inline constexpr const char* kMissingAddonSourceText =
 // looked at, as the packs' presence in the mod folders is the installer's
 // only state.
 AddonInstallResult installAddon(FileSystem& files, const AddonPack& pack, const std::string& gameRoot,
-                                const EditionFlags& available,
-                                const InstallationLayout& layout = InstallationLayout::winePrefix());
+                                const EditionFlags& available, const InstallationLayout& layout);
 void uninstallAddon(FileSystem& files, const AddonPack& pack, const std::string& gameRoot,
-                    const EditionFlags& available,
-                    const InstallationLayout& layout = InstallationLayout::winePrefix());
+                    const EditionFlags& available, const InstallationLayout& layout);
 
 }  // namespace kornblitz

@@ -35,7 +35,6 @@ inline constexpr std::size_t kMaxBackupBytes = 64 * 1024;
 // section. `itemIndex` -1 (nothing chosen) loads nothing. Throws FileError
 // naming the first file that is missing, unreadable or too large; the
 // sections loaded before it keep their new text.
-void restoreBackup(FileSystem& files, CfgDocument& document, int itemIndex,
-                   const InstallationLayout& layout = InstallationLayout::winePrefix());
+void restoreBackup(FileSystem& files, CfgDocument& document, int itemIndex, const InstallationLayout& layout);
 
 }  // namespace kornblitz

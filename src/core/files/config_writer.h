@@ -19,8 +19,7 @@ class FileSystem;
 // Where the config found in an edition's configs folder is kept before this
 // program replaces it for the first time: beside it, under a name the game
 // does not load by itself.
-std::string keptConfigPath(const std::string& targetPath,
-                           const InstallationLayout& layout = InstallationLayout::winePrefix());
+std::string keptConfigPath(const std::string& targetPath, const InstallationLayout& layout);
 
 // A player's autoexec.cfg or engine config larger than this is no
 // hand-written one; it is left alone.
@@ -30,8 +29,7 @@ inline constexpr std::size_t kMaxAutoexecBytes = 1024 * 1024;
 // backups, and places the edition pack once, where the layout says.
 class ConfigWriter final {
 public:
-    ConfigWriter(FileSystem& files, CuePlayer& cues, EventPump& pump,
-                 const InstallationLayout& layout = InstallationLayout::winePrefix());
+    ConfigWriter(FileSystem& files, CuePlayer& cues, EventPump& pump, const InstallationLayout& layout);
 
     // A target this program did not write (another first line) is first
     // copied, once, to keptConfigPath: the player's own config survives.

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "files/installation_finder.h"
 
+#include "host/edition_places.h"
+
 #include <algorithm>
 
 namespace kornblitz {
@@ -33,11 +35,10 @@ std::vector<FinderStep> finderStepsAt(int progress) {
     return steps;
 }
 
-void lookUpEdition(GameEdition edition, Registry& registry, FinderView& window) {
+void lookUpEdition(GameEdition edition, EditionPlaces& places, FinderView& window) {
     for (const FinderLookup& lookup : kFinderLookups)
         if (lookup.edition == edition)
-            window.setFieldText(lookup.field,
-                                registry.readRegistryText(lookup.root, lookup.keyPath, lookup.valueName));
+            window.setFieldText(lookup.field, places.gameFolder(lookup));
 }
 
 void publishEditionPath(FinderField changed, FinderView& window, const InstallationLayout& layout) {

@@ -13,6 +13,8 @@
 
 namespace kornblitz {
 
+class EditionPlaces;
+
 // The finder's five path fields, in the order of its window's fields.
 enum class FinderField {
     SpearheadMachine,
@@ -111,16 +113,16 @@ public:
     virtual void setGameRoot(const std::string& root) = 0;
 };
 
-// Reads the edition's registry values into their fields, each field set right
-// after its own read. A RegistryError leaves that field and the following
-// ones of the edition unread.
-void lookUpEdition(GameEdition edition, Registry& registry, FinderView& window);
+// Asks the installation where the edition is, look-up by look-up, into the
+// look-ups' fields, each field set right after its own answer. A
+// RegistryError leaves that field and the following ones of the edition
+// unread.
+void lookUpEdition(GameEdition edition, EditionPlaces& places, FinderView& window);
 
 // Publishes the path `changed` just received: its indicator, the Allied Assault per-user field when
 // still empty, the edition's display (its mod folder in the layout's
 // spelling), the Allied Assault display, GameRoot.
-void publishEditionPath(FinderField changed, FinderView& window,
-                        const InstallationLayout& layout = InstallationLayout::winePrefix());
+void publishEditionPath(FinderField changed, FinderView& window, const InstallationLayout& layout);
 
 // All five fields empty: no edition installed.
 bool nothingFound(const FinderView& window);

@@ -5,14 +5,14 @@
 
 namespace kornblitz {
 
-std::vector<GameEdition> installedEditions(Registry& registry) {
+std::vector<GameEdition> installedEditions(EditionPlaces& places) {
     std::vector<GameEdition> found;
     for (GameEdition edition : kAllEditions) {
         try {
             for (const FinderLookup& lookup : kFinderLookups) {
                 if (lookup.edition != edition)
                     continue;
-                if (!registry.readRegistryText(lookup.root, lookup.keyPath, lookup.valueName).empty()) {
+                if (!places.gameFolder(lookup).empty()) {
                     found.push_back(edition);
                     break;
                 }

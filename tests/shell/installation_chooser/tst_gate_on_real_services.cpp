@@ -2,9 +2,9 @@
 #include "app/installation_wiring.h"
 #include "host/blocking_wait.h"
 #include "platform/openmohaa_home.h"
-#include "platform/prefix_lock.h"
+#include "platform/installation_lock.h"
 #include "platform/prefix_search.h"
-#include "platform/prefix_services.h"
+#include "platform/installation_services.h"
 #include "platform/running_program.h"
 #include "shell/installation_chooser.h"
 #include "shell/installation_gate.h"
@@ -115,8 +115,8 @@ struct RealStart {
     OpenMohaaHomeSearch homes;
     CombinedSearch everywhere;
     testing::FakeDialogs dialogs;
-    PrefixServices services;
-    PrefixLock lock;
+    InstallationServices services;
+    InstallationLock lock;
     RaiseServer raiseServer;
     // Runs `onWait` at each of its waits, in place of the time.
     struct Wait final : BlockingWait {
@@ -214,8 +214,8 @@ void TestGateOnRealServices::theChosenHomeGetsItsFoldersOnceChosen() {
 // answers no raise, and ends a few waits later. This start then runs.
 void TestGateOnRealServices::aStartWhileTheProgramIsEndingWaitsForItsEnd() {
     PlayerMachine machine;
-    auto ending = std::make_unique<PrefixLock>(machine.home() + QStringLiteral("/.config/Kornblitz/locks"));
-    QCOMPARE(ending->tryLock(machine.at(QStringLiteral(".openmohaa"))), PrefixLock::Outcome::Taken);
+    auto ending = std::make_unique<InstallationLock>(machine.home() + QStringLiteral("/.config/Kornblitz/locks"));
+    QCOMPARE(ending->tryLock(machine.at(QStringLiteral(".openmohaa"))), InstallationLock::Outcome::Taken);
     RealStart start(machine);
     int waits = 0;
     start.wait.onWait = [&] {
@@ -232,8 +232,8 @@ void TestGateOnRealServices::aStartWhileTheProgramIsEndingWaitsForItsEnd() {
 
 void TestGateOnRealServices::aProgramThatGoesOnRunningIsSaidToRunAfterFiveSeconds() {
     PlayerMachine machine;
-    PrefixLock running(machine.home() + QStringLiteral("/.config/Kornblitz/locks"));
-    QCOMPARE(running.tryLock(machine.at(QStringLiteral(".openmohaa"))), PrefixLock::Outcome::Taken);
+    InstallationLock running(machine.home() + QStringLiteral("/.config/Kornblitz/locks"));
+    QCOMPARE(running.tryLock(machine.at(QStringLiteral(".openmohaa"))), InstallationLock::Outcome::Taken);
     RealStart start(machine);
     start.gate.startSearch();
     choose(this, QStringLiteral("~/.openmohaa"));

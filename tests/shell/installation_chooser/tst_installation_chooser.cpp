@@ -14,7 +14,7 @@ namespace {
 
 const QString kHome = QStringLiteral("/home/u");
 
-std::vector<GamePrefix> threePrefixes() {
+std::vector<FoundInstallation> threePrefixes() {
     return {{"/home/u/Games/mohaa", "Lutris", {GameEdition::AlliedAssault, GameEdition::Spearhead}},
             {"/home/u/.local/share/bottles/bottles/Spiele", "Bottles", {GameEdition::Breakthrough}},
             {"/mnt/spiele/steamapps/compatdata/2620/pfx",
@@ -74,7 +74,7 @@ void TestInstallationChooser::preselectsTheRowChosenLastTime() {
     chooser.show();
     QCOMPARE(listOf(chooser)->currentRow(), row);
     QVERIFY(listOf(chooser)->item(row)->isSelected());
-    QCOMPARE(chooser.chosenFolder(), threePrefixes()[row].folder);
+    QCOMPARE(chooser.chosen().folder, threePrefixes()[row].folder);
 }
 
 enum class Choose { ClickRowThenOk, DoubleClickRow, ArrowDownThenEnter, ArrowDownThenKeypadEnter };
@@ -115,7 +115,7 @@ void TestInstallationChooser::choosesARow() {
     }
     QVERIFY(!chooser.isVisible());
     QCOMPARE(chooser.result(), int(QDialog::Accepted));
-    QCOMPARE(chooser.chosenFolder(), threePrefixes()[1].folder);
+    QCOMPARE(chooser.chosen().folder, threePrefixes()[1].folder);
 }
 
 enum class Cancel { CancelButton, Escape, CloseWindow };

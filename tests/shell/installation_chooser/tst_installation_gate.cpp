@@ -26,9 +26,9 @@ namespace {
 
 // Answers with a fixed list, on whatever thread asks; can be held until
 // the test lets it go.
-class FakeSearch final : public PrefixSearch {
+class FakeSearch final : public InstallationSearch {
 public:
-    std::vector<GamePrefix> findGamePrefixes() override {
+    std::vector<FoundInstallation> findInstallations() override {
         std::unique_lock<std::mutex> lock(m_mutex);
         searchThread = QThread::currentThread();
         m_released.wait(lock, [this] { return !held; });
@@ -44,7 +44,7 @@ public:
         m_released.notify_all();
     }
 
-    std::vector<GamePrefix> found;
+    std::vector<FoundInstallation> found;
     bool held = false;
     QThread* searchThread = nullptr;
 
@@ -53,9 +53,9 @@ private:
     std::condition_variable m_released;
 };
 
-const GamePrefix kLutris{
+const FoundInstallation kLutris{
     "/home/u/Games/mohaa", "Lutris", {GameEdition::AlliedAssault, GameEdition::Spearhead}};
-const GamePrefix kSteam{
+const FoundInstallation kSteam{
     "/home/u/.steam/steam/steamapps/compatdata/2620/pfx", "Steam", {GameEdition::Breakthrough}};
 const std::string kFallback = "/home/u/.wine";
 
@@ -94,10 +94,13 @@ struct GateRun {
         if (!m_gate)
             m_gate = std::make_unique<InstallationGate>(
                 search, kFallback, dialogs, settings, QStringLiteral("/home/u"),
-                InstallationGate::Hooks{[this](const std::string& p, InstallationKind) { used.push_back(p); },
+                InstallationGate::Hooks{[this](const FoundInstallation& installation) {
+                                            used.push_back(installation.folder);
+                                            usedKinds.push_back(installation.kind);
+                                        },
                                         [this](const std::string& p) {
                                             claimed.push_back(p);
-                                            return lockFree ? claim : PrefixClaim::RunningElsewhere;
+                                            return lockFree ? claim : InstallationClaim::RunningElsewhere;
                                         },
                                         raiseRunning, {}, {}});
         return *m_gate;
@@ -109,9 +112,10 @@ struct GateRun {
     FakeSearch search;
     testing::FakeDialogs dialogs;
     bool lockFree = true;
-    PrefixClaim claim = PrefixClaim::Claimed;  // when lockFree
+    InstallationClaim claim = InstallationClaim::Claimed;  // when lockFree
     std::function<bool(const std::string&)> raiseRunning;
     std::vector<std::string> used;
+    std::vector<InstallationKind> usedKinds;
     std::vector<std::string> claimed;
 
 private:
@@ -200,7 +204,7 @@ void TestInstallationGate::severalAreOfferedAndTheChoiceRemembered() {
 }
 
 void TestInstallationGate::aPrefixAndAnOpenMohaaHomeAreBothOffered() {
-    const GamePrefix home{"/home/u/.config/openmohaa", "OpenMoHAA", {GameEdition::AlliedAssault},
+    const FoundInstallation home{"/home/u/.config/openmohaa", "OpenMoHAA", {GameEdition::AlliedAssault},
                           InstallationKind::OpenMoHAA};
     GateRun run;
     run.search.found = {kLutris, home};
@@ -216,11 +220,11 @@ void TestInstallationGate::aPrefixAndAnOpenMohaaHomeAreBothOffered() {
     QVERIFY(run.gate().beforeMainWindow());
     QCOMPARE(rows.size(), 2);
     QVERIFY(rows[1].contains(QStringLiteral("OpenMoHAA")));
-    QCOMPARE(run.used.back(), home.folder);
+    // The first found is read while the chooser is up; the one chosen comes
+    // with its kind.
+    QCOMPARE(run.used, (std::vector<std::string>{kLutris.folder, home.folder}));
+    QCOMPARE(run.usedKinds, (std::vector<InstallationKind>{InstallationKind::WinePrefix, InstallationKind::OpenMoHAA}));
     QCOMPARE(run.claimed, std::vector<std::string>{home.folder});
-    QCOMPARE(run.gate().kindOf(home.folder), InstallationKind::OpenMoHAA);
-    QCOMPARE(run.gate().kindOf(kLutris.folder), InstallationKind::WinePrefix);
-    QCOMPARE(run.gate().kindOf(kFallback), InstallationKind::WinePrefix);
 }
 
 void TestInstallationGate::cancellingEndsWritingNothing() {
@@ -245,7 +249,7 @@ void TestInstallationGate::anotherProgramOnThePrefixEndsWithTheBoxWritingNothing
     QFETCH(bool, several);
     GateRun run;
     run.lockFree = false;
-    run.search.found = several ? std::vector<GamePrefix>{kLutris, kSteam} : std::vector<GamePrefix>{kLutris};
+    run.search.found = several ? std::vector<FoundInstallation>{kLutris, kSteam} : std::vector<FoundInstallation>{kLutris};
     run.gate().startSearch();
     ChooserScript script([](InstallationChooser& chooser) { clickButton(chooser, "OkButton"); });
     QVERIFY(!run.gate().beforeMainWindow());
@@ -256,7 +260,7 @@ void TestInstallationGate::anotherProgramOnThePrefixEndsWithTheBoxWritingNothing
 
 void TestInstallationGate::noLockAtAllEndsWithAnErrorBoxWritingNothing() {
     GateRun run;
-    run.claim = PrefixClaim::NoLock;
+    run.claim = InstallationClaim::NoLock;
     run.search.found = {kLutris};
     run.gate().startSearch();
     QVERIFY(!run.gate().beforeMainWindow());
@@ -370,7 +374,7 @@ void TestInstallationGate::flowAddsTheHintAfterTheFinderFoundNothing() {
     hooks.beforeMainWindow = [&] { return steps << QStringLiteral("gate"), true; };
     hooks.afterNothingFound = [&] {
         steps << QStringLiteral("hint after waits: ") + QString::number(fakes.wait.waits.size());
-        showNothingFound(fakes.dialogs, nothingFoundText("~/.wine"));
+        showNothingFound(fakes.dialogs, nothingFoundText("~/.wine", InstallationLayout::winePrefix()));
     };
     const int code = runKornblitz(
         fakes.services,
@@ -405,7 +409,7 @@ void TestInstallationGate::flowAddsTheHintAfterTheFinderFoundNothing() {
     QCOMPARE(steps, (QStringList{"gate", "main", "hint after waits: 1", "loop ended"}));
     // Seen by a player who started the program from the menu, too.
     QCOMPARE(fakes.dialogs.informations,
-             QStringList{QStringLiteral("Hinweis|") + QString::fromStdString(nothingFoundText("~/.wine"))});
+             QStringList{QStringLiteral("Hinweis|") + QString::fromStdString(nothingFoundText("~/.wine", InstallationLayout::winePrefix()))});
 }
 
 KORNBLITZ_WINDOW_TEST(TestInstallationGate);

@@ -57,14 +57,14 @@ QMap<QString, QString> textsOfAllWindows() {
         texts.insert(testing::shownTexts(window));
     const InstallationLayout home = InstallationLayout::openMoHAA("/home/u/.openmohaa", "/home/u/.local/share/Kornblitz");
     Services homeServices{fakes.files, fakes.cues,    fakes.wait, fakes.pump, fakes.dialogs,
-                          fakes.registry, fakes.browser, home,       fakes.games};
+                          fakes.editions, fakes.browser, home,       fakes.games};
     testing::AllWindows allOfAHome(homeServices);
     for (QWidget* window : allOfAHome.list()) {
         const QMap<QString, QString> shown = testing::shownTexts(window);
         for (auto it = shown.cbegin(); it != shown.cend(); ++it)
             texts.insert(QStringLiteral("OpenMoHAA/") + it.key(), it.value());
     }
-    const std::vector<GamePrefix> prefixes = {
+    const std::vector<FoundInstallation> prefixes = {
         {"/home/u/.wine", "Wine", {GameEdition::AlliedAssault}, InstallationKind::WinePrefix},
         {"/home/u/.config/openmohaa", "OpenMoHAA", {GameEdition::AlliedAssault, GameEdition::Spearhead},
          InstallationKind::OpenMoHAA}};
@@ -270,7 +270,7 @@ void TestShownLanguage::messagesOfTheStartSpeakTheLanguage() {
     // Made of the core's and the gate's texts around places and folders.
     const InstallationLayout home = InstallationLayout::openMoHAA("/home/u/.openmohaa", "/home/u/.local/share/Kornblitz");
     const auto said = [&home] {
-        return QStringList{QString::fromStdString(nothingFoundText("~/.wine")),
+        return QStringList{QString::fromStdString(nothingFoundText("~/.wine", InstallationLayout::winePrefix())),
                            QString::fromStdString(nothingFoundText("~/.moh", home)),
                            QString::fromStdString(noModFolderText("/home/u/leer")),
                            QCoreApplication::translate("Files", kRunningGameTitle)};

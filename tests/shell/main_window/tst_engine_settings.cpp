@@ -80,7 +80,7 @@ void TestEngineSettings::init() {
     m_fakes = std::make_unique<testing::FakeServices>();
     m_services =
         std::make_unique<Services>(Services{m_fakes->files, m_fakes->cues, m_fakes->wait, m_fakes->pump,
-                                            m_fakes->dialogs, m_fakes->registry, m_fakes->browser, m_layout});
+                                            m_fakes->dialogs, m_fakes->editions, m_fakes->browser, m_layout});
     m_windows = std::make_unique<testing::AllWindows>(*m_services);
 }
 

@@ -56,7 +56,7 @@ void TestRunningGame::cleanup() {
 void TestRunningGame::build(const InstallationLayout& layout, const std::string& root) {
     m_layout = layout;
     m_services = std::make_unique<Services>(Services{m_fakes->files, m_fakes->cues, m_fakes->wait, m_fakes->pump,
-                                                     m_fakes->dialogs, m_fakes->registry, m_fakes->browser, m_layout,
+                                                     m_fakes->dialogs, m_fakes->editions, m_fakes->browser, m_layout,
                                                      m_fakes->games});
     m_window = std::make_unique<MainWindow>(*m_services);
     m_window->setGameRoot(root);

@@ -216,7 +216,7 @@ void TestScreenFit::windowsFitTheAvailableArea() {
 void TestScreenFit::anOpenMohaaWindowFitsWithItsOwnRow() {
     testing::FakeServices fakes;
     InstallationLayout layout = InstallationLayout::winePrefix();
-    Services services{fakes.files, fakes.cues, fakes.wait, fakes.pump, fakes.dialogs, fakes.registry, fakes.browser,
+    Services services{fakes.files, fakes.cues, fakes.wait, fakes.pump, fakes.dialogs, fakes.editions, fakes.browser,
                       layout};
     MainWindow main(services);
     layout = InstallationLayout::openMoHAA("/home/s/.openmohaa", "/home/s/.local/share/Kornblitz");

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/prefix_lock.h"
+#include "platform/installation_lock.h"
 
 #include "platform/host_names.h"
 
@@ -37,19 +37,19 @@ QString userHome() {
 }  // namespace
 
 // The same prefix reached through a link or with a trailing "/" is the same lock.
-QString PrefixLock::canonicalInstallation(const QString& prefix) {
+QString InstallationLock::canonicalInstallation(const QString& prefix) {
     const QString canonical = canonicalHostPath(prefix);
     return canonical.isEmpty() ? QDir::cleanPath(QDir(prefix).absolutePath()) : canonical;
 }
 
 QString userConfigFolder() { return userHome() + QStringLiteral("/.config/Kornblitz"); }
 
-PrefixLock::PrefixLock(QString folder) : m_folder(std::move(folder)) {}
-PrefixLock::~PrefixLock() = default;
+InstallationLock::InstallationLock(QString folder) : m_folder(std::move(folder)) {}
+InstallationLock::~InstallationLock() = default;
 
-QString PrefixLock::userLockFolder() { return userConfigFolder() + QStringLiteral("/locks"); }
+QString InstallationLock::userLockFolder() { return userConfigFolder() + QStringLiteral("/locks"); }
 
-QString PrefixLock::lockFileName(const QString& prefix) {
+QString InstallationLock::lockFileName(const QString& prefix) {
     const QByteArray hash =
         QCryptographicHash::hash(hostBytes(canonicalInstallation(prefix)), QCryptographicHash::Sha256)
             .toHex()
@@ -57,7 +57,7 @@ QString PrefixLock::lockFileName(const QString& prefix) {
     return QStringLiteral("prefix-") + QString::fromLatin1(hash) + QStringLiteral(".lock");
 }
 
-QString PrefixLock::lockFilePath(const QString& prefix) const {
+QString InstallationLock::lockFilePath(const QString& prefix) const {
     return m_folder + QLatin1Char('/') + lockFileName(prefix);
 }
 
@@ -66,7 +66,7 @@ QString PrefixLock::lockFilePath(const QString& prefix) const {
 // empty by a power cut or holding anything else locks nothing. Two starts
 // racing for it get it one at a time. The file stays: removing it would let
 // a third start lock a new file while the second still holds the old one.
-PrefixLock::Outcome PrefixLock::tryLock(const QString& prefix) {
+InstallationLock::Outcome InstallationLock::tryLock(const QString& prefix) {
     const QString path = lockFilePath(prefix);
     if (m_lock.get() >= 0 && path == m_path)
         return Outcome::Taken;

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/prefix_services.h"
+#include "platform/installation_services.h"
 
 #include "platform/host_names.h"
 #include "platform/host_paths.h"
 #include "platform/openmohaa_home.h"
-#include "platform/wine_file_system.h"
+#include "platform/mapped_file_system.h"
 #include "platform/wine_registry.h"
 
 #include <QDir>
@@ -23,7 +23,7 @@ public:
 
 }  // namespace
 
-struct PrefixServices::Bound {
+struct InstallationServices::Bound {
     // A Wine prefix.
     Bound(const QString& prefix, const CuePlayerFactory& makeCuePlayer)
         : folder(prefix), kind(InstallationKind::WinePrefix), layout(InstallationLayout::winePrefix()) {
@@ -31,8 +31,9 @@ struct PrefixServices::Bound {
         const WinePathMapper& winePaths = *wine;
         folder = winePaths.prefixDir();
         paths = std::move(wine);
-        files = std::make_unique<WineFileSystem>(*paths);
+        files = std::make_unique<MappedFileSystem>(*paths);
         registry = std::make_unique<WineRegistry>(winePaths.prefixDir());
+        editions = std::make_unique<RegistryEditionPlaces>(*registry);
         cues = makeCuePlayer(winePaths);
     }
 
@@ -42,8 +43,8 @@ struct PrefixServices::Bound {
           kind(InstallationKind::OpenMoHAA),
           layout(InstallationLayout::openMoHAA(hostBytes(home).toStdString(), programData.toStdString())) {
         paths = std::make_unique<HostPathMapper>(QStringList{home, programData});
-        files = std::make_unique<WineFileSystem>(*paths);
-        registry = std::make_unique<OpenMohaaHomeRegistry>(home);
+        files = std::make_unique<MappedFileSystem>(*paths);
+        editions = std::make_unique<OpenMohaaHomeEditions>(home);
         cues = makeCuePlayer ? makeCuePlayer(*paths, layout) : std::make_unique<NoCues>();
     }
 
@@ -52,27 +53,24 @@ struct PrefixServices::Bound {
     InstallationLayout layout;
     std::unique_ptr<PathMapper> paths;
     std::unique_ptr<FileSystem> files;
-    std::unique_ptr<Registry> registry;
+    std::unique_ptr<Registry> registry;  // a Wine prefix's
+    std::unique_ptr<EditionPlaces> editions;
     std::unique_ptr<CuePlayer> cues;
 };
 
-PrefixServices::PrefixServices(const QString& prefix, CuePlayerFactory makeCuePlayer, bool decided)
+InstallationServices::InstallationServices(const QString& prefix, CuePlayerFactory makeCuePlayer, bool decided)
     : m_makeCuePlayer(std::move(makeCuePlayer)), m_decided(decided) {
     m_bound.push_back(std::make_unique<Bound>(prefix, m_makeCuePlayer));
 }
 
-PrefixServices::~PrefixServices() = default;
+InstallationServices::~InstallationServices() = default;
 
-void PrefixServices::setHomeSupport(HomeCuePlayerFactory makeCuePlayer, QString programData) {
+void InstallationServices::setHomeSupport(HomeCuePlayerFactory makeCuePlayer, QString programData) {
     m_makeHomeCuePlayer = std::move(makeCuePlayer);
     m_programData = std::move(programData);
 }
 
-void PrefixServices::usePrefix(const QString& prefix) {
-    useInstallation(prefix, InstallationKind::WinePrefix);
-}
-
-void PrefixServices::useInstallation(const QString& folder, InstallationKind kind) {
+void InstallationServices::useInstallation(const QString& folder, InstallationKind kind) {
     if (folder != current().folder || kind != current().kind) {
         if (kind == InstallationKind::WinePrefix) {
             m_bound.push_back(std::make_unique<Bound>(folder, m_makeCuePlayer));
@@ -97,7 +95,7 @@ void PrefixServices::useInstallation(const QString& folder, InstallationKind kin
     }
 }
 
-void PrefixServices::prepareForWriting() {
+void InstallationServices::prepareForWriting() {
     const Bound& bound = current();
     if (bound.kind != InstallationKind::OpenMoHAA)
         return;
@@ -111,52 +109,51 @@ void PrefixServices::prepareForWriting() {
     }
 }
 
-QString PrefixServices::prefix() const { return m_bound.back()->folder; }
+QString InstallationServices::prefix() const { return m_bound.back()->folder; }
 
-bool PrefixServices::Files::writeWholeFile(const std::string& path, std::string_view bytes) {
+bool InstallationServices::Files::writeWholeFile(const std::string& path, std::string_view bytes) {
     return m_owner.current().files->writeWholeFile(path, bytes);
 }
 
-std::optional<std::string> PrefixServices::Files::readWholeFile(const std::string& path, std::size_t limit) {
+std::optional<std::string> InstallationServices::Files::readWholeFile(const std::string& path, std::size_t limit) {
     return m_owner.current().files->readWholeFile(path, limit);
 }
 
-bool PrefixServices::Files::isPlainFile(const std::string& path) {
+bool InstallationServices::Files::isPlainFile(const std::string& path) {
     return m_owner.current().files->isPlainFile(path);
 }
-bool PrefixServices::Files::canRead(const std::string& path) { return m_owner.current().files->canRead(path); }
+bool InstallationServices::Files::canRead(const std::string& path) { return m_owner.current().files->canRead(path); }
 
-void PrefixServices::Files::setReadOnly(const std::string& path, bool readOnly) {
+void InstallationServices::Files::setReadOnly(const std::string& path, bool readOnly) {
     m_owner.current().files->setReadOnly(path, readOnly);
 }
 
-void PrefixServices::Files::copyFileNoOverwrite(const std::string& from, const std::string& to) {
+void InstallationServices::Files::copyFileNoOverwrite(const std::string& from, const std::string& to) {
     m_owner.current().files->copyFileNoOverwrite(from, to);
 }
 
-CopyOutcome PrefixServices::Files::copyFileUnlessPresent(const std::string& from, const std::string& to) {
+CopyOutcome InstallationServices::Files::copyFileUnlessPresent(const std::string& from, const std::string& to) {
     return m_owner.current().files->copyFileUnlessPresent(from, to);
 }
 
-void PrefixServices::Files::deleteFile(const std::string& path) { m_owner.current().files->deleteFile(path); }
+void InstallationServices::Files::deleteFile(const std::string& path) { m_owner.current().files->deleteFile(path); }
 
-bool PrefixServices::Files::entryExists(const std::string& path) {
+bool InstallationServices::Files::entryExists(const std::string& path) {
     return m_owner.current().files->entryExists(path);
 }
 
-std::string PrefixServices::Keys::readRegistryText(RegistryRoot root, const std::string& keyPath,
-                                                   const std::string& valueName) {
-    return m_owner.current().registry->readRegistryText(root, keyPath, valueName);
+std::string InstallationServices::Places::gameFolder(const FinderLookup& lookup) {
+    return m_owner.current().editions->gameFolder(lookup);
 }
 
 // Only the latest cue waits: a later one would have cut it off anyway.
-void PrefixServices::Cues::playCue(const std::string& windowsPath) {
+void InstallationServices::Cues::playCue(const std::string& path) {
     if (!m_owner.m_decided) {
-        m_owner.m_waitingCue = windowsPath;
+        m_owner.m_waitingCue = path;
         m_owner.m_waitingCueFolder = m_owner.m_layout.soundFolder;
         return;
     }
-    m_owner.current().cues->playCue(windowsPath);
+    m_owner.current().cues->playCue(path);
 }
 
 }  // namespace kornblitz

@@ -4,7 +4,7 @@
 #include "files/installation_layout.h"
 #include "host/cue_player.h"
 #include "host/file_system.h"
-#include "host/registry.h"
+#include "host/edition_places.h"
 #include "platform/wine_paths.h"
 
 #include <QString>
@@ -16,12 +16,12 @@
 
 namespace kornblitz {
 
-// The services that read and write the installation in use (files,
-// registry, cues, and its layout), handed to the windows once and pointed at
+// The services that read and write the installation in use (files, where
+// its editions are, cues, and its layout), handed to the windows once and pointed at
 // a Wine prefix or an OpenMoHAA home. While the installation is still being
 // searched for, cues wait and play as soon as it is known; a cue already
 // playing goes on from the installation it started in.
-class PrefixServices final {
+class InstallationServices final {
 public:
     using CuePlayerFactory = std::function<std::unique_ptr<CuePlayer>(const WinePathMapper& paths)>;
     // The cues of an OpenMoHAA home, played from the program's own folder.
@@ -29,17 +29,15 @@ public:
         std::function<std::unique_ptr<CuePlayer>(const PathMapper& paths, const InstallationLayout& layout)>;
 
     // `decided`: false while a search is still to name the prefix.
-    PrefixServices(const QString& prefix, CuePlayerFactory makeCuePlayer, bool decided = true);
-    ~PrefixServices();
+    InstallationServices(const QString& prefix, CuePlayerFactory makeCuePlayer, bool decided = true);
+    ~InstallationServices();
 
-    PrefixServices(const PrefixServices&) = delete;
-    PrefixServices& operator=(const PrefixServices&) = delete;
+    InstallationServices(const InstallationServices&) = delete;
+    InstallationServices& operator=(const InstallationServices&) = delete;
 
-    // Points every service at `prefix` and plays the cue that waited for it.
-    void usePrefix(const QString& prefix);
-    // The same for an installation of either kind. Only reads: an
-    // installation is used while the search offers it, before the player has
-    // chosen it.
+    // Points every service at the installation at `folder` and plays the cue
+    // that waited for it. Only reads: an installation is used while the
+    // search offers it, before the player has chosen it.
     void useInstallation(const QString& folder, InstallationKind kind);
     // Once the installation in use is chosen and locked: an OpenMoHAA home
     // gets the folders the program writes into (its backup folder and the
@@ -57,7 +55,7 @@ public:
     const InstallationLayout& layout() const { return m_layout; }
 
     FileSystem& files() { return m_files; }
-    Registry& registry() { return m_registry; }
+    EditionPlaces& editions() { return m_editions; }
     CuePlayer& cues() { return m_cues; }
 
 private:
@@ -65,7 +63,7 @@ private:
 
     class Files final : public FileSystem {
     public:
-        explicit Files(PrefixServices& owner) : m_owner(owner) {}
+        explicit Files(InstallationServices& owner) : m_owner(owner) {}
         bool writeWholeFile(const std::string& path, std::string_view bytes) override;
         std::optional<std::string> readWholeFile(const std::string& path, std::size_t limit) override;
         bool isPlainFile(const std::string& path) override;
@@ -77,26 +75,25 @@ private:
         bool entryExists(const std::string& path) override;
 
     private:
-        PrefixServices& m_owner;
+        InstallationServices& m_owner;
     };
 
-    class Keys final : public Registry {
+    class Places final : public EditionPlaces {
     public:
-        explicit Keys(PrefixServices& owner) : m_owner(owner) {}
-        std::string readRegistryText(RegistryRoot root, const std::string& keyPath,
-                                     const std::string& valueName) override;
+        explicit Places(InstallationServices& owner) : m_owner(owner) {}
+        std::string gameFolder(const FinderLookup& lookup) override;
 
     private:
-        PrefixServices& m_owner;
+        InstallationServices& m_owner;
     };
 
     class Cues final : public CuePlayer {
     public:
-        explicit Cues(PrefixServices& owner) : m_owner(owner) {}
-        void playCue(const std::string& windowsPath) override;
+        explicit Cues(InstallationServices& owner) : m_owner(owner) {}
+        void playCue(const std::string& path) override;
 
     private:
-        PrefixServices& m_owner;
+        InstallationServices& m_owner;
     };
 
     Bound& current() { return *m_bound.back(); }
@@ -112,7 +109,7 @@ private:
     std::optional<std::string> m_waitingCue;
     std::string m_waitingCueFolder;  // the sound folder it was named in
     Files m_files{*this};
-    Keys m_registry{*this};
+    Places m_editions{*this};
     Cues m_cues{*this};
 };
 

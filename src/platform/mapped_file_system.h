@@ -9,9 +9,9 @@ namespace kornblitz {
 // The files of an installation: a Wine prefix's through WinePathMapper, an
 // OpenMoHAA home's through HostPathMapper, each through the host operations of
 // host_files.h once a path is mapped. Read-only is the absence of write bits.
-class WineFileSystem final : public FileSystem {
+class MappedFileSystem final : public FileSystem {
 public:
-    explicit WineFileSystem(const PathMapper& paths);
+    explicit MappedFileSystem(const PathMapper& paths);
 
     bool writeWholeFile(const std::string& path, std::string_view bytes) override;
     std::optional<std::string> readWholeFile(const std::string& path, std::size_t limit) override;

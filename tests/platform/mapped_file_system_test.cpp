@@ -2,7 +2,7 @@
 #include "document/cfg_document.h"
 #include "files/config_writer.h"
 #include "files/file_error.h"
-#include "platform/wine_file_system.h"
+#include "platform/mapped_file_system.h"
 #include "support/bounded_run.h"
 #include "support/fake_host.h"
 #include "support/temp_prefix.h"
@@ -25,14 +25,14 @@ void writeHostFile(const QString& path, const QByteArray& content) {
     file.write(content);
 }
 
-class WineFileSystemTest : public ::testing::Test {
+class MappedFileSystemTest : public ::testing::Test {
 protected:
     testing::TempPrefix prefix;
     WinePathMapper mapper{prefix.path()};
-    WineFileSystem files{mapper};
+    MappedFileSystem files{mapper};
 };
 
-TEST_F(WineFileSystemTest, WriteReplacesTheWholeFileWithExactBytes) {
+TEST_F(MappedFileSystemTest, WriteReplacesTheWholeFileWithExactBytes) {
     const std::string bytes("a\r\n\xE4\x00z", 6);
     ASSERT_TRUE(files.writeWholeFile("C:\\Windows\\test.cfg", "a much longer previous content"));
     ASSERT_TRUE(files.writeWholeFile("C:\\WINDOWS\\Test.cfg", bytes));
@@ -42,7 +42,7 @@ TEST_F(WineFileSystemTest, WriteReplacesTheWholeFileWithExactBytes) {
     EXPECT_EQ(prefix.fileContent(QStringLiteral("windows/test.cfg")), QByteArray());
 }
 
-TEST_F(WineFileSystemTest, FailedWriteLeavesNoTraceAndReportsFalse) {
+TEST_F(MappedFileSystemTest, FailedWriteLeavesNoTraceAndReportsFalse) {
     EXPECT_FALSE(files.writeWholeFile("C:\\missing\\folder\\x.cfg", "x"));
     EXPECT_FALSE(files.writeWholeFile("D:\\x.cfg", "x"));
     EXPECT_FALSE(files.writeWholeFile("C:\\Windows", "x"));  // a folder
@@ -50,7 +50,7 @@ TEST_F(WineFileSystemTest, FailedWriteLeavesNoTraceAndReportsFalse) {
     EXPECT_FALSE(files.readWholeFile("C:\\missing.cfg", 100));
 }
 
-TEST_F(WineFileSystemTest, ReadOnlyIsTheAbsenceOfWriteBits) {
+TEST_F(MappedFileSystemTest, ReadOnlyIsTheAbsenceOfWriteBits) {
     prefix.putFile(QStringLiteral("windows/a.cfg"), "a");
     const QString host = prefix.driveC() + QStringLiteral("/windows/a.cfg");
     QFile::setPermissions(host, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
@@ -67,7 +67,7 @@ TEST_F(WineFileSystemTest, ReadOnlyIsTheAbsenceOfWriteBits) {
     EXPECT_FALSE(prefix.exists(QStringLiteral("windows/missing.cfg")));
 }
 
-TEST_F(WineFileSystemTest, CopyNeverOverwritesAndDeleteIgnoresMissingFiles) {
+TEST_F(MappedFileSystemTest, CopyNeverOverwritesAndDeleteIgnoresMissingFiles) {
     prefix.putFile(QStringLiteral("windows/Sounds/zzzzzzzzzzzzDas Boot.pk3"), "boot");
     prefix.makeDirs(QStringLiteral("MOHAA/main"));
     files.copyFileNoOverwrite("C:\\Windows\\Sounds\\zzzzzzzzzzzzDas Boot.pk3", "C:\\MOHAA\\main\\boot.pk3");
@@ -84,7 +84,7 @@ TEST_F(WineFileSystemTest, CopyNeverOverwritesAndDeleteIgnoresMissingFiles) {
     EXPECT_TRUE(prefix.exists(QStringLiteral("MOHAA/main")));
 }
 
-TEST_F(WineFileSystemTest, CopyUnlessPresentMakesAWritableByteCopyAndNeverReplaces) {
+TEST_F(MappedFileSystemTest, CopyUnlessPresentMakesAWritableByteCopyAndNeverReplaces) {
     const QByteArray bytes("// theirs\r\n\0\xFF", 13);
     prefix.putFile(QStringLiteral("windows/theirs.cfg"), bytes);
     const QString source = prefix.driveC() + QStringLiteral("/windows/theirs.cfg");
@@ -101,7 +101,7 @@ TEST_F(WineFileSystemTest, CopyUnlessPresentMakesAWritableByteCopyAndNeverReplac
     EXPECT_EQ(prefix.fileContent(QStringLiteral("windows/kept.cfg")), "older");
 }
 
-TEST_F(WineFileSystemTest, FailedCopyUnlessPresentLeavesNoFile) {
+TEST_F(MappedFileSystemTest, FailedCopyUnlessPresentLeavesNoFile) {
     prefix.putFile(QStringLiteral("windows/theirs.cfg"), "theirs");
     EXPECT_EQ(files.copyFileUnlessPresent("C:\\Windows\\missing.cfg", "C:\\Windows\\a.cfg"),
               CopyOutcome::Failed);
@@ -145,13 +145,13 @@ const CopySourceCase kCopySources[] = {
     {"missing", [](const QString&) {}, false},
 };
 
-TEST_F(WineFileSystemTest, CopyTakesOnlyARegularFileAndNeverBlocks) {
+TEST_F(MappedFileSystemTest, CopyTakesOnlyARegularFileAndNeverBlocks) {
     const mode_t previousMask = ::umask(022);
     for (const CopySourceCase& row : kCopySources) {
         SCOPED_TRACE(row.what);
         testing::TempPrefix fresh;
         WinePathMapper freshMapper(fresh.path());
-        WineFileSystem freshFiles(freshMapper);
+        MappedFileSystem freshFiles(freshMapper);
         fresh.makeDirs(QStringLiteral("MOHAA/main"));
         const QString source = fresh.driveC() + QStringLiteral("/windows/Sounds/pak8.pk3");
         row.make(source);
@@ -180,7 +180,7 @@ TEST_F(WineFileSystemTest, CopyTakesOnlyARegularFileAndNeverBlocks) {
     ::umask(previousMask);
 }
 
-TEST_F(WineFileSystemTest, CopyLeavesAnExistingTargetOfAnyKindAlone) {
+TEST_F(MappedFileSystemTest, CopyLeavesAnExistingTargetOfAnyKindAlone) {
     prefix.putFile(QStringLiteral("windows/Sounds/pak8.pk3"), "PK source");
     const QString main = prefix.driveC() + QStringLiteral("/main");
     QDir().mkpath(main);
@@ -197,7 +197,7 @@ TEST_F(WineFileSystemTest, CopyLeavesAnExistingTargetOfAnyKindAlone) {
 }
 
 // The whole save against real files in a prefix.
-class SaveIntoPrefixTest : public WineFileSystemTest {
+class SaveIntoPrefixTest : public MappedFileSystemTest {
 protected:
     void SetUp() override {
         document.initialiseDocument();
@@ -209,7 +209,7 @@ protected:
     CfgDocument document;
     testing::RecordingCuePlayer cues;
     testing::CountingPump pump;
-    ConfigWriter writer{files, cues, pump};
+    ConfigWriter writer{files, cues, pump, InstallationLayout::winePrefix()};
 };
 
 TEST_F(SaveIntoPrefixTest, FilesAreWrittenByteForByteAndLeftReadOnly) {

@@ -11,7 +11,7 @@ namespace kornblitz {
 
 // A Wine prefix that holds the game, as a launcher keeps it, or an
 // OpenMoHAA home folder (launcher "OpenMoHAA").
-struct GamePrefix {
+struct FoundInstallation {
     std::string folder;    // absolute host path, UTF-8, without a trailing "/"
     std::string launcher;  // "Lutris", "Steam", "Wine", ..., "OpenMoHAA"
     std::vector<GameEdition> editions;
@@ -19,13 +19,13 @@ struct GamePrefix {
 };
 
 // Looks for the game in the Wine prefixes the launchers of the host keep.
-class PrefixSearch {
+class InstallationSearch {
 public:
-    virtual ~PrefixSearch() = default;
+    virtual ~InstallationSearch() = default;
 
     // Every prefix holding at least one edition, each once, in the order
     // searched. Reads only; may run on any thread.
-    virtual std::vector<GamePrefix> findGamePrefixes() = 0;
+    virtual std::vector<FoundInstallation> findInstallations() = 0;
 
     // Where it looks, for a person: "~/.wine, Lutris, …".
     virtual std::string placesSearched() const = 0;

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/wine_file_system.h"
+#include "platform/mapped_file_system.h"
 
 #include "platform/host_files.h"
 
@@ -11,19 +11,19 @@
 
 namespace kornblitz {
 
-WineFileSystem::WineFileSystem(const PathMapper& paths) : m_paths(paths) {}
+MappedFileSystem::MappedFileSystem(const PathMapper& paths) : m_paths(paths) {}
 
-bool WineFileSystem::writeWholeFile(const std::string& path, std::string_view bytes) {
+bool MappedFileSystem::writeWholeFile(const std::string& path, std::string_view bytes) {
     const std::optional<QString> host = m_paths.toHostPath(path);
     return host && writeFileAtomically(*host, bytes);
 }
 
-bool WineFileSystem::isPlainFile(const std::string& path) {
+bool MappedFileSystem::isPlainFile(const std::string& path) {
     const std::optional<QString> host = m_paths.toHostPath(path);
     return host && kornblitz::isPlainFile(*host);
 }
 
-std::optional<std::string> WineFileSystem::readWholeFile(const std::string& path, std::size_t limit) {
+std::optional<std::string> MappedFileSystem::readWholeFile(const std::string& path, std::size_t limit) {
     const std::optional<QString> host = m_paths.toHostPath(path);
     // Only regular files: opening a pipe would wait for a writer, and a device
     // such as /dev/zero never ends.
@@ -40,16 +40,16 @@ std::optional<std::string> WineFileSystem::readWholeFile(const std::string& path
     return content.toStdString();
 }
 
-void WineFileSystem::setReadOnly(const std::string& path, bool readOnly) {
+void MappedFileSystem::setReadOnly(const std::string& path, bool readOnly) {
     if (const std::optional<QString> host = m_paths.toHostPath(path))
         setFileReadOnly(*host, readOnly);
 }
 
-void WineFileSystem::copyFileNoOverwrite(const std::string& from, const std::string& to) {
+void MappedFileSystem::copyFileNoOverwrite(const std::string& from, const std::string& to) {
     copyFileUnlessPresent(from, to);
 }
 
-CopyOutcome WineFileSystem::copyFileUnlessPresent(const std::string& from, const std::string& to) {
+CopyOutcome MappedFileSystem::copyFileUnlessPresent(const std::string& from, const std::string& to) {
     const std::optional<QString> source = m_paths.toHostPath(from);
     const std::optional<QString> target = m_paths.toHostPath(to);
     if (!source || !target)
@@ -57,12 +57,12 @@ CopyOutcome WineFileSystem::copyFileUnlessPresent(const std::string& from, const
     return kornblitz::copyFileUnlessPresent(*source, *target);
 }
 
-bool WineFileSystem::entryExists(const std::string& path) {
+bool MappedFileSystem::entryExists(const std::string& path) {
     const std::optional<QString> host = m_paths.toHostPath(path);
     return host && hostEntryExists(*host);
 }
 
-void WineFileSystem::deleteFile(const std::string& path) {
+void MappedFileSystem::deleteFile(const std::string& path) {
     const std::optional<QString> host = m_paths.toHostPath(path);
     if (host && QFileInfo(*host).isFile())
         QFile::remove(*host);

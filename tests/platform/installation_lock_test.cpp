@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/prefix_lock.h"
+#include "platform/installation_lock.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,10 +15,10 @@
 namespace kornblitz {
 namespace {
 
-using Outcome = PrefixLock::Outcome;
+using Outcome = InstallationLock::Outcome;
 
 // A lock folder and two prefixes of the test's own.
-class PrefixLockTest : public ::testing::Test {
+class InstallationLockTest : public ::testing::Test {
 protected:
     void SetUp() override {
         QDir().mkpath(first());
@@ -38,7 +38,7 @@ protected:
             return -1;
         const pid_t pid = fork();
         if (pid == 0) {
-            PrefixLock lock(runtime());
+            InstallationLock lock(runtime());
             const char taken = lock.tryLock(prefix) == Outcome::Taken ? '1' : '0';
             if (write(ready[1], &taken, 1) != 1 || crash)
                 _exit(0);  // no unlock: as a crash leaves it
@@ -62,48 +62,48 @@ private:
     QTemporaryDir m_games;
 };
 
-TEST_F(PrefixLockTest, OneProgramPerPrefix) {
-    PrefixLock running(runtime());
+TEST_F(InstallationLockTest, OneProgramPerPrefix) {
+    InstallationLock running(runtime());
     ASSERT_EQ(running.tryLock(first()), Outcome::Taken);
     EXPECT_EQ(running.tryLock(first()), Outcome::Taken) << "taking its own prefix again";
 
-    PrefixLock secondStart(runtime());
+    InstallationLock secondStart(runtime());
     EXPECT_EQ(secondStart.tryLock(first()), Outcome::HeldByAnother);
     EXPECT_EQ(secondStart.tryLock(first() + QStringLiteral("/")), Outcome::HeldByAnother)
         << "the same prefix spelt otherwise";
     EXPECT_EQ(secondStart.tryLock(second()), Outcome::Taken) << "another prefix is free";
 }
 
-TEST_F(PrefixLockTest, AReachedThroughALinkIsTheSamePrefix) {
+TEST_F(InstallationLockTest, AReachedThroughALinkIsTheSamePrefix) {
     const QString link = second() + QStringLiteral("-link");
     ASSERT_TRUE(QFile::link(first(), link));
-    EXPECT_EQ(PrefixLock::lockFileName(link), PrefixLock::lockFileName(first()));
-    EXPECT_NE(PrefixLock::lockFileName(second()), PrefixLock::lockFileName(first()));
+    EXPECT_EQ(InstallationLock::lockFileName(link), InstallationLock::lockFileName(first()));
+    EXPECT_NE(InstallationLock::lockFileName(second()), InstallationLock::lockFileName(first()));
 }
 
-TEST_F(PrefixLockTest, LivesInTheLockFolderNotAmongTheGamesFiles) {
-    PrefixLock lock(runtime());
+TEST_F(InstallationLockTest, LivesInTheLockFolderNotAmongTheGamesFiles) {
+    InstallationLock lock(runtime());
     ASSERT_EQ(lock.tryLock(first()), Outcome::Taken);
     const QString path = lock.lockFilePath(first());
-    EXPECT_EQ(path, runtime() + QLatin1Char('/') + PrefixLock::lockFileName(first()));
+    EXPECT_EQ(path, runtime() + QLatin1Char('/') + InstallationLock::lockFileName(first()));
     EXPECT_TRUE(QFileInfo::exists(path));
     EXPECT_TRUE(QDir(first()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty());
 }
 
-TEST_F(PrefixLockTest, ALockGivenUpOnEndingFreesThePrefix) {
+TEST_F(InstallationLockTest, ALockGivenUpOnEndingFreesThePrefix) {
     {
-        PrefixLock ended(runtime());
+        InstallationLock ended(runtime());
         ASSERT_EQ(ended.tryLock(first()), Outcome::Taken);
     }
-    PrefixLock next(runtime());
+    InstallationLock next(runtime());
     EXPECT_EQ(next.tryLock(first()), Outcome::Taken);
 }
 
-TEST_F(PrefixLockTest, AnotherRunningProgramKeepsItAndACrashedOneDoesNot) {
+TEST_F(InstallationLockTest, AnotherRunningProgramKeepsItAndACrashedOneDoesNot) {
     int hold = -1;
     const pid_t running = otherProgram(first(), false, &hold);
     ASSERT_GT(running, 0);
-    PrefixLock lock(runtime());
+    InstallationLock lock(runtime());
     EXPECT_EQ(lock.tryLock(first()), Outcome::HeldByAnother);
     // The other program crashes, leaving its lock file behind.
     kill(running, SIGKILL);
@@ -116,13 +116,13 @@ TEST_F(PrefixLockTest, AnotherRunningProgramKeepsItAndACrashedOneDoesNot) {
     ASSERT_GT(crashed, 0);
     waitpid(crashed, nullptr, 0);
     close(hold);
-    PrefixLock other(runtime());
+    InstallationLock other(runtime());
     EXPECT_EQ(other.tryLock(second()), Outcome::Taken);
 }
 
 // Two starts with different environments must meet at the same lock.
-TEST(PrefixLockPlace, DoesNotDependOnTheEnvironmentOfTheStart) {
-    const QString usual = PrefixLock::userLockFolder();
+TEST(InstallationLockPlace, DoesNotDependOnTheEnvironmentOfTheStart) {
+    const QString usual = InstallationLock::userLockFolder();
     EXPECT_TRUE(usual.endsWith(QStringLiteral("/.config/Kornblitz/locks"))) << usual.toStdString();
     QTemporaryDir elsewhere;
     const char* names[] = {"XDG_RUNTIME_DIR", "XDG_CONFIG_HOME", "HOME"};
@@ -131,9 +131,9 @@ TEST(PrefixLockPlace, DoesNotDependOnTheEnvironmentOfTheStart) {
         const QByteArray old = qgetenv(name);
         const bool wasSet = qEnvironmentVariableIsSet(name);
         qputenv(name, QFile::encodeName(elsewhere.path()));
-        EXPECT_EQ(PrefixLock::userLockFolder(), usual);
+        EXPECT_EQ(InstallationLock::userLockFolder(), usual);
         qunsetenv(name);
-        EXPECT_EQ(PrefixLock::userLockFolder(), usual);
+        EXPECT_EQ(InstallationLock::userLockFolder(), usual);
         if (wasSet)
             qputenv(name, old);
     }
@@ -141,7 +141,7 @@ TEST(PrefixLockPlace, DoesNotDependOnTheEnvironmentOfTheStart) {
 
 // What a power cut or anything else leaves in a lock file locks nothing:
 // only a running program holds a prefix. Racing starts still give one.
-TEST_F(PrefixLockTest, WhateverALockFileHoldsOnlyARunningProgramHoldsThePrefix) {
+TEST_F(InstallationLockTest, WhateverALockFileHoldsOnlyARunningProgramHoldsThePrefix) {
     struct Leftover {
         const char* name;
         QByteArray content;
@@ -158,7 +158,7 @@ TEST_F(PrefixLockTest, WhateverALockFileHoldsOnlyARunningProgramHoldsThePrefix) 
         QTemporaryDir folder;
         const QString locks = folder.path() + QStringLiteral("/locks");
         QDir().mkpath(locks);
-        QFile file(PrefixLock(locks).lockFilePath(first()));
+        QFile file(InstallationLock(locks).lockFilePath(first()));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(leftover.content);
         file.close();
@@ -179,7 +179,7 @@ TEST_F(PrefixLockTest, WhateverALockFileHoldsOnlyARunningProgramHoldsThePrefix) 
                 close(release[1]);
                 char byte;
                 (void)!read(go[0], &byte, 1);
-                PrefixLock lock(locks);
+                InstallationLock lock(locks);
                 const Outcome outcome = lock.tryLock(first());
                 const char said = outcome == Outcome::Taken ? 'T' : outcome == Outcome::HeldByAnother ? 'H' : 'U';
                 (void)!write(results[1], &said, 1);
@@ -204,12 +204,12 @@ TEST_F(PrefixLockTest, WhateverALockFileHoldsOnlyARunningProgramHoldsThePrefix) 
         EXPECT_EQ(said.count('H'), kStarts - 1) << said.constData();
 
         // And once they have all ended, the next start takes it.
-        PrefixLock next(locks);
+        InstallationLock next(locks);
         EXPECT_EQ(next.tryLock(first()), Outcome::Taken);
     }
 }
 
-TEST_F(PrefixLockTest, NoLockAtAllIsSaidNotIgnored) {
+TEST_F(InstallationLockTest, NoLockAtAllIsSaidNotIgnored) {
     QTemporaryDir root;
     // A file where the folder should be: no lock can be made below it, whoever runs this.
     const QString blocked = root.path() + QStringLiteral("/file");
@@ -217,7 +217,7 @@ TEST_F(PrefixLockTest, NoLockAtAllIsSaidNotIgnored) {
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.close();
     for (const QString& folder : {blocked, blocked + QStringLiteral("/locks")}) {
-        PrefixLock lock(folder);
+        InstallationLock lock(folder);
         EXPECT_EQ(lock.tryLock(first()), Outcome::Unavailable) << folder.toStdString();
     }
 }

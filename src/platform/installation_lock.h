@@ -17,7 +17,7 @@ QString userConfigFolder();
 // the game's files; a prefix's lock is named after its canonical path
 // (lockFileName()). A lock ends with the program that held it, however it
 // ended; whatever its file holds then does not matter.
-class PrefixLock final {
+class InstallationLock final {
 public:
     enum class Outcome {
         Taken,          // this program holds the prefix
@@ -26,11 +26,11 @@ public:
     };
 
     // Locks kept in `folder`; the program uses userLockFolder().
-    explicit PrefixLock(QString folder = userLockFolder());
-    ~PrefixLock();
+    explicit InstallationLock(QString folder = userLockFolder());
+    ~InstallationLock();
 
-    PrefixLock(const PrefixLock&) = delete;
-    PrefixLock& operator=(const PrefixLock&) = delete;
+    InstallationLock(const InstallationLock&) = delete;
+    InstallationLock& operator=(const InstallationLock&) = delete;
 
     // Holding one prefix, its lock is given up for another only once that
     // one is taken; taking the held one again is Taken.

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/prefix_services.h"
+#include "platform/installation_services.h"
+
+#include "files/installation_finder.h"
 
 #include "support/temp_prefix.h"
 
@@ -20,8 +22,8 @@ struct CueLog {
 class LoggingCuePlayer final : public CuePlayer {
 public:
     LoggingCuePlayer(const WinePathMapper& paths, CueLog& log) : m_paths(paths), m_log(log) {}
-    void playCue(const std::string& windowsPath) override {
-        m_log.played.push_back(m_paths.prefixDir().toStdString() + " " + windowsPath);
+    void playCue(const std::string& path) override {
+        m_log.played.push_back(m_paths.prefixDir().toStdString() + " " + path);
     }
 
 private:
@@ -29,17 +31,17 @@ private:
     CueLog& m_log;
 };
 
-PrefixServices::CuePlayerFactory logTo(CueLog& log) {
+InstallationServices::CuePlayerFactory logTo(CueLog& log) {
     return [&log](const WinePathMapper& paths) { return std::make_unique<LoggingCuePlayer>(paths, log); };
 }
 
-TEST(PrefixServices, FilesAndRegistryFollowThePrefixInUse) {
+TEST(InstallationServices, FilesAndRegistryFollowThePrefixInUse) {
     testing::TempPrefix first;
     testing::TempPrefix second;
     CueLog log;
-    PrefixServices services(first.path(), logTo(log));
+    InstallationServices services(first.path(), logTo(log));
     ASSERT_TRUE(services.files().writeWholeFile("C:\\a.txt", "first"));
-    services.usePrefix(second.path());
+    services.useInstallation(second.path(), InstallationKind::WinePrefix);
     EXPECT_EQ(services.prefix(), second.path());
     ASSERT_TRUE(services.files().writeWholeFile("C:\\a.txt", "second"));
     EXPECT_EQ(first.fileContent(QStringLiteral("a.txt")), QByteArray("first"));
@@ -50,30 +52,28 @@ TEST(PrefixServices, FilesAndRegistryFollowThePrefixInUse) {
     ASSERT_TRUE(user.open(QIODevice::WriteOnly));
     user.write("WINE REGISTRY Version 2\n\n[Software\\\\2015\\\\MOHAA] 1\n\"basepath\"=\"C:\\\\MOHAA\"\n");
     user.close();
-    EXPECT_EQ(services.registry().readRegistryText(RegistryRoot::CurrentUser, "\\Software\\2015\\MOHAA\\",
-                                                   "basepath"),
-              "C:\\MOHAA");
+    EXPECT_EQ(services.editions().gameFolder(kFinderLookups[0]), "C:\\MOHAA");
 }
 
-TEST(PrefixServices, ACueWaitsUntilThePrefixIsKnown) {
+TEST(InstallationServices, ACueWaitsUntilThePrefixIsKnown) {
     testing::TempPrefix fallback;
     testing::TempPrefix found;
     CueLog log;
-    PrefixServices services(fallback.path(), logTo(log), false);
+    InstallationServices services(fallback.path(), logTo(log), false);
     services.cues().playCue("C:\\Windows\\SOUNDS\\ostfront.wav");
     EXPECT_TRUE(log.played.empty());
-    services.usePrefix(found.path());
+    services.useInstallation(found.path(), InstallationKind::WinePrefix);
     services.cues().playCue("C:\\Windows\\SOUNDS\\ja.wav");
-    services.usePrefix(found.path());  // the same prefix again: nothing waits, nothing repeats
+    services.useInstallation(found.path(), InstallationKind::WinePrefix);  // the same prefix again: nothing waits, nothing repeats
     EXPECT_EQ(log.played,
               (std::vector<std::string>{found.path().toStdString() + " C:\\Windows\\SOUNDS\\ostfront.wav",
                                         found.path().toStdString() + " C:\\Windows\\SOUNDS\\ja.wav"}));
 }
 
-TEST(PrefixServices, ANamedPrefixPlaysAtOnce) {
+TEST(InstallationServices, ANamedPrefixPlaysAtOnce) {
     testing::TempPrefix named;
     CueLog log;
-    PrefixServices services(named.path(), logTo(log));
+    InstallationServices services(named.path(), logTo(log));
     services.cues().playCue("C:\\Windows\\SOUNDS\\ostfront.wav");
     EXPECT_EQ(log.played,
               std::vector<std::string>{named.path().toStdString() + " C:\\Windows\\SOUNDS\\ostfront.wav"});
