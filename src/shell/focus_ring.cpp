@@ -148,6 +148,8 @@ FocusRing* ringFor(QWidget* control, bool make) {
 
 }  // namespace
 
+bool isFocusRing(const QWidget* widget) { return dynamic_cast<const FocusRing*>(widget) != nullptr; }
+
 double contrastRatio(const QColor& one, const QColor& other) {
     const double a = relativeLuminance(one);
     const double b = relativeLuminance(other);

@@ -3,6 +3,8 @@
 
 #include <QColor>
 
+class QWidget;
+
 namespace kornblitz {
 
 // The control with the keyboard focus, in every window, stands in a ring of
@@ -18,6 +20,10 @@ void showFocusRings();
 inline const QColor kFocusRingColour(255, 230, 0);
 inline const QColor kFocusRingInnerDark(0, 0, 0);
 inline constexpr int kFocusRingBand = 2;
+
+// Whether `widget` is the ring itself: code that hides or shows a window's
+// controls by where they lie leaves it to follow the focus.
+bool isFocusRing(const QWidget* widget);
 
 // WCAG's contrast ratio of two colours, 1 to 21.
 double contrastRatio(const QColor& one, const QColor& other);

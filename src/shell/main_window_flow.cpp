@@ -11,6 +11,7 @@
 #include "shell/dialogs.h"
 #include "shell/error_box.h"
 #include "shell/focus_order.h"
+#include "shell/focus_ring.h"
 #include "shell/main_window.h"
 #include "shell/model_chooser.h"
 #include "shell/finder_window.h"
@@ -319,7 +320,8 @@ void MainWindow::followPanel() {
 // it (the add-on box's lower edge) stays, and the same goes for its parts.
 void MainWindow::coverUnderPanel(QWidget* parent, const QRect& panelArea) {
     for (QWidget* child : parent->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
-        if (child == m_panel || child->isWindow())
+        // The focus ring follows the focus onto the panel by itself.
+        if (child == m_panel || child->isWindow() || isFocusRing(child))
             continue;
         const QRect place = child->geometry();
         const bool covered = panelArea.contains(place);

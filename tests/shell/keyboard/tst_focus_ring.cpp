@@ -22,6 +22,7 @@ class TestFocusRing : public QObject {
 private slots:
     void everyKindOfControlShowsItsFocus_data();
     void everyKindOfControlShowsItsFocus();
+    void theRingGoesWithTheFocusIntoThePanelAndBack();
 };
 
 namespace {
@@ -142,6 +143,41 @@ void TestFocusRing::everyKindOfControlShowsItsFocus() {
     const QImage after = shownWindow->grab().toImage();
     for (const QPoint& point : std::as_const(outer))
         QCOMPARE(after.pixelColor(point), before.pixelColor(point));
+}
+
+// Opening the key-binding panel moves the focus onto it, and the opener,
+// then covered, loses it; closing brings it back. The ring is where the
+// focus is, both ways, by key and by mouse.
+void TestFocusRing::theRingGoesWithTheFocusIntoThePanelAndBack() {
+    showFocusRings();
+    testing::FakeServices fakes;
+    Windows all(fakes.services);
+    all.main.show();
+    QApplication::setActiveWindow(&all.main);
+    QVERIFY(QTest::qWaitForWindowActive(&all.main));
+    auto* opener = all.main.findChild<QWidget*>(QStringLiteral("showBindPanelButton"));
+    auto* back = all.main.findChild<QWidget*>(QStringLiteral("hideBindPanelButton"));
+    const auto ringIsAroundTheFocus = [&all] {
+        QWidget* focus = QApplication::focusWidget();
+        auto* ring = all.main.findChild<QWidget*>(QStringLiteral("focusRing"));
+        QVERIFY(focus);
+        QVERIFY(ring);
+        QVERIFY2(ring->isVisible(), qPrintable(focus->objectName()));
+        const QRect place(focus->mapTo(ring->parentWidget(), QPoint(0, 0)), focus->size());
+        QCOMPARE(ring->geometry(), place.adjusted(-4, -4, 4, 4));
+    };
+    for (bool byMouse : {false, true}) {
+        opener->setFocus(Qt::TabFocusReason);
+        if (byMouse)
+            QTest::mouseClick(opener, Qt::LeftButton);
+        else
+            QTest::keyClick(opener, Qt::Key_Return);
+        QVERIFY(back->isVisible());
+        ringIsAroundTheFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QVERIFY(opener->hasFocus());
+        ringIsAroundTheFocus();
+    }
 }
 
 KORNBLITZ_WINDOW_TEST(TestFocusRing);
