@@ -133,18 +133,22 @@ public:
     // "CFG Standardwerte": every setting back to its standard value, after asking.
     void onResetAll();
 
-    // --- Start-up flow, key-binding panel moves, slideshow, links (main_window_flow.cpp) ---
+    // --- Start-up (main_window_startup.cpp) ---
     // The installation finder, opened once by finderTimer.
     void setFinder(FinderWindow* finder) { m_finder = finder; }
-    void showNextSlide();
     void openFinder();
+    // --- The slideshow (main_window_slideshow.cpp) ---
+    void showNextSlide();
+    // --- The key-binding panel's moves (main_window_panel.cpp) ---
     void showBindPanel();
     void hideBindPanel();
+    // --- The window's own buttons (main_window_shell.cpp) ---
     void openModelChooser();
-    void quitProgram();
-    void closeProgram();
     void openModsAndSkinsLink();
     void openHlswHomeLink();
+    // --- Closing (main_window_closing.cpp) ---
+    void quitProgram();
+    void closeProgram();
     // Every close request (the button, the window manager) ends up here and
     // runs closeProgram once.
     void reject() override;
@@ -189,13 +193,16 @@ private:
     void openLink(const char* address);
     void createPreview();
     void createPanel();
-    void startFinderTimer();      // main_window_flow.cpp
+    void startFinderTimer();      // main_window_startup.cpp
     void refreshValueDisplays();  // main_window_settings.cpp
     void showHeldChoices();       // main_window_settings.cpp
     void showInstallationSettings();  // main_window_settings.cpp
     void createSaveControls();
     void createSettings();
     void createShellControls();
+    void createSlideshow();    // main_window_slideshow.cpp
+    void createFinderTimer();  // main_window_startup.cpp
+    void createTrayIcon();     // main_window_startup.cpp
     void createBindPanel();
     void createFileControls();
     void connectSignals();
@@ -251,13 +258,16 @@ private:
     QSystemTrayIcon* m_trayIcon = nullptr;
     bool m_closed = false;
 
-    // --- focus: only what is in view takes it (main_window_flow.cpp) ---
+    // --- focus: only what is in view takes it (main_window_panel.cpp) ---
     void orderTabStops();
     // Hides the panel while it is out of view and the controls it covers
     // while it is in view; nothing painted changes, but Tab and screen
     // readers pass over them.
     void followPanel();
     void coverUnderPanel(QWidget* parent, const QRect& panelArea);
+    // Whether `control` is a picture or the caption of the slideshow, which
+    // is then told whether the panel covers it (main_window_slideshow.cpp).
+    bool coverSlideshowPart(QWidget* control, bool covered);
     QList<QWidget*> panelTabStops() const;  // main_window_binds.cpp
     QPushButton* m_bindPanelOpener = nullptr;
     QList<QWidget*> m_coveredByPanel;

@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Closing: "Beenden", the window's close button and Escape end the same way,
+// with the closing cue and its wait.
+#include "host/blocking_wait.h"
+#include "host/cue_player.h"
+#include "shell/error_box.h"
+#include "shell/main_window.h"
+
+namespace kornblitz {
+
+namespace {
+
+constexpr int kClosingMilliseconds = 3000;
+
+}  // namespace
+
+void MainWindow::quitProgram() { close(); }
+
+void MainWindow::reject() {
+    if (!m_closed) {
+        m_closed = true;
+        runGuarded(m_services.dialogs, this, [this] { closeProgram(); });
+    }
+    QDialog::reject();
+}
+
+// The cue goes on playing through the wait; the window stays on screen.
+void MainWindow::closeProgram() {
+    m_services.cues.playCue(m_services.layout.soundCuePath("Exp_Dirt_01.wav"));
+    m_services.wait.wait(kClosingMilliseconds);
+    emit applicationEndRequested();
+}
+
+}  // namespace kornblitz

@@ -1,0 +1,109 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The key-binding panel's moves over the window, what it covers, and the
+// Tab chain, which leaves out whatever the panel covers.
+#include "host/cue_player.h"
+#include "shell/focus_order.h"
+#include "shell/focus_ring.h"
+#include "shell/main_window.h"
+#include "shell/window_fit.h"
+
+#include <QAbstractButton>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace kornblitz {
+
+namespace {
+
+constexpr QPoint kPanelShown(312, -104);
+constexpr QPoint kPanelHidden(312, -865);
+
+}  // namespace
+
+void MainWindow::showBindPanel() {
+    m_services.cues.playCue(m_services.layout.soundCuePath("hit2.wav"));
+    m_panel->move(kPanelShown);
+    m_panel->raise();
+    followPanel();
+    for (QWidget* stop : panelTabStops()) {
+        if (stop->isEnabled() && stop->isVisibleTo(m_panel)) {
+            stop->setFocus(Qt::TabFocusReason);
+            break;
+        }
+    }
+}
+
+void MainWindow::hideBindPanel() {
+    m_services.cues.playCue(m_services.layout.soundCuePath("apply.wav"));
+    m_panel->move(kPanelHidden);
+    followPanel();
+    m_bindPanelOpener->setFocus(Qt::OtherFocusReason);
+}
+
+// The preview first, the column at the left; then the settings area in
+// reading order, each group's controls in their own order; the panel last.
+void MainWindow::orderTabStops() {
+    QList<QWidget*> items;
+    QWidget* content = windowContent(this);
+    for (QWidget* child : content->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (child != m_panel && child != m_preview)
+            items.append(child);
+    }
+    QList<QWidget*> stops{m_preview};
+    for (QWidget* item : inReadingOrder(items)) {
+        if (item->focusPolicy() & Qt::TabFocus)
+            stops.append(item);
+        stops.append(tabStopsUnder(item));
+    }
+    stops.append(panelTabStops());
+    chainFocus(stops);
+}
+
+void MainWindow::followPanel() {
+    QWidget* content = m_panel->parentWidget();
+    const QRect panelArea = m_panel->geometry();
+    const bool inView = panelArea.intersects(content->rect());
+    if (m_panel->isHidden() == inView)
+        m_panel->setVisible(inView);
+    coverUnderPanel(content, inView ? panelArea : QRect());
+}
+
+// A control wholly under the panel is hidden; one that shows a strip beside
+// it (the add-on box's lower edge) stays, and the same goes for its parts.
+void MainWindow::coverUnderPanel(QWidget* parent, const QRect& panelArea) {
+    for (QWidget* child : parent->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        // The focus ring follows the focus onto the panel by itself.
+        if (child == m_panel || child->isWindow() || isFocusRing(child))
+            continue;
+        const QRect place = child->geometry();
+        const bool covered = panelArea.contains(place);
+        // The slideshow shows and hides its pictures itself.
+        if (coverSlideshowPart(child, covered))
+            continue;
+        const bool hiddenByPanel = m_coveredByPanel.contains(child);
+        if (covered && !hiddenByPanel && !child->isHidden()) {
+            m_coveredByPanel.append(child);
+            child->hide();
+        } else if (!covered) {
+            if (hiddenByPanel) {
+                m_coveredByPanel.removeAll(child);
+                child->show();
+            }
+            coverUnderPanel(child, panelArea.intersected(place).translated(-place.topLeft()));
+        }
+    }
+}
+
+void MainWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Cancel)) {
+        // On the key-binding panel Escape goes back, by the same button.
+        if (m_panel->isVisible())
+            if (auto* back = m_panel->findChild<QAbstractButton*>(QStringLiteral("hideBindPanelButton")))
+                back->click();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+}  // namespace kornblitz
