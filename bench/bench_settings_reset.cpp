@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QPushButton>
 
 #include <string>
 
@@ -24,6 +25,7 @@ struct ResetWindow {
         window.show();
         QApplication::processEvents();
         name = window.findChild<QLineEdit*>(QStringLiteral("playerNameEdit"));
+        resetButton = window.findChild<QPushButton*>(QStringLiteral("resetAllButton"));
     }
 
     // The name field is emptied so that every round writes all 42 lines, as
@@ -39,13 +41,14 @@ struct ResetWindow {
     FakeServices fakes;
     MainWindow window{fakes.services};
     QLineEdit* name = nullptr;
+    QPushButton* resetButton = nullptr;
 };
 
 void StandardValuesReset(benchmark::State& state) {
     ResetWindow reset;
     for (auto _ : state) {
         reset.prepareRound(state);
-        reset.window.onResetAll();
+        reset.resetButton->click();
     }
 }
 BENCHMARK(StandardValuesReset)->Unit(benchmark::kMicrosecond);
@@ -55,7 +58,7 @@ void StandardValuesResetAndRepaint(benchmark::State& state) {
     ResetWindow reset;
     for (auto _ : state) {
         reset.prepareRound(state);
-        reset.window.onResetAll();
+        reset.resetButton->click();
         QApplication::processEvents();
     }
 }
@@ -86,7 +89,7 @@ void StandardValuesResetAfterThreeBackups(benchmark::State& state) {
         reset.fakes.dialogs.questions.clear();
         QApplication::processEvents();
         state.ResumeTiming();
-        reset.window.onResetAll();
+        reset.resetButton->click();
         QApplication::processEvents();
     }
 }

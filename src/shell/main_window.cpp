@@ -134,18 +134,14 @@ void MainWindow::connectSignals() {
         schedulePreviewRefresh();
         showHeldChoices();
     });
-    connect(m_saveButtons[0], &QPushButton::clicked, this,
-            guarded(this, &MainWindow::onSaveAlliedAssault, dialogs));
-    connect(m_saveButtons[1], &QPushButton::clicked, this,
-            guarded(this, &MainWindow::onSaveSpearhead, dialogs));
-    connect(m_saveButtons[2], &QPushButton::clicked, this,
-            guarded(this, &MainWindow::onSaveBreakthrough, dialogs));
-    connect(m_pathDisplays[0], &QLineEdit::textChanged, this,
-            guarded(this, &MainWindow::onAlliedAssaultPathChanged, dialogs));
-    connect(m_pathDisplays[1], &QLineEdit::textChanged, this,
-            guarded(this, &MainWindow::onSpearheadPathChanged, dialogs));
-    connect(m_pathDisplays[2], &QLineEdit::textChanged, this,
-            guarded(this, &MainWindow::onBreakthroughPathChanged, dialogs));
+    for (GameEdition edition : kAllEditions) {
+        connect(m_saveButtons[at(edition)], &QPushButton::clicked, this, [this, edition, &dialogs] {
+            runGuarded(dialogs, this, [this, edition] { saveEdition(edition); });
+        });
+        connect(m_pathDisplays[at(edition)], &QLineEdit::textChanged, this, [this, edition, &dialogs] {
+            runGuarded(dialogs, this, [this, edition] { setEditionAvailable(edition); });
+        });
+    }
 }
 
 void MainWindow::createDocument() { m_document.initialiseDocument(); }
@@ -244,14 +240,6 @@ void MainWindow::setCompanions(ModelChooser* modelChooser, BackupChooser* backup
     m_companions = {[modelChooser] { return modelChooser; }, [backupChooser] { return backupChooser; },
                     [voiceDialogs] { return voiceDialogs; }, [addonPrompt] { return addonPrompt; }};
 }
-
-void MainWindow::onSaveAlliedAssault() { saveEdition(GameEdition::AlliedAssault); }
-void MainWindow::onSaveSpearhead() { saveEdition(GameEdition::Spearhead); }
-void MainWindow::onSaveBreakthrough() { saveEdition(GameEdition::Breakthrough); }
-
-void MainWindow::onAlliedAssaultPathChanged() { setEditionAvailable(GameEdition::AlliedAssault); }
-void MainWindow::onSpearheadPathChanged() { setEditionAvailable(GameEdition::Spearhead); }
-void MainWindow::onBreakthroughPathChanged() { setEditionAvailable(GameEdition::Breakthrough); }
 
 void MainWindow::saveEdition(GameEdition edition) {
     // A running engine would overwrite the save with its own settings.

@@ -32,6 +32,7 @@ class ModelChooser;
 class BackupChooser;
 class VoiceDialogs;
 class AddonPrompt;
+struct AddonPack;
 class FinderWindow;
 class SaveConfirmation;
 class PreviewMarks;
@@ -75,63 +76,6 @@ public:
     void firstActivation();
     void onPreviewClicked();
 
-    // --- Saving ---
-    void onSaveAlliedAssault();
-    void onSaveSpearhead();
-    void onSaveBreakthrough();
-    void onAlliedAssaultPathChanged();
-    void onSpearheadPathChanged();
-    void onBreakthroughPathChanged();
-
-    // --- Numeric settings, switches, levels, resolutions, reset (main_window_settings.cpp) ---
-    void onMaxFpsChanged();
-    void onMaxPacketsChanged();
-    void onSnapsChanged();
-    void onPacketDupChanged();
-    void onSpeakersChanged();
-    void onSensitivityChanged();
-    void onRateChanged();
-    void onGammaChanged();
-    void onPlayerNameChanged();
-    void onFieldOfViewChanged();  // OpenMoHAA's own settings
-    void onResetFieldOfView();
-    void onResetDisplayMode();
-    void onResetMaxFps();
-    void onResetMaxPackets();
-    void onResetRate();
-    void onResetGamma();
-    void onResetSensitivity();
-    void onResetPlayerName();
-    void onResetSpeakers();
-    void onResetSnaps();
-    void onResetPacketDup();
-    void onResetMouseFilter();
-    void onResetConsole();
-    void onResetRain();
-    void onResetWeaponBar();
-    void onResetCompass();
-    void onResetFastSky();
-    void onResetFpsCounter();
-    void onResetLagometer();
-    void onResetVsync();
-    void onResetAlwaysRun();
-    void onResetWallMarks();
-    void onResetTextureFilter();
-    void onResetColorDepth();
-    void onResetTextureDepth();
-    void onResetDynamicLight();
-    void onResetFullLight();
-    void onResetViewModel();
-    void onResetShadows();
-    void onResetTerrainDetail();
-    void onResetModelDetail();
-    void onResetEffectDetail();
-    void onResetSoundQuality();
-    void onResetCurveDetail();
-    void onResetVolumetricSmoke();
-    void onResetResolution();
-    // "CFG Standardwerte": every setting back to its standard value, after asking.
-    void onResetAll();
 
     // --- Start-up (main_window_startup.cpp) ---
     // The installation finder, opened once by finderTimer.
@@ -170,17 +114,6 @@ public:
     // --- Backup restore and add-on packs (main_window_files.cpp) ---
     // "CFG Sicherung Laden": the backup chooser, modal.
     void openBackupChooser();
-    // The add-on pack buttons: cue, then the add-on prompt for the pack, modal.
-    void openKar98AddonPrompt();
-    void openM16AddonPrompt();
-    void openAxisScopeAddonPrompt();
-    void openAlliedScopeAddonPrompt();
-    void openAxisSniperAddonPrompt();
-    void openBloodPackAddonPrompt();
-    void openNavaroneAddonPrompt();
-    void openDasBootAddonPrompt();
-    void openRenanAddonPrompt();
-    void openStloAddonPrompt();
 
     // The key-binding panel that slides over the right part of the window.
     QWidget* bindPanel() const { return m_panel; }
@@ -292,7 +225,9 @@ private:
     QLabel* m_bindPreview = nullptr;
 
     // --- files state ---
-    void openAddonPrompt(const char* key);
+    // An add-on pack button: cue, then the add-on prompt for the pack,
+    // modal; `button` confirms what it did.
+    void openAddonPrompt(const AddonPack& pack, QPushButton* button);
 };
 
 }  // namespace kornblitz

@@ -19,20 +19,6 @@
 
 namespace kornblitz {
 
-namespace {
-
-// The handler of each pack button, in the order of kAddonPacks.
-constexpr void (MainWindow::*kAddonHandlers[])() = {
-    &MainWindow::openKar98AddonPrompt,      &MainWindow::openM16AddonPrompt,
-    &MainWindow::openAxisScopeAddonPrompt,  &MainWindow::openAlliedScopeAddonPrompt,
-    &MainWindow::openAxisSniperAddonPrompt, &MainWindow::openBloodPackAddonPrompt,
-    &MainWindow::openNavaroneAddonPrompt,   &MainWindow::openDasBootAddonPrompt,
-    &MainWindow::openRenanAddonPrompt,      &MainWindow::openStloAddonPrompt,
-};
-static_assert(std::size(kAddonHandlers) == std::size(kAddonPacks));
-
-}  // namespace
-
 void MainWindow::createFileControls() {
     Dialogs& dialogs = m_services.dialogs;
     const QString restoreCaption = tr("CFG Sicherung Laden");
@@ -52,7 +38,9 @@ void MainWindow::createFileControls() {
         const QString caption = QCoreApplication::translate("Files", pack.caption);
         auto* button = named(new QPushButton(caption, box), pack.button, caption);
         button->setGeometry(16 + 152 * static_cast<int>(i % 2), 14 + 32 * static_cast<int>(i / 2), 137, 25);
-        connect(button, &QPushButton::clicked, this, guarded(this, kAddonHandlers[i], dialogs));
+        connect(button, &QPushButton::clicked, this, [this, &pack, button, &dialogs] {
+            runGuarded(dialogs, this, [this, &pack, button] { openAddonPrompt(pack, button); });
+        });
     }
 }
 
@@ -65,30 +53,13 @@ void MainWindow::openBackupChooser() {
     }
 }
 
-void MainWindow::openKar98AddonPrompt() { openAddonPrompt("KAR98"); }
-void MainWindow::openM16AddonPrompt() { openAddonPrompt("M16"); }
-void MainWindow::openAxisScopeAddonPrompt() { openAddonPrompt("AxeScope"); }
-void MainWindow::openAlliedScopeAddonPrompt() { openAddonPrompt("AllieScope"); }
-void MainWindow::openAxisSniperAddonPrompt() { openAddonPrompt("AxeSniper"); }
-void MainWindow::openBloodPackAddonPrompt() { openAddonPrompt("Blut"); }
-void MainWindow::openNavaroneAddonPrompt() { openAddonPrompt("Navarone"); }
-void MainWindow::openDasBootAddonPrompt() { openAddonPrompt("Boot"); }
-void MainWindow::openRenanAddonPrompt() { openAddonPrompt("Renan"); }
-void MainWindow::openStloAddonPrompt() { openAddonPrompt("Stlo"); }
-
-void MainWindow::openAddonPrompt(const char* key) {
-    const AddonPack* pack = findAddonPack(key);
-    if (!pack)
-        return;
-    m_services.cues.playCue(m_services.layout.soundCuePath(pack->cue));
+void MainWindow::openAddonPrompt(const AddonPack& pack, QPushButton* button) {
+    m_services.cues.playCue(m_services.layout.soundCuePath(pack.cue));
     AddonPrompt* addonPrompt = companion(m_companions.addonPrompt);
     if (!addonPrompt)
         return;
-    addonPrompt->setAddon(QCoreApplication::translate("Files", pack->prompt), QString::fromLatin1(pack->key));
+    addonPrompt->setAddon(QCoreApplication::translate("Files", pack.prompt), QString::fromLatin1(pack.key));
     addonPrompt->exec();
-    auto* button = findChild<QPushButton*>(QString::fromLatin1(pack->button));
-    if (!button)
-        return;
     switch (addonPrompt->outcome()) {
     case AddonPrompt::Outcome::Installed:
         confirmationOn(button)->show(tr("Installiert"), button);

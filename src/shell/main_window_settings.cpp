@@ -41,77 +41,9 @@ namespace kornblitz {
 
 namespace {
 
-using Handler = void (MainWindow::*)();
-
-struct NamedHandler {
-    const char* control;
-    Handler handler;
-};
-
-// The handlers of the named controls. The standard values reset runs the
-// "Standard" ones by name, as it would press them.
-constexpr NamedHandler kSettingHandlers[] = {
-    {"maxFpsScrollBar", &MainWindow::onMaxFpsChanged},
-    {"maxPacketsScrollBar", &MainWindow::onMaxPacketsChanged},
-    {"snapsScrollBar", &MainWindow::onSnapsChanged},
-    {"packetDupScrollBar", &MainWindow::onPacketDupChanged},
-    {"speakersScrollBar", &MainWindow::onSpeakersChanged},
-    {"sensitivityStepper", &MainWindow::onSensitivityChanged},
-    {"rateStepper", &MainWindow::onRateChanged},
-    {"gammaStepper", &MainWindow::onGammaChanged},
-    {"playerNameEdit", &MainWindow::onPlayerNameChanged},
-    {"maxFpsStandardButton", &MainWindow::onResetMaxFps},
-    {"maxPacketsStandardButton", &MainWindow::onResetMaxPackets},
-    {"rateStandardButton", &MainWindow::onResetRate},
-    {"gammaStandardButton", &MainWindow::onResetGamma},
-    {"sensitivityStandardButton", &MainWindow::onResetSensitivity},
-    {"playerNameStandardButton", &MainWindow::onResetPlayerName},
-    {"speakersStandardButton", &MainWindow::onResetSpeakers},
-    {"snapsStandardButton", &MainWindow::onResetSnaps},
-    {"packetDupStandardButton", &MainWindow::onResetPacketDup},
-    {"mouseFilterStandardButton", &MainWindow::onResetMouseFilter},
-    {"consoleStandardButton", &MainWindow::onResetConsole},
-    {"rainStandardButton", &MainWindow::onResetRain},
-    {"weaponBarStandardButton", &MainWindow::onResetWeaponBar},
-    {"compassStandardButton", &MainWindow::onResetCompass},
-    {"fastSkyStandardButton", &MainWindow::onResetFastSky},
-    {"fpsCounterStandardButton", &MainWindow::onResetFpsCounter},
-    {"lagometerStandardButton", &MainWindow::onResetLagometer},
-    {"vsyncStandardButton", &MainWindow::onResetVsync},
-    {"alwaysRunStandardButton", &MainWindow::onResetAlwaysRun},
-    {"wallMarksStandardButton", &MainWindow::onResetWallMarks},
-    {"textureFilterStandardButton", &MainWindow::onResetTextureFilter},
-    {"colorDepthStandardButton", &MainWindow::onResetColorDepth},
-    {"textureDepthStandardButton", &MainWindow::onResetTextureDepth},
-    {"dynamicLightStandardButton", &MainWindow::onResetDynamicLight},
-    {"fullLightStandardButton", &MainWindow::onResetFullLight},
-    {"viewModelStandardButton", &MainWindow::onResetViewModel},
-    {"shadowsStandardButton", &MainWindow::onResetShadows},
-    {"terrainDetailStandardButton", &MainWindow::onResetTerrainDetail},
-    {"modelDetailStandardButton", &MainWindow::onResetModelDetail},
-    {"effectDetailStandardButton", &MainWindow::onResetEffectDetail},
-    {"soundQualityStandardButton", &MainWindow::onResetSoundQuality},
-    {"curveDetailStandardButton", &MainWindow::onResetCurveDetail},
-    {"volumetricSmokeStandardButton", &MainWindow::onResetVolumetricSmoke},
-    {"resolutionStandardButton", &MainWindow::onResetResolution},
-    {"fieldOfViewScrollBar", &MainWindow::onFieldOfViewChanged},
-    {"fieldOfViewStandardButton", &MainWindow::onResetFieldOfView},
-    {"displayModeStandardButton", &MainWindow::onResetDisplayMode},
-};
-static_assert(std::size(kSettingHandlers) == 9 + 9 + 25 + 3);
-
 // The groups the window shows: the original game's, then the display mode.
 constexpr std::size_t kResolutionGroup = std::size(kSwitchGroups) - 1;
 constexpr std::size_t kDisplayModeIndex = std::size(kSwitchGroups);
-
-Handler handlerOf(std::string_view control) {
-    for (const NamedHandler& row : kSettingHandlers) {
-        if (control == row.control)
-            return row.handler;
-    }
-    Q_ASSERT_X(false, "handlerOf", "control without handler");
-    return nullptr;
-}
 
 // The settings tables' texts in the player's language; values and names
 // that have no translation come back as they are.
@@ -192,11 +124,12 @@ public:
     void stepperClicked(NumericId id);
     void nameChanged();
     void runNumericStandard(NumericId id);
-    void runSwitchStandard(std::string_view standardName);
+    void runSwitchStandard(std::size_t group);
+    // The reset of every setting to its standard value, after asking.
+    void resetAll();
     void refreshOnActivation();
     // Every group shows the choice whose lines the document holds.
     void showHeldChoices();
-    QScrollBar* scrollBar(std::string_view objectName) const;
     // Shows the engine's own settings where the installation offers them and
     // hides them elsewhere; true when that changed.
     bool followInstallation();
@@ -211,7 +144,10 @@ private:
         std::vector<std::string> values;  // the stepper's list
     };
 
-    QGroupBox* createNumeric(const NumericSetting& setting, NumericControls& controls, QWidget* parent);
+    // `changed` runs when the player changes the input, `standard` when the
+    // "Standard" button is pressed.
+    QGroupBox* createNumeric(const NumericSetting& setting, NumericControls& controls, QWidget* parent,
+                             std::function<void()> changed, std::function<void()> standard);
     QGroupBox* createSwitchGroup(const SwitchGroup& group, std::size_t groupIndex, const QIcon& glyph,
                                  QWidget* parent);
     void createEngineSettings();
@@ -224,7 +160,11 @@ private:
     void chooseChoice(std::size_t group, std::size_t choice);
     void showHeldChoice(std::size_t group);
     void createReset();
-    void connectHandler(QObject* control, const char* objectName);
+    void connectHandler(QObject* control, std::function<void()> handler);
+    void inputChanged(NumericId id);
+    NumericControls& controlsOf(const NumericSetting& setting);
+    std::size_t groupIndexOf(const SwitchGroup& group) const;
+    void runResetStep(const ResetStep& step);
     void showListValue(NumericId id, int index);
     NumericControls& at(NumericId id) { return m_numeric[static_cast<std::size_t>(id)]; }
 
@@ -248,8 +188,12 @@ private:
 
 MainWindow::Settings::Settings(MainWindow& window, Dialogs& dialogs, const InstallationLayout& layout)
     : m_window(window), m_dialogs(dialogs), m_layout(layout) {
-    for (std::size_t i = 0; i < std::size(kNumericSettings); ++i)
-        createNumeric(kNumericSettings[i], m_numeric[i], &m_window);
+    for (std::size_t i = 0; i < std::size(kNumericSettings); ++i) {
+        const auto id = static_cast<NumericId>(i);
+        createNumeric(
+            kNumericSettings[i], m_numeric[i], &m_window, [this, id] { inputChanged(id); },
+            [this, id] { runNumericStandard(id); });
+    }
     const QIcon glyph = standardGlyph();
     for (std::size_t i = 0; i < std::size(kSwitchGroups); ++i)
         createSwitchGroup(kSwitchGroups[i], i, glyph, &m_window);
@@ -257,8 +201,8 @@ MainWindow::Settings::Settings(MainWindow& window, Dialogs& dialogs, const Insta
     showHeldChoices();
 }
 
-void MainWindow::Settings::connectHandler(QObject* control, const char* objectName) {
-    const auto slot = guarded(&m_window, handlerOf(objectName), m_dialogs);
+void MainWindow::Settings::connectHandler(QObject* control, std::function<void()> handler) {
+    const auto slot = [this, handler = std::move(handler)] { runGuarded(m_dialogs, &m_window, handler); };
     if (auto* bar = qobject_cast<QScrollBar*>(control))
         connect(bar, &QScrollBar::valueChanged, &m_window, slot);
     else if (auto* stepper = qobject_cast<UpDownStepper*>(control))
@@ -272,7 +216,8 @@ void MainWindow::Settings::connectHandler(QObject* control, const char* objectNa
 // Inside a box of 289 x 81: the input at the top left, its display below it,
 // "Standard" to the right. The name box holds its field above its button.
 QGroupBox* MainWindow::Settings::createNumeric(const NumericSetting& setting, NumericControls& controls,
-                                               QWidget* parent) {
+                                               QWidget* parent, std::function<void()> changed,
+                                               std::function<void()> standardPressed) {
     QGroupBox* box = groupBox(parent, setting.boxName, setting.caption, setting.box);
     if (!setting.hint.empty())
         box->setToolTip(text(setting.hint));
@@ -332,8 +277,8 @@ QGroupBox* MainWindow::Settings::createNumeric(const NumericSetting& setting, Nu
     else
         standard->setGeometry(200, 22, 81, 25);
 
-    connectHandler(input, setting.inputName);
-    connectHandler(standard, setting.standardName);
+    connectHandler(input, std::move(changed));
+    connectHandler(standard, std::move(standardPressed));
     return box;
 }
 
@@ -357,7 +302,7 @@ QGroupBox* MainWindow::Settings::createSwitchGroup(const SwitchGroup& group, std
     } else {
         standard->setGeometry(group.box.width - 49, (group.box.height - 41) / 2 + 6, 41, 41);
     }
-    connectHandler(standard, group.standardName);
+    connectHandler(standard, [this, groupIndex] { runSwitchStandard(groupIndex); });
     return box;
 }
 
@@ -400,7 +345,7 @@ void MainWindow::Settings::createReset() {
     auto* reset = named(new QPushButton(tr("CFG Standardwerte"), &m_window), "resetAllButton",
                         tr("CFG Standardwerte"));
     reset->setGeometry(1136, 696, 169, 25);
-    connect(reset, &QPushButton::clicked, &m_window, guarded(&m_window, &MainWindow::onResetAll, m_dialogs));
+    connectHandler(reset, [this] { resetAll(); });
 }
 
 void MainWindow::Settings::scrollBarChanged(NumericId id) { scrollBarChanged(numeric(id), at(id)); }
@@ -460,12 +405,21 @@ void MainWindow::Settings::runNumericStandard(NumericId id) {
     }
 }
 
-void MainWindow::Settings::runSwitchStandard(std::string_view standardName) {
-    for (std::size_t i = 0; i < m_choiceGroups.size(); ++i) {
-        if (standardName == shownGroup(i).standardName) {
-            writeSlotLines(m_window.document(), shownGroup(i).standard);
-            return;
-        }
+void MainWindow::Settings::runSwitchStandard(std::size_t group) {
+    writeSlotLines(m_window.document(), shownGroup(group).standard);
+}
+
+void MainWindow::Settings::inputChanged(NumericId id) {
+    switch (numeric(id).input) {
+    case NumericInput::ScrollBar:
+        scrollBarChanged(id);
+        break;
+    case NumericInput::Stepper:
+        stepperClicked(id);
+        break;
+    case NumericInput::NameField:
+        nameChanged();
+        break;
     }
 }
 
@@ -516,7 +470,8 @@ bool MainWindow::Settings::followInstallation() {
 void MainWindow::Settings::createEngineSettings() {
     QWidget* content = windowContent(&m_window);
     const QIcon glyph = standardGlyph();
-    m_fieldOfViewBox = createNumeric(kFieldOfView, m_fieldOfView, content);
+    m_fieldOfViewBox = createNumeric(
+        kFieldOfView, m_fieldOfView, content, [this] { fieldOfViewChanged(); }, [this] { runFieldOfViewStandard(); });
     m_displayModeBox = createSwitchGroup(kDisplayModeGroup, kDisplayModeIndex, glyph, content);
     const SwitchGroup& resolutions = kSwitchGroups[kResolutionGroup];
     auto* resolutionBox = content->findChild<QGroupBox*>(QString::fromLatin1(resolutions.boxName));
@@ -564,12 +519,46 @@ void MainWindow::Settings::showHeldChoices() {
         showHeldChoice(i);
 }
 
-QScrollBar* MainWindow::Settings::scrollBar(std::string_view objectName) const {
-    for (std::size_t i = 0; i < std::size(kNumericSettings); ++i) {
-        if (objectName == kNumericSettings[i].inputName)
-            return m_numeric[i].scrollBar;
+MainWindow::Settings::NumericControls& MainWindow::Settings::controlsOf(const NumericSetting& setting) {
+    if (&setting == &kFieldOfView)
+        return m_fieldOfView;
+    return m_numeric[static_cast<std::size_t>(&setting - std::begin(kNumericSettings))];
+}
+
+std::size_t MainWindow::Settings::groupIndexOf(const SwitchGroup& group) const {
+    if (&group == &kDisplayModeGroup)
+        return kDisplayModeIndex;
+    return static_cast<std::size_t>(&group - std::begin(kSwitchGroups));
+}
+
+void MainWindow::Settings::runResetStep(const ResetStep& step) {
+    switch (step.action) {
+    case ResetAction::MoveScrollBar:
+        controlsOf(*step.numeric).scrollBar->setValue(step.position);
+        break;
+    case ResetAction::NumericStandard:
+        runNumericStandard(static_cast<NumericId>(step.numeric - std::begin(kNumericSettings)));
+        break;
+    case ResetAction::SwitchStandard:
+        runSwitchStandard(groupIndexOf(*step.group));
+        break;
+    case ResetAction::WriteSlot:
+        m_window.document().setSlot(CfgSection::CvarSection, step.slot, step.line);
+        break;
     }
-    return objectName == kFieldOfView.inputName ? m_fieldOfView.scrollBar : nullptr;
+}
+
+void MainWindow::Settings::resetAll() {
+    Services& services = m_window.m_services;
+    services.cues.playCue(services.layout.soundCuePath(kResetCue));
+    if (!services.dialogs.askYesNo(&m_window, text(kResetQuestionTitle), text(kResetQuestion)))
+        return;
+    for (const ResetStep& step : kStandardReset)
+        runResetStep(step);
+    if (m_engineSettings) {
+        for (const ResetStep& step : kOpenMohaaStandardReset)
+            runResetStep(step);
+    }
 }
 
 void MainWindow::createSettings() {
@@ -595,82 +584,6 @@ void MainWindow::showHeldChoices() {
     // The document's first change comes while the settings are being built.
     if (m_settings)
         m_settings->showHeldChoices();
-}
-
-void MainWindow::onMaxFpsChanged() { m_settings->scrollBarChanged(NumericId::ComMaxfps); }
-void MainWindow::onMaxPacketsChanged() { m_settings->scrollBarChanged(NumericId::Maxpackets); }
-void MainWindow::onSnapsChanged() { m_settings->scrollBarChanged(NumericId::Snaps); }
-void MainWindow::onPacketDupChanged() { m_settings->scrollBarChanged(NumericId::Packetdup); }
-void MainWindow::onSpeakersChanged() { m_settings->scrollBarChanged(NumericId::Speakers); }
-
-void MainWindow::onSensitivityChanged() { m_settings->stepperClicked(NumericId::Sensitivity); }
-void MainWindow::onRateChanged() { m_settings->stepperClicked(NumericId::Rate); }
-void MainWindow::onGammaChanged() { m_settings->stepperClicked(NumericId::Gamma); }
-
-void MainWindow::onPlayerNameChanged() { m_settings->nameChanged(); }
-void MainWindow::onFieldOfViewChanged() { m_settings->fieldOfViewChanged(); }
-void MainWindow::onResetFieldOfView() { m_settings->runFieldOfViewStandard(); }
-void MainWindow::onResetDisplayMode() { m_settings->runSwitchStandard(kDisplayModeGroup.standardName); }
-
-void MainWindow::onResetMaxFps() { m_settings->runNumericStandard(NumericId::ComMaxfps); }
-void MainWindow::onResetMaxPackets() { m_settings->runNumericStandard(NumericId::Maxpackets); }
-void MainWindow::onResetRate() { m_settings->runNumericStandard(NumericId::Rate); }
-void MainWindow::onResetGamma() { m_settings->runNumericStandard(NumericId::Gamma); }
-void MainWindow::onResetSensitivity() { m_settings->runNumericStandard(NumericId::Sensitivity); }
-void MainWindow::onResetPlayerName() { m_settings->runNumericStandard(NumericId::PlayerName); }
-void MainWindow::onResetSpeakers() { m_settings->runNumericStandard(NumericId::Speakers); }
-void MainWindow::onResetSnaps() { m_settings->runNumericStandard(NumericId::Snaps); }
-void MainWindow::onResetPacketDup() { m_settings->runNumericStandard(NumericId::Packetdup); }
-
-void MainWindow::onResetMouseFilter() { m_settings->runSwitchStandard("mouseFilterStandardButton"); }
-void MainWindow::onResetConsole() { m_settings->runSwitchStandard("consoleStandardButton"); }
-void MainWindow::onResetRain() { m_settings->runSwitchStandard("rainStandardButton"); }
-void MainWindow::onResetWeaponBar() { m_settings->runSwitchStandard("weaponBarStandardButton"); }
-void MainWindow::onResetCompass() { m_settings->runSwitchStandard("compassStandardButton"); }
-void MainWindow::onResetFastSky() { m_settings->runSwitchStandard("fastSkyStandardButton"); }
-void MainWindow::onResetFpsCounter() { m_settings->runSwitchStandard("fpsCounterStandardButton"); }
-void MainWindow::onResetLagometer() { m_settings->runSwitchStandard("lagometerStandardButton"); }
-void MainWindow::onResetVsync() { m_settings->runSwitchStandard("vsyncStandardButton"); }
-void MainWindow::onResetAlwaysRun() { m_settings->runSwitchStandard("alwaysRunStandardButton"); }
-void MainWindow::onResetWallMarks() { m_settings->runSwitchStandard("wallMarksStandardButton"); }
-void MainWindow::onResetTextureFilter() { m_settings->runSwitchStandard("textureFilterStandardButton"); }
-void MainWindow::onResetColorDepth() { m_settings->runSwitchStandard("colorDepthStandardButton"); }
-void MainWindow::onResetTextureDepth() { m_settings->runSwitchStandard("textureDepthStandardButton"); }
-void MainWindow::onResetDynamicLight() { m_settings->runSwitchStandard("dynamicLightStandardButton"); }
-void MainWindow::onResetFullLight() { m_settings->runSwitchStandard("fullLightStandardButton"); }
-void MainWindow::onResetViewModel() { m_settings->runSwitchStandard("viewModelStandardButton"); }
-void MainWindow::onResetShadows() { m_settings->runSwitchStandard("shadowsStandardButton"); }
-void MainWindow::onResetTerrainDetail() { m_settings->runSwitchStandard("terrainDetailStandardButton"); }
-void MainWindow::onResetModelDetail() { m_settings->runSwitchStandard("modelDetailStandardButton"); }
-void MainWindow::onResetEffectDetail() { m_settings->runSwitchStandard("effectDetailStandardButton"); }
-void MainWindow::onResetSoundQuality() { m_settings->runSwitchStandard("soundQualityStandardButton"); }
-void MainWindow::onResetCurveDetail() { m_settings->runSwitchStandard("curveDetailStandardButton"); }
-void MainWindow::onResetVolumetricSmoke() { m_settings->runSwitchStandard("volumetricSmokeStandardButton"); }
-void MainWindow::onResetResolution() { m_settings->runSwitchStandard("resolutionStandardButton"); }
-
-void MainWindow::onResetAll() {
-    m_services.cues.playCue(m_services.layout.soundCuePath(kResetCue));
-    if (!m_services.dialogs.askYesNo(this, text(kResetQuestionTitle), text(kResetQuestion)))
-        return;
-    const auto run = [this](const ResetStep& step) {
-        switch (step.action) {
-        case ResetAction::SetScrollBar:
-            m_settings->scrollBar(step.control)->setValue(step.position);
-            break;
-        case ResetAction::RunStandard:
-            (this->*handlerOf(step.control))();
-            break;
-        case ResetAction::WriteSlot:
-            m_document.setSlot(CfgSection::CvarSection, step.slot, step.line);
-            break;
-        }
-    };
-    for (const ResetStep& step : kStandardReset)
-        run(step);
-    if (m_settings->showsEngineSettings()) {
-        for (const ResetStep& step : kOpenMohaaStandardReset)
-            run(step);
-    }
 }
 
 }  // namespace kornblitz

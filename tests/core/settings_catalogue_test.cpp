@@ -239,10 +239,8 @@ TEST(StandardResetTest, RunsTheGroupsInTheirOrder) {
     };
     std::vector<std::string> run;
     for (const ResetStep& step : kStandardReset) {
-        if (step.action != ResetAction::RunStandard)
-            continue;
-        if (const SwitchGroup* group = findSwitchGroupByStandard(step.control))
-            run.emplace_back(group->caption);
+        if (step.action == ResetAction::SwitchStandard)
+            run.emplace_back(step.group->caption);
     }
     EXPECT_EQ(run, order);
 }
@@ -251,10 +249,10 @@ TEST(StandardResetTest, MovesEveryScrollBarAwayAndBackToItsStandard) {
     std::map<std::string, std::vector<int>> moves;
     std::vector<std::string> numericStandards;
     for (const ResetStep& step : kStandardReset) {
-        if (step.action == ResetAction::SetScrollBar)
-            moves[step.control].push_back(step.position);
-        else if (step.action == ResetAction::RunStandard && !findSwitchGroupByStandard(step.control))
-            numericStandards.emplace_back(step.control);
+        if (step.action == ResetAction::MoveScrollBar)
+            moves[step.numeric->inputName].push_back(step.position);
+        else if (step.action == ResetAction::NumericStandard)
+            numericStandards.emplace_back(step.numeric->standardName);
     }
     for (const NumericSetting& setting : kNumericSettings) {
         if (setting.input != NumericInput::ScrollBar)
@@ -310,7 +308,7 @@ TEST(HeldChoiceTest, FollowsTheLinesTheDocumentHolds) {
         EXPECT_NE(heldChoice(document, group), std::nullopt) << group.caption;
     }
 
-    const SwitchGroup& terrain = *findSwitchGroupByStandard("terrainDetailStandardButton");
+    const SwitchGroup& terrain = switchGroup(SwitchId::TerrainDetail);
     writeSlotLines(document, terrain.choices[1].lines);
     document.setSlot(CfgSection::CvarSection, 31, "seta ter_error 8");
     EXPECT_EQ(heldChoice(document, terrain), std::nullopt);
@@ -423,18 +421,17 @@ TEST(EngineSettingsTest, DesktopAndTheListedResolutionsReplaceEachOther) {
 // "Standard".
 TEST(EngineSettingsTest, ResetWritesTheirStandards) {
     ASSERT_EQ(std::size(kOpenMohaaStandardReset), 3u);
-    EXPECT_EQ(kOpenMohaaStandardReset[0].action, ResetAction::SetScrollBar);
-    EXPECT_STREQ(kOpenMohaaStandardReset[0].control, kFieldOfView.inputName);
+    EXPECT_EQ(kOpenMohaaStandardReset[0].action, ResetAction::MoveScrollBar);
+    EXPECT_EQ(kOpenMohaaStandardReset[0].numeric, &kFieldOfView);
     EXPECT_NE(kOpenMohaaStandardReset[0].position, kFieldOfView.standard);
-    EXPECT_EQ(kOpenMohaaStandardReset[1].action, ResetAction::SetScrollBar);
-    EXPECT_STREQ(kOpenMohaaStandardReset[1].control, kFieldOfView.inputName);
+    EXPECT_EQ(kOpenMohaaStandardReset[1].action, ResetAction::MoveScrollBar);
+    EXPECT_EQ(kOpenMohaaStandardReset[1].numeric, &kFieldOfView);
     EXPECT_EQ(kOpenMohaaStandardReset[1].position, kFieldOfView.standard);
-    EXPECT_EQ(kOpenMohaaStandardReset[2].action, ResetAction::RunStandard);
-    EXPECT_STREQ(kOpenMohaaStandardReset[2].control, kDisplayModeGroup.standardName);
+    EXPECT_EQ(kOpenMohaaStandardReset[2].action, ResetAction::SwitchStandard);
+    EXPECT_EQ(kOpenMohaaStandardReset[2].group, &kDisplayModeGroup);
     for (const ResetStep& step : kStandardReset) {
-        if (step.control) {
-            EXPECT_STRNE(step.control, kFieldOfView.inputName);
-        }
+        EXPECT_NE(step.numeric, &kFieldOfView);
+        EXPECT_NE(step.group, &kDisplayModeGroup);
     }
 }
 

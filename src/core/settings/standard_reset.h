@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "settings/numeric_settings.h"
+#include "settings/switch_settings.h"
 #include "text/translatable.h"
 
 #include <cstddef>
@@ -10,17 +12,33 @@
 namespace kornblitz {
 
 enum class ResetAction {
-    SetScrollBar,  // move a scroll bar; its change rule writes the line
-    RunStandard,   // run the click handler of a "Standard" button
-    WriteSlot,     // write a cvar line directly
+    MoveScrollBar,    // a numeric setting's scroll bar to `position`; its change rule writes the line
+    NumericStandard,  // what a numeric setting's "Standard" does
+    SwitchStandard,   // what a switch group's "Standard" does
+    WriteSlot,        // write a cvar line directly
 };
 
+// One step of the reset, naming the table row it works on.
 struct ResetStep {
     ResetAction action;
-    const char* control;  // SetScrollBar, RunStandard
-    int position;         // SetScrollBar
-    std::size_t slot;     // WriteSlot
-    std::string_view line;
+    const NumericSetting* numeric = nullptr;  // MoveScrollBar, NumericStandard
+    const SwitchGroup* group = nullptr;       // SwitchStandard
+    int position = 0;                         // MoveScrollBar
+    std::size_t slot = 0;                     // WriteSlot
+    std::string_view line = {};
+
+    static constexpr ResetStep move(const NumericSetting& setting, int to) {
+        return {ResetAction::MoveScrollBar, &setting, nullptr, to};
+    }
+    static constexpr ResetStep move(NumericId id, int to) { return move(kornblitz::numeric(id), to); }
+    static constexpr ResetStep standard(NumericId id) { return {ResetAction::NumericStandard, &kornblitz::numeric(id)}; }
+    static constexpr ResetStep standard(const SwitchGroup& group) {
+        return {ResetAction::SwitchStandard, nullptr, &group};
+    }
+    static constexpr ResetStep standard(SwitchId id) { return standard(switchGroup(id)); }
+    static constexpr ResetStep write(std::size_t slot, std::string_view line) {
+        return {ResetAction::WriteSlot, nullptr, nullptr, 0, slot, line};
+    }
 };
 
 inline constexpr std::string_view kResetQuestionTitle = KORNBLITZ_TRANSLATE_NOOP("Settings", "Warnung");
@@ -30,57 +48,57 @@ inline constexpr std::string_view kResetCue = "apply.wav";
 // "CFG Standardwerte" after Yes. Each scroll bar is moved to a neighbour and
 // back, because a scroll bar only writes when its position really changes.
 inline constexpr ResetStep kStandardReset[] = {
-    {ResetAction::SetScrollBar, "maxFpsScrollBar", 61, 0, {}},
-    {ResetAction::SetScrollBar, "maxFpsScrollBar", 60, 0, {}},
-    {ResetAction::SetScrollBar, "maxPacketsScrollBar", 29, 0, {}},
-    {ResetAction::SetScrollBar, "maxPacketsScrollBar", 30, 0, {}},
-    {ResetAction::RunStandard, "rateStandardButton", 0, 0, {}},  // rate
-    {ResetAction::RunStandard, "gammaStandardButton", 0, 0, {}},  // gamma
-    {ResetAction::RunStandard, "sensitivityStandardButton", 0, 0, {}},  // sensitivity
-    {ResetAction::SetScrollBar, "snapsScrollBar", 21, 0, {}},
-    {ResetAction::SetScrollBar, "snapsScrollBar", 20, 0, {}},
-    {ResetAction::SetScrollBar, "packetDupScrollBar", 0, 0, {}},
-    {ResetAction::SetScrollBar, "packetDupScrollBar", 1, 0, {}},
-    {ResetAction::SetScrollBar, "speakersScrollBar", 1, 0, {}},
-    {ResetAction::SetScrollBar, "speakersScrollBar", 0, 0, {}},
-    {ResetAction::RunStandard, "mouseFilterStandardButton", 0, 0, {}},   // Mausfilter
-    {ResetAction::RunStandard, "consoleStandardButton", 0, 0, {}},   // Console
-    {ResetAction::RunStandard, "rainStandardButton", 0, 0, {}},   // Regen
-    {ResetAction::RunStandard, "weaponBarStandardButton", 0, 0, {}},   // Waffenleiste
-    {ResetAction::RunStandard, "compassStandardButton", 0, 0, {}},   // Kompass
-    {ResetAction::RunStandard, "fastSkyStandardButton", 0, 0, {}},   // Fast Sky
-    {ResetAction::RunStandard, "fpsCounterStandardButton", 0, 0, {}},   // FPS Anzeige
-    {ResetAction::RunStandard, "lagometerStandardButton", 0, 0, {}},   // Lagometer
-    {ResetAction::RunStandard, "vsyncStandardButton", 0, 0, {}},   // V Synk
-    {ResetAction::RunStandard, "alwaysRunStandardButton", 0, 0, {}},   // Laufen (immer)
-    {ResetAction::RunStandard, "wallMarksStandardButton", 0, 0, {}},   // Wandtexturen
-    {ResetAction::RunStandard, "textureFilterStandardButton", 0, 0, {}},   // Texturfilter
-    {ResetAction::RunStandard, "colorDepthStandardButton", 0, 0, {}},   // Farbtiefe
-    {ResetAction::RunStandard, "textureDepthStandardButton", 0, 0, {}},   // Texturenfarbtiefe
-    {ResetAction::RunStandard, "dynamicLightStandardButton", 0, 0, {}},   // Dyna. Licht
-    {ResetAction::RunStandard, "fullLightStandardButton", 0, 0, {}},   // Komplettes Licht
-    {ResetAction::RunStandard, "viewModelStandardButton", 0, 0, {}},   // Spielersicht
-    {ResetAction::RunStandard, "shadowsStandardButton", 0, 0, {}},   // Schatten
-    {ResetAction::RunStandard, "terrainDetailStandardButton", 0, 0, {}},   // Gelänedetails
-    {ResetAction::RunStandard, "modelDetailStandardButton", 0, 0, {}},   // Modelldetails
-    {ResetAction::RunStandard, "effectDetailStandardButton", 0, 0, {}},   // Effektdetails
-    {ResetAction::RunStandard, "soundQualityStandardButton", 0, 0, {}},   // Soundqualität
-    {ResetAction::RunStandard, "curveDetailStandardButton", 0, 0, {}},   // Kurvendetails
-    {ResetAction::RunStandard, "volumetricSmokeStandardButton", 0, 0, {}},   // Volumärischer Rauch
-    {ResetAction::RunStandard, "resolutionStandardButton", 0, 0, {}},  // Auflösungen
-    {ResetAction::RunStandard, "playerNameStandardButton", 0, 0, {}},    // player name
+    ResetStep::move(NumericId::ComMaxfps, 61),
+    ResetStep::move(NumericId::ComMaxfps, 60),
+    ResetStep::move(NumericId::Maxpackets, 29),
+    ResetStep::move(NumericId::Maxpackets, 30),
+    ResetStep::standard(NumericId::Rate),
+    ResetStep::standard(NumericId::Gamma),
+    ResetStep::standard(NumericId::Sensitivity),
+    ResetStep::move(NumericId::Snaps, 21),
+    ResetStep::move(NumericId::Snaps, 20),
+    ResetStep::move(NumericId::Packetdup, 0),
+    ResetStep::move(NumericId::Packetdup, 1),
+    ResetStep::move(NumericId::Speakers, 1),
+    ResetStep::move(NumericId::Speakers, 0),
+    ResetStep::standard(SwitchId::MouseFilter),
+    ResetStep::standard(SwitchId::Console),
+    ResetStep::standard(SwitchId::Rain),
+    ResetStep::standard(SwitchId::WeaponBar),
+    ResetStep::standard(SwitchId::Compass),
+    ResetStep::standard(SwitchId::FastSky),
+    ResetStep::standard(SwitchId::FpsCounter),
+    ResetStep::standard(SwitchId::Lagometer),
+    ResetStep::standard(SwitchId::Vsync),
+    ResetStep::standard(SwitchId::AlwaysRun),
+    ResetStep::standard(SwitchId::WallMarks),
+    ResetStep::standard(SwitchId::TextureFilter),
+    ResetStep::standard(SwitchId::ColorDepth),
+    ResetStep::standard(SwitchId::TextureDepth),
+    ResetStep::standard(SwitchId::DynamicLight),
+    ResetStep::standard(SwitchId::FullLight),
+    ResetStep::standard(SwitchId::ViewModel),
+    ResetStep::standard(SwitchId::Shadows),
+    ResetStep::standard(SwitchId::TerrainDetail),
+    ResetStep::standard(SwitchId::ModelDetail),
+    ResetStep::standard(SwitchId::EffectDetail),
+    ResetStep::standard(SwitchId::SoundQuality),
+    ResetStep::standard(SwitchId::CurveDetail),
+    ResetStep::standard(SwitchId::VolumetricSmoke),
+    ResetStep::standard(SwitchId::Resolution),
+    ResetStep::standard(NumericId::PlayerName),
     // The standard player models; the model chooser keeps its own selection.
-    {ResetAction::WriteSlot, nullptr, 0, 43, "seta dm_playermodel american_us - soldier"},
-    {ResetAction::WriteSlot, nullptr, 0, 44, "seta dm_playergermanmodel german_wehrmacht_soldier"},
+    ResetStep::write(43, "seta dm_playermodel american_us - soldier"),
+    ResetStep::write(44, "seta dm_playergermanmodel german_wehrmacht_soldier"),
 };
 static_assert(std::size(kStandardReset) == 41);
 
 // Run after kStandardReset where the installation offers OpenMoHAA's own
 // settings; elsewhere their lines stay out of the config.
 inline constexpr ResetStep kOpenMohaaStandardReset[] = {
-    {ResetAction::SetScrollBar, "fieldOfViewScrollBar", 81, 0, {}},
-    {ResetAction::SetScrollBar, "fieldOfViewScrollBar", 80, 0, {}},
-    {ResetAction::RunStandard, "displayModeStandardButton", 0, 0, {}},  // Anzeigemodus
+    ResetStep::move(kFieldOfView, 81),
+    ResetStep::move(kFieldOfView, 80),
+    ResetStep::standard(kDisplayModeGroup),
 };
 
 }  // namespace kornblitz

@@ -3,14 +3,6 @@
 
 namespace kornblitz {
 
-const SwitchGroup* findSwitchGroupByStandard(std::string_view standardName) {
-    for (const SwitchGroup& group : kSwitchGroups) {
-        if (standardName == group.standardName)
-            return &group;
-    }
-    return nullptr;
-}
-
 std::optional<std::size_t> heldChoice(const CfgDocument& document, const SwitchGroup& group) {
     for (std::size_t i = 0; i < group.choiceCount; ++i) {
         const SlotLines& lines = group.choices[i].lines;

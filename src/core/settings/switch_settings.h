@@ -237,6 +237,73 @@ inline constexpr SwitchGroup kSwitchGroups[] = {
 };
 static_assert(std::size(kSwitchGroups) == 25);
 
+// The groups by name, in the table's order: kSwitchGroups[SwitchId::X].
+enum class SwitchId : std::size_t {
+    MouseFilter,
+    Console,
+    Rain,
+    WeaponBar,
+    Compass,
+    FastSky,
+    Lagometer,
+    FpsCounter,
+    Vsync,
+    AlwaysRun,
+    WallMarks,
+    TextureFilter,
+    ColorDepth,
+    TextureDepth,
+    DynamicLight,
+    FullLight,
+    ViewModel,
+    Shadows,
+    TerrainDetail,
+    ModelDetail,
+    EffectDetail,
+    SoundQuality,
+    CurveDetail,
+    VolumetricSmoke,
+    Resolution,
+};
+
+constexpr const SwitchGroup& switchGroup(SwitchId id) { return kSwitchGroups[static_cast<std::size_t>(id)]; }
+
+namespace detail {
+constexpr bool sameText(const char* a, const char* b) {
+    while (*a && *a == *b) {
+        ++a;
+        ++b;
+    }
+    return *a == *b;
+}
+}  // namespace detail
+
+static_assert(detail::sameText(switchGroup(SwitchId::MouseFilter).boxName, "mouseFilterGroup"));
+static_assert(detail::sameText(switchGroup(SwitchId::Console).boxName, "consoleGroup"));
+static_assert(detail::sameText(switchGroup(SwitchId::Rain).boxName, "rainGroup"));
+static_assert(detail::sameText(switchGroup(SwitchId::WeaponBar).boxName, "weaponBarGroup"));
+static_assert(detail::sameText(switchGroup(SwitchId::Compass).boxName, "compassGroup"));
+static_assert(detail::sameText(switchGroup(SwitchId::FastSky).boxName, "fastSkyGroup"));
+static_assert(detail::sameText(switchGroup(SwitchId::Lagometer).boxName, "lagometerGroup"));
+static_assert(detail::sameText(switchGroup(SwitchId::FpsCounter).boxName, "fpsCounterGroup"));
+static_assert(detail::sameText(switchGroup(SwitchId::Vsync).boxName, "vsyncGroup"));
+static_assert(detail::sameText(switchGroup(SwitchId::AlwaysRun).boxName, "alwaysRunGroup"));
+static_assert(detail::sameText(switchGroup(SwitchId::WallMarks).boxName, "wallMarksGroup"));
+static_assert(detail::sameText(switchGroup(SwitchId::TextureFilter).boxName, "textureFilterGroup"));
+static_assert(detail::sameText(switchGroup(SwitchId::ColorDepth).boxName, "colorDepthGroup"));
+static_assert(detail::sameText(switchGroup(SwitchId::TextureDepth).boxName, "textureDepthGroup"));
+static_assert(detail::sameText(switchGroup(SwitchId::DynamicLight).boxName, "dynamicLightGroup"));
+static_assert(detail::sameText(switchGroup(SwitchId::FullLight).boxName, "fullLightGroup"));
+static_assert(detail::sameText(switchGroup(SwitchId::ViewModel).boxName, "viewModelGroup"));
+static_assert(detail::sameText(switchGroup(SwitchId::Shadows).boxName, "shadowsGroup"));
+static_assert(detail::sameText(switchGroup(SwitchId::TerrainDetail).boxName, "terrainDetailGroup"));
+static_assert(detail::sameText(switchGroup(SwitchId::ModelDetail).boxName, "modelDetailGroup"));
+static_assert(detail::sameText(switchGroup(SwitchId::EffectDetail).boxName, "effectDetailGroup"));
+static_assert(detail::sameText(switchGroup(SwitchId::SoundQuality).boxName, "soundQualityGroup"));
+static_assert(detail::sameText(switchGroup(SwitchId::CurveDetail).boxName, "curveDetailGroup"));
+static_assert(detail::sameText(switchGroup(SwitchId::VolumetricSmoke).boxName, "volumetricSmokeGroup"));
+static_assert(detail::sameText(switchGroup(SwitchId::Resolution).boxName, "resolutionGroup"));
+
 // --- OpenMoHAA's own settings, offered only in its installations ---
 
 // The engine's desktop resolution (r_mode -2, code/sdl/sdl_glimp.c): in the
@@ -264,9 +331,6 @@ inline constexpr SwitchGroup kDisplayModeGroup = threeSlotGroup(
       {"displayModeWindowButton", KORNBLITZ_TRANSLATE_NOOP("Settings", "Fenster"), lines({47, "seta r_fullscreen 0"}, {48, "seta r_noborder 0"})},
       {"displayModeBorderlessButton", KORNBLITZ_TRANSLATE_NOOP("Settings", "Randlos"), lines({47, "seta r_fullscreen 0"}, {48, "seta r_noborder 1"})}}},
     "displayModeStandardButton", lines({47, "seta r_fullscreen 1"}, {48, "seta r_noborder 0"}));
-
-// The group whose "Standard" button has this object name, or null.
-const SwitchGroup* findSwitchGroupByStandard(std::string_view standardName);
 
 // The index of the choice of `group` whose every line the document's cvar
 // slots hold, or nullopt when none does (blank slots, a backup's own lines).

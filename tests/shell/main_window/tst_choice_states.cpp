@@ -176,7 +176,7 @@ void TestChoiceStates::noneIsChosenWhileTheDocumentHoldsNone() {
     for (const SwitchGroup& group : kSwitchGroups)
         QCOMPARE(shownChoice(group), std::nullopt);
 
-    const SwitchGroup& terrain = *findSwitchGroupByStandard("terrainDetailStandardButton");
+    const SwitchGroup& terrain = switchGroup(SwitchId::TerrainDetail);
     QTest::mouseClick(button("terrainDetailMaximumButton"), Qt::LeftButton);
     QCOMPARE(shownChoice(terrain), std::optional<std::size_t>(2));
     m_window->document().setSlot(CfgSection::CvarSection, 29, "seta ter_maxtris 16384");
@@ -221,7 +221,7 @@ void TestChoiceStates::theStandardValuesShowTheirChoices() {
     for (const SwitchGroup& group : kSwitchGroups) {
         bool reset = false;
         for (const ResetStep& step : kStandardReset)
-            reset = reset || (step.action == ResetAction::RunStandard && step.control == group.standardName);
+            reset = reset || (step.action == ResetAction::SwitchStandard && step.group == &group);
         if (reset)
             QCOMPARE(shownChoice(group), standardChoice(group));
         else
@@ -245,8 +245,8 @@ void TestChoiceStates::loadBackup(const std::string& cvarSection) {
 // pressed before, and a backup that holds no line of a group shows none.
 void TestChoiceStates::aLoadedBackupShowsItsChoices() {
     const SwitchGroup& filter = kSwitchGroups[0];
-    const SwitchGroup& texture = *findSwitchGroupByStandard("textureFilterStandardButton");
-    const SwitchGroup& shadows = *findSwitchGroupByStandard("shadowsStandardButton");
+    const SwitchGroup& texture = switchGroup(SwitchId::TextureFilter);
+    const SwitchGroup& shadows = switchGroup(SwitchId::Shadows);
     const SwitchGroup& resolutions = kSwitchGroups[std::size(kSwitchGroups) - 1];
 
     QTest::mouseClick(button("mouseFilterOffButton"), Qt::LeftButton);  // Mausfilter Aus
