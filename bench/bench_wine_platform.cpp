@@ -57,8 +57,9 @@ QByteArray largeSystemRegistry() {
                 "-0000-0000-C000-000000000046}\\\\InprocServer32] 1700000000\n#time=1da0000000000000\n";
         file += "@=\"C:\\\\windows\\\\system32\\\\ole32.dll\"\n\"ThreadingModel\"=\"Both\"\n\n";
     }
-    file += "[Software\\\\Wow6432Node\\\\EA GAMES\\\\Medal of Honor Allied Assault Spearhead\\\\2.0] 1700000000\n"
-            "\"Path\"=\"C:\\\\Spiele\\\\MOHAA\"\n";
+    file +=
+        "[Software\\\\Wow6432Node\\\\EA GAMES\\\\Medal of Honor Allied Assault Spearhead\\\\2.0] 1700000000\n"
+        "\"Path\"=\"C:\\\\Spiele\\\\MOHAA\"\n";
     return file;
 }
 
@@ -73,11 +74,11 @@ void FinderLookupsInTwoMegabytes(benchmark::State& state) {
     for (auto _ : state) {
         WineRegistry registry(prefix.path());
         benchmark::DoNotOptimize(registry.readRegistryText(
-            RegistryRoot::LocalMachine, "\\Software\\EA GAMES\\Medal of Honor Allied Assault Spearhead\\2.0\\",
-            "Path"));
+            RegistryRoot::LocalMachine,
+            "\\Software\\EA GAMES\\Medal of Honor Allied Assault Spearhead\\2.0\\", "Path"));
         benchmark::DoNotOptimize(registry.readRegistryText(
-            RegistryRoot::LocalMachine, "\\Software\\EA GAMES\\Medal of Honor Allied Assault Breakthrough\\2.0\\",
-            "Path"));
+            RegistryRoot::LocalMachine,
+            "\\Software\\EA GAMES\\Medal of Honor Allied Assault Breakthrough\\2.0\\", "Path"));
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * file.size());
 }

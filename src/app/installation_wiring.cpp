@@ -23,7 +23,7 @@ InstallationClaim claimInstallation(InstallationLock& lock, RaiseServer& raiseSe
 }
 
 InstallationClaim claimOnceEnded(InstallationLock& lock, RaiseServer& raiseServer, const QString& folder,
-                           BlockingWait& wait) {
+                                 BlockingWait& wait) {
     constexpr int kStep = 100;
     for (int waited = 0; waited < kEndingMilliseconds; waited += kStep) {
         wait.wait(kStep);

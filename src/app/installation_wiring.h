@@ -22,7 +22,7 @@ InstallationClaim claimInstallation(InstallationLock& lock, RaiseServer& raiseSe
 // seconds); RunningElsewhere when it is still held then.
 inline constexpr int kEndingMilliseconds = 5000;
 InstallationClaim claimOnceEnded(InstallationLock& lock, RaiseServer& raiseServer, const QString& folder,
-                           BlockingWait& wait);
+                                 BlockingWait& wait);
 
 // The installation gate's hooks on the real services: while the search
 // offers installations they are only read; the one chosen and claimed gets

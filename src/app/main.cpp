@@ -61,9 +61,9 @@ int main(int argc, char** argv) {
             OpenMohaaHomeSearch homes(roots);
             CombinedSearch everywhere({&launchers, &homes});
             InstallationSearch& search = !commandLine.openMohaaHome.isEmpty()
-                                       ? static_cast<InstallationSearch&>(namedHome)
-                                   : prefix.isEmpty() ? static_cast<InstallationSearch&>(everywhere)
-                                                      : named;
+                                             ? static_cast<InstallationSearch&>(namedHome)
+                                         : prefix.isEmpty() ? static_cast<InstallationSearch&>(everywhere)
+                                                            : named;
             return runConsoleCommand(commandLine, search, out, err);
         }
         const QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -131,8 +131,9 @@ int main(int argc, char** argv) {
     QtEventPump pump;
     DesktopBrowser browser;
     ProcRunningGames runningGames;
-    Services services{installation.files(), installation.cues(), wait, pump, dialogs, installation.editions(), browser,
-                      installation.layout(), runningGames};
+    Services services{
+        installation.files(),  installation.cues(), wait, pump, dialogs, installation.editions(), browser,
+        installation.layout(), runningGames};
 
     LauncherPrefixSearch launchers(roots);
     OpenMohaaHomeSearch homes(roots);

@@ -87,7 +87,8 @@ QString parseErrorText(const QStringList& arguments, const QString& qtText) {
     for (const TypedOption& option : typedOptions(arguments)) {
         const bool takesValue = valueOptions.contains(option.bare);
         if (takesValue && !option.withValue && option.last)
-            return QCoreApplication::translate("CommandLine", "Nach „%1“ fehlt der Ordner.").arg(option.typed);
+            return QCoreApplication::translate("CommandLine", "Nach „%1“ fehlt der Ordner.")
+                .arg(option.typed);
         if (!takesValue && option.withValue)
             return QCoreApplication::translate("CommandLine", "„%1“ nimmt keinen Wert.").arg(option.typed);
     }
@@ -152,17 +153,19 @@ QString windowSystemFailedMessage(const QProcessEnvironment& environment) {
                                             "(WAYLAND_DISPLAY) ist erreichbar")
                     .arg(display, wayland);
     else if (!display.isEmpty())
-        cause = QCoreApplication::translate("CommandLine", "der X-Server „%1“ (DISPLAY) ist nicht erreichbar").arg(display);
+        cause = QCoreApplication::translate("CommandLine", "der X-Server „%1“ (DISPLAY) ist nicht erreichbar")
+                    .arg(display);
     else if (!wayland.isEmpty())
-        cause = QCoreApplication::translate("CommandLine",
-                                            "die Wayland-Sitzung „%1“ (WAYLAND_DISPLAY) ist nicht erreichbar, "
-                                            "oder Qts Wayland-Modul fehlt (Paket qt6-wayland)")
-                    .arg(wayland);
+        cause =
+            QCoreApplication::translate("CommandLine",
+                                        "die Wayland-Sitzung „%1“ (WAYLAND_DISPLAY) ist nicht erreichbar, "
+                                        "oder Qts Wayland-Modul fehlt (Paket qt6-wayland)")
+                .arg(wayland);
     else
         cause = QCoreApplication::translate("CommandLine", "die Plattform von Qt ließ sich nicht starten");
     return QStringLiteral("kornblitz: ") +
-           QCoreApplication::translate("CommandLine",
-                                       "Kornblitz kann kein Fenster öffnen: %1; --list-prefixes geht auch ohne.")
+           QCoreApplication::translate(
+               "CommandLine", "Kornblitz kann kein Fenster öffnen: %1; --list-prefixes geht auch ohne.")
                .arg(cause);
 }
 
@@ -216,35 +219,42 @@ CommandLine parseCommandLine(const QStringList& arguments) {
         "~/.openmohaa und ~/.moh nach dem Spiel ab."));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
                                   QCoreApplication::translate("CommandLine", "Zeigt diese Hilfe und endet."));
-    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                     QCoreApplication::translate("CommandLine", "Zeigt die Version und endet."));
+    const QCommandLineOption version(
+        {QStringLiteral("v"), QStringLiteral("version")},
+        QCoreApplication::translate("CommandLine", "Zeigt die Version und endet."));
     const QCommandLineOption prefix(
         QStringLiteral("prefix"),
-        QCoreApplication::translate("CommandLine", "Nimmt das Wine-Präfix im Ordner <Ordner>, ohne zu suchen (wie WINEPREFIX)."),
+        QCoreApplication::translate(
+            "CommandLine", "Nimmt das Wine-Präfix im Ordner <Ordner>, ohne zu suchen (wie WINEPREFIX)."),
         QCoreApplication::translate("CommandLine", "Ordner"));
     const QCommandLineOption openMohaa(
         QStringLiteral("openmohaa"),
-        QCoreApplication::translate("CommandLine", "Nimmt den OpenMoHAA-Ordner <Ordner> (der main, mainta oder maintt enthält), "
-                       "ohne zu suchen."),
+        QCoreApplication::translate(
+            "CommandLine",
+            "Nimmt den OpenMoHAA-Ordner <Ordner> (der main, mainta oder maintt enthält), "
+            "ohne zu suchen."),
         QCoreApplication::translate("CommandLine", "Ordner"));
     const QCommandLineOption listPrefixes(
         QStringLiteral("list-prefixes"),
-        QCoreApplication::translate("CommandLine", "Listet jedes Präfix, das das Spiel enthält, eine Zeile je Präfix: Ordner, "
-                       "Starter und Ausgaben, durch Tabulatoren getrennt; Tabulator, Zeilenumbruch und "
-                       "Backslash in Ordnernamen stehen als \\t, \\n und \\\\. Öffnet kein Fenster."));
+        QCoreApplication::translate(
+            "CommandLine",
+            "Listet jedes Präfix, das das Spiel enthält, eine Zeile je Präfix: Ordner, "
+            "Starter und Ausgaben, durch Tabulatoren getrennt; Tabulator, Zeilenumbruch und "
+            "Backslash in Ordnernamen stehen als \\t, \\n und \\\\. Öffnet kein Fenster."));
     const QCommandLineOption language(
         QStringLiteral("language"),
-        QCoreApplication::translate("CommandLine", "Spricht Deutsch (de) oder Englisch (en); ohne die Option "
-                                                   "Deutsch, wenn das System Deutsch oder keine Sprache nennt, "
-                                                   "sonst Englisch."),
+        QCoreApplication::translate("CommandLine",
+                                    "Spricht Deutsch (de) oder Englisch (en); ohne die Option "
+                                    "Deutsch, wenn das System Deutsch oder keine Sprache nennt, "
+                                    "sonst Englisch."),
         QStringLiteral("de|en"));
     parser.addOptions({help, version, prefix, openMohaa, listPrefixes, language});
 
     if (!parser.parse(arguments)) {
         const QStringList unknown = parser.unknownOptionNames();
         if (!unknown.isEmpty())
-            return usageError(
-                QCoreApplication::translate("CommandLine", "Unbekannte Option „%1“.").arg(optionAsTyped(arguments, unknown.constFirst())));
+            return usageError(QCoreApplication::translate("CommandLine", "Unbekannte Option „%1“.")
+                                  .arg(optionAsTyped(arguments, unknown.constFirst())));
         return usageError(parseErrorText(arguments, parser.errorText()));
     }
     if (parser.isSet(help)) {
@@ -252,21 +262,24 @@ CommandLine parseCommandLine(const QStringList& arguments) {
         // and is English without a translation: both are written here.
         QString text = parser.helpText();
         text.replace(0, text.indexOf(QLatin1Char('\n')),
-                     QCoreApplication::translate("CommandLine", "Aufruf: %1 [Optionen]").arg(QString::fromLatin1(kProgramName)));
-        text.replace(QStringLiteral("\nOptions:\n"), QCoreApplication::translate("CommandLine", "\nOptionen:\n"));
+                     QCoreApplication::translate("CommandLine", "Aufruf: %1 [Optionen]")
+                         .arg(QString::fromLatin1(kProgramName)));
+        text.replace(QStringLiteral("\nOptions:\n"),
+                     QCoreApplication::translate("CommandLine", "\nOptionen:\n"));
         return exitWith(text);
     }
     if (parser.isSet(version))
         return exitWith(versionText() + QLatin1Char('\n'));
     if (!parser.positionalArguments().isEmpty())
-        return usageError(
-            QCoreApplication::translate("CommandLine", "Unerwartetes Argument „%1“.").arg(parser.positionalArguments().constFirst()));
+        return usageError(QCoreApplication::translate("CommandLine", "Unerwartetes Argument „%1“.")
+                              .arg(parser.positionalArguments().constFirst()));
 
     // Read before parsing (startLanguage); here only refused when wrong.
     if (parser.isSet(language) && parser.value(language) != QLatin1String("de") &&
         parser.value(language) != QLatin1String("en"))
-        return usageError(QCoreApplication::translate("CommandLine", "--language kennt nur „de“ und „en“, nicht „%1“.")
-                              .arg(parser.value(language)));
+        return usageError(
+            QCoreApplication::translate("CommandLine", "--language kennt nur „de“ und „en“, nicht „%1“.")
+                .arg(parser.value(language)));
 
     CommandLine result;
     if (parser.isSet(prefix)) {
@@ -274,17 +287,21 @@ CommandLine parseCommandLine(const QStringList& arguments) {
         if (dir.isEmpty())
             return usageError(QCoreApplication::translate("CommandLine", "--prefix braucht einen Ordner."));
         if (!QFileInfo(dir).isDir())
-            return usageError(QCoreApplication::translate("CommandLine", "Den Ordner „%1“ gibt es nicht.").arg(dir));
+            return usageError(
+                QCoreApplication::translate("CommandLine", "Den Ordner „%1“ gibt es nicht.").arg(dir));
         result.prefix = QDir::cleanPath(QDir(dir).absolutePath());
     }
     if (parser.isSet(openMohaa)) {
         const QString dir = parser.value(openMohaa);
         if (dir.isEmpty())
-            return usageError(QCoreApplication::translate("CommandLine", "--openmohaa braucht einen Ordner."));
+            return usageError(
+                QCoreApplication::translate("CommandLine", "--openmohaa braucht einen Ordner."));
         if (!QFileInfo(dir).isDir())
-            return usageError(QCoreApplication::translate("CommandLine", "Den Ordner „%1“ gibt es nicht.").arg(dir));
+            return usageError(
+                QCoreApplication::translate("CommandLine", "Den Ordner „%1“ gibt es nicht.").arg(dir));
         if (parser.isSet(prefix))
-            return usageError(QCoreApplication::translate("CommandLine", "--prefix und --openmohaa schließen einander aus."));
+            return usageError(QCoreApplication::translate(
+                "CommandLine", "--prefix und --openmohaa schließen einander aus."));
         result.openMohaaHome = QDir::cleanPath(QDir(dir).absolutePath());
     }
     if (parser.isSet(listPrefixes))

@@ -65,7 +65,8 @@ bool isTemporarySuffix(std::string_view suffix) {
 // leftover, whatever its age.
 bool isOwnTemporary(std::string_view entry) {
     return entry.size() > 6 + kTemporaryInfix.size() &&
-           entry.substr(entry.size() - 6 - kTemporaryInfix.size(), kTemporaryInfix.size()) == kTemporaryInfix &&
+           entry.substr(entry.size() - 6 - kTemporaryInfix.size(), kTemporaryInfix.size()) ==
+               kTemporaryInfix &&
            isTemporarySuffix(entry.substr(entry.size() - 6));
 }
 

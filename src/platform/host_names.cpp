@@ -114,7 +114,8 @@ QString canonicalHostPath(const QString& path) {
     return hostPath(canonical);
 }
 
-QStringList hostFolderEntries(const QString& folder, HostEntries kind, const QStringList& suffixes, int most) {
+QStringList hostFolderEntries(const QString& folder, HostEntries kind, const QStringList& suffixes,
+                              int most) {
     const QByteArray folderBytes = hostBytes(folder);
     DIR* listing = ::opendir(folderBytes.constData());
     if (!listing)

@@ -58,7 +58,8 @@ struct InstallationServices::Bound {
     std::unique_ptr<CuePlayer> cues;
 };
 
-InstallationServices::InstallationServices(const QString& prefix, CuePlayerFactory makeCuePlayer, bool decided)
+InstallationServices::InstallationServices(const QString& prefix, CuePlayerFactory makeCuePlayer,
+                                           bool decided)
     : m_makeCuePlayer(std::move(makeCuePlayer)), m_decided(decided) {
     m_bound.push_back(std::make_unique<Bound>(prefix, m_makeCuePlayer));
 }
@@ -115,14 +116,17 @@ bool InstallationServices::Files::writeWholeFile(const std::string& path, std::s
     return m_owner.current().files->writeWholeFile(path, bytes);
 }
 
-std::optional<std::string> InstallationServices::Files::readWholeFile(const std::string& path, std::size_t limit) {
+std::optional<std::string> InstallationServices::Files::readWholeFile(const std::string& path,
+                                                                      std::size_t limit) {
     return m_owner.current().files->readWholeFile(path, limit);
 }
 
 bool InstallationServices::Files::isPlainFile(const std::string& path) {
     return m_owner.current().files->isPlainFile(path);
 }
-bool InstallationServices::Files::canRead(const std::string& path) { return m_owner.current().files->canRead(path); }
+bool InstallationServices::Files::canRead(const std::string& path) {
+    return m_owner.current().files->canRead(path);
+}
 
 void InstallationServices::Files::setReadOnly(const std::string& path, bool readOnly) {
     m_owner.current().files->setReadOnly(path, readOnly);
@@ -132,11 +136,14 @@ void InstallationServices::Files::copyFileNoOverwrite(const std::string& from, c
     m_owner.current().files->copyFileNoOverwrite(from, to);
 }
 
-CopyOutcome InstallationServices::Files::copyFileUnlessPresent(const std::string& from, const std::string& to) {
+CopyOutcome InstallationServices::Files::copyFileUnlessPresent(const std::string& from,
+                                                               const std::string& to) {
     return m_owner.current().files->copyFileUnlessPresent(from, to);
 }
 
-void InstallationServices::Files::deleteFile(const std::string& path) { m_owner.current().files->deleteFile(path); }
+void InstallationServices::Files::deleteFile(const std::string& path) {
+    m_owner.current().files->deleteFile(path);
+}
 
 bool InstallationServices::Files::entryExists(const std::string& path) {
     return m_owner.current().files->entryExists(path);

@@ -47,8 +47,8 @@ KornblitzLutrisGamePrefix lutrisModule() {
                 return reinterpret_cast<KornblitzLutrisGamePrefix>(found);
         // Once, and the search goes on without Lutris's game files.
         std::fprintf(stderr, "kornblitz: %s\n",
-                     QCoreApplication::translate("Search",
-                                                 "Lutris-Spieldateien werden übergangen („%1“ lässt sich nicht laden).")
+                     QCoreApplication::translate(
+                         "Search", "Lutris-Spieldateien werden übergangen („%1“ lässt sich nicht laden).")
                          .arg(path)
                          .toUtf8()
                          .constData());

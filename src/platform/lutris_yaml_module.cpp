@@ -9,8 +9,10 @@
 #include <exception>
 #include <string>
 
-extern "C" __attribute__((visibility("default"))) void kornblitz_lutris_game_prefix(
-    const char* yaml, std::size_t size, KornblitzTakeText take, void* context) {
+extern "C" __attribute__((visibility("default"))) void kornblitz_lutris_game_prefix(const char* yaml,
+                                                                                    std::size_t size,
+                                                                                    KornblitzTakeText take,
+                                                                                    void* context) {
     try {
         const YAML::Node root = YAML::Load(std::string(yaml, size));
         if (!root.IsMap())

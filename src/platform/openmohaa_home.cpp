@@ -51,8 +51,8 @@ std::optional<FoundInstallation> openMohaaHomeAt(const QString& folder) {
             editions.push_back(edition);
     if (editions.empty())
         return std::nullopt;
-    return FoundInstallation{hostBytes(home).toStdString(), launcherOf(folder).toStdString(), std::move(editions),
-                      InstallationKind::OpenMoHAA};
+    return FoundInstallation{hostBytes(home).toStdString(), launcherOf(folder).toStdString(),
+                             std::move(editions), InstallationKind::OpenMoHAA};
 }
 
 std::vector<FoundInstallation> OpenMohaaHomeSearch::findInstallations() {
@@ -67,7 +67,8 @@ std::vector<FoundInstallation> OpenMohaaHomeSearch::findInstallations() {
 }
 
 std::string OpenMohaaHomeSearch::placesSearched() const {
-    return QCoreApplication::translate("Search", "~/.config/openmohaa, ~/.openmohaa und ~/.moh").toStdString();
+    return QCoreApplication::translate("Search", "~/.config/openmohaa, ~/.openmohaa und ~/.moh")
+        .toStdString();
 }
 
 std::vector<FoundInstallation> NamedOpenMohaaHome::findInstallations() {

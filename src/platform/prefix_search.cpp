@@ -315,7 +315,8 @@ std::vector<FoundInstallation> LauncherPrefixSearch::findInstallations() {
 }
 
 std::string LauncherPrefixSearch::placesSearched() const {
-    return QCoreApplication::translate("Search", "~/.wine, Lutris, Bottles, Heroic, PlayOnLinux, Steam und CrossOver")
+    return QCoreApplication::translate("Search",
+                                       "~/.wine, Lutris, Bottles, Heroic, PlayOnLinux, Steam und CrossOver")
         .toStdString();
 }
 

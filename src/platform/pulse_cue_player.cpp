@@ -140,24 +140,24 @@ std::string said(const char* text) { return QCoreApplication::translate("Sound",
 std::string soundServerErrorText(int paError) {
     // The codes of pa_error_code_t that a connecting client meets.
     switch (paError) {
-    case 1:
-        return said(QT_TRANSLATE_NOOP("Sound", "Zugriff verweigert"));
-    case 5:
-        return said(QT_TRANSLATE_NOOP("Sound", "kein solches Gerät"));
-    case 6:
-        return said(QT_TRANSLATE_NOOP("Sound", "Verbindung abgelehnt"));
-    case 8:
-        return said(QT_TRANSLATE_NOOP("Sound", "Zeitüberschreitung"));
-    case 9:
-        return said(QT_TRANSLATE_NOOP("Sound", "Anmeldeschlüssel fehlt oder passt nicht"));
-    case 11:
-        return said(QT_TRANSLATE_NOOP("Sound", "Verbindung abgebrochen"));
-    case 13:
-        return said(QT_TRANSLATE_NOOP("Sound", "ungültiger Server"));
-    case 17:
-        return said(QT_TRANSLATE_NOOP("Sound", "unpassende Protokollversion"));
-    default:
-        return QCoreApplication::translate("Sound", "PulseAudio-Fehler %1").arg(paError).toStdString();
+        case 1:
+            return said(QT_TRANSLATE_NOOP("Sound", "Zugriff verweigert"));
+        case 5:
+            return said(QT_TRANSLATE_NOOP("Sound", "kein solches Gerät"));
+        case 6:
+            return said(QT_TRANSLATE_NOOP("Sound", "Verbindung abgelehnt"));
+        case 8:
+            return said(QT_TRANSLATE_NOOP("Sound", "Zeitüberschreitung"));
+        case 9:
+            return said(QT_TRANSLATE_NOOP("Sound", "Anmeldeschlüssel fehlt oder passt nicht"));
+        case 11:
+            return said(QT_TRANSLATE_NOOP("Sound", "Verbindung abgebrochen"));
+        case 13:
+            return said(QT_TRANSLATE_NOOP("Sound", "ungültiger Server"));
+        case 17:
+            return said(QT_TRANSLATE_NOOP("Sound", "unpassende Protokollversion"));
+        default:
+            return QCoreApplication::translate("Sound", "PulseAudio-Fehler %1").arg(paError).toStdString();
     }
 }
 
@@ -195,8 +195,8 @@ public:
         buffer.minreq = static_cast<std::uint32_t>(-1);
         buffer.fragsize = static_cast<std::uint32_t>(-1);
         int error = 0;
-        m_stream = libraries.create(nullptr, "Kornblitz", sound_abi::kPaStreamPlayback, nullptr, "Hinweiston", &format,
-                                   nullptr, &buffer, &error);
+        m_stream = libraries.create(nullptr, "Kornblitz", sound_abi::kPaStreamPlayback, nullptr, "Hinweiston",
+                                    &format, nullptr, &buffer, &error);
         if (!m_stream) {
             why = soundServerErrorText(error);
             return false;

@@ -92,7 +92,8 @@ bool isOpenMohaaProgramName(std::string_view name, bool mayBeCut) {
     return false;
 }
 
-ProcRunningGames::ProcRunningGames(std::string procRoot) : ProcRunningGames(std::move(procRoot), ::getuid()) {}
+ProcRunningGames::ProcRunningGames(std::string procRoot)
+    : ProcRunningGames(std::move(procRoot), ::getuid()) {}
 
 ProcRunningGames::ProcRunningGames(std::string procRoot, uid_t user)
     : m_procRoot(std::move(procRoot)), m_user(user) {}

@@ -123,7 +123,8 @@ void RaiseServer::close() {
         const FileDescriptor folder = openSocketFolder(m_folder, false);
         struct stat status {};
         const QByteArray name = QFile::encodeName(m_name);
-        if (folder.get() >= 0 && ::fstatat(folder.get(), name.constData(), &status, AT_SYMLINK_NOFOLLOW) == 0 &&
+        if (folder.get() >= 0 &&
+            ::fstatat(folder.get(), name.constData(), &status, AT_SYMLINK_NOFOLLOW) == 0 &&
             status.st_dev == m_device && status.st_ino == m_inode)
             ::unlinkat(folder.get(), name.constData(), 0);
     }
@@ -152,7 +153,8 @@ bool RaiseServer::listen(const QString& installation) {
     const bool bound = ::bind(socket, reinterpret_cast<const sockaddr*>(&*address), sizeof *address) == 0;
     // Only this user may speak to it (the folder says so already).
     if (!bound || ::fchmodat(folder.get(), temporary.constData(), S_IRUSR | S_IWUSR, 0) != 0 ||
-        ::listen(socket, 8) != 0 || ::fstatat(folder.get(), temporary.constData(), &status, AT_SYMLINK_NOFOLLOW) != 0 ||
+        ::listen(socket, 8) != 0 ||
+        ::fstatat(folder.get(), temporary.constData(), &status, AT_SYMLINK_NOFOLLOW) != 0 ||
         ::renameat(folder.get(), temporary.constData(), folder.get(), finalName.constData()) != 0) {
         if (bound)
             ::unlinkat(folder.get(), temporary.constData(), 0);

@@ -14,8 +14,8 @@
 namespace kornblitz::sound_abi {
 
 // <pulse/sample.h>, <pulse/def.h>, <pulse/simple.h>
-struct PaSimple;        // pa_simple, opaque
-struct PaChannelMap;    // pa_channel_map, only ever passed as null
+struct PaSimple;             // pa_simple, opaque
+struct PaChannelMap;         // pa_channel_map, only ever passed as null
 using PaSampleFormat = int;  // enum pa_sample_format
 inline constexpr PaSampleFormat kPaSampleS16LE = 3;
 inline constexpr PaSampleFormat kPaSampleS16BE = 4;
@@ -48,7 +48,7 @@ using PaSimpleFree = void (*)(PaSimple* stream);
 using PaStrerror = const char* (*)(int error);
 
 // <sndfile.h>
-struct SndFile;  // SNDFILE, opaque
+struct SndFile;                // SNDFILE, opaque
 using SfCount = std::int64_t;  // sf_count_t
 inline constexpr int kSfmRead = 0x10;
 

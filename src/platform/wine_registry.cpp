@@ -78,9 +78,8 @@ const std::string& WineRegistry::fileBytes(bool machine) {
 std::string WineRegistry::readRegistryText(RegistryRoot root, const std::string& keyPath,
                                            const std::string& valueName) {
     const bool machine = root == RegistryRoot::LocalMachine;
-    const RegistryFileValue value = lookUpRegistryFileValue(fileBytes(machine), machine,
-                                                            QString::fromStdString(keyPath),
-                                                            QString::fromStdString(valueName));
+    const RegistryFileValue value = lookUpRegistryFileValue(
+        fileBytes(machine), machine, QString::fromStdString(keyPath), QString::fromStdString(valueName));
     switch (value.kind) {
         case RegistryFileValue::Kind::Missing:
             return {};

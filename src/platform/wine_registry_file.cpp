@@ -351,7 +351,9 @@ SectionMatch quickSectionMatch(std::string_view line, const Target& target) {
     qsizetype at = 0;
     for (;;) {
         if (pos >= line.size() || line[pos] == ']')
-            return at == keyLength ? SectionMatch::Same : at == parent.size() ? SectionMatch::Below : SectionMatch::Other;
+            return at == keyLength       ? SectionMatch::Same
+                   : at == parent.size() ? SectionMatch::Below
+                                         : SectionMatch::Other;
         const char c = line[pos];
         char16_t unit = 0;
         if (static_cast<unsigned char>(c) >= 0x80)
@@ -396,11 +398,12 @@ void scan(std::string_view file, std::array<Target, N>& targets, std::size_t cou
                     if (!decoded) {
                         units.clear();
                         std::size_t pos = 1;
-                        decodeEscaped(line, pos, ']', units);  // a missing ']' ends the name at the line's end
+                        decodeEscaped(line, pos, ']',
+                                      units);  // a missing ']' ends the name at the line's end
                         section = folded(units);
                         decoded = true;
                     }
-                    match = section == target.key                 ? SectionMatch::Same
+                    match = section == target.key                    ? SectionMatch::Same
                             : section.startsWith(target.keyAsParent) ? SectionMatch::Below
                                                                      : SectionMatch::Other;
                 }

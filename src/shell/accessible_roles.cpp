@@ -54,7 +54,9 @@ public:
     QAccessibleInterface* parent() const override { return m_plain->parent(); }
     QAccessibleInterface* child(int index) const override { return m_plain->child(index); }
     int childCount() const override { return m_plain->childCount(); }
-    int indexOfChild(const QAccessibleInterface* child) const override { return m_plain->indexOfChild(child); }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        return m_plain->indexOfChild(child);
+    }
     void setText(QAccessible::Text t, const QString& text) override { m_plain->setText(t, text); }
     QRect rect() const override { return m_plain->rect(); }
     QAccessible::Role role() const override { return m_plain->role(); }
@@ -103,12 +105,12 @@ QAccessibleInterface* accessibleAs(const QString&, QObject* object) {
     if (!widget || object == plainOneMade())
         return nullptr;
     switch (widget->property(kReadAsProperty).toInt()) {
-    case kMainWindow:
-        return new QAccessibleWidget(widget, QAccessible::Window);
-    case kKeptFromScreenReaders:
-        return new UnofferedAccessible(widget);
-    default:
-        break;
+        case kMainWindow:
+            return new QAccessibleWidget(widget, QAccessible::Window);
+        case kKeptFromScreenReaders:
+            return new UnofferedAccessible(widget);
+        default:
+            break;
     }
     if (widget->isWindow())
         return nullptr;

@@ -30,7 +30,8 @@ struct PromptButton {
 
 constexpr PromptButton kButtons[] = {
     {"installButton", QT_TRANSLATE_NOOP("kornblitz::AddonPrompt", "Installieren"), &AddonPrompt::onInstall},
-    {"uninstallButton", QT_TRANSLATE_NOOP("kornblitz::AddonPrompt", "Deinstallieren"), &AddonPrompt::onUninstall},
+    {"uninstallButton", QT_TRANSLATE_NOOP("kornblitz::AddonPrompt", "Deinstallieren"),
+     &AddonPrompt::onUninstall},
     {"cancelButton", QT_TRANSLATE_NOOP("kornblitz::AddonPrompt", "Abbrechen"), &AddonPrompt::onCancel},
 };
 static_assert(std::size(kButtons) == 3);
@@ -104,10 +105,9 @@ void AddonPrompt::onInstall() {
         const AddonInstallResult result =
             installAddon(m_services.files, *pack, m_main.gameRoot(), availableEditions(), m_services.layout);
         if (!result.missingSource.empty()) {
-            m_services.dialogs.showError(
-                this, QCoreApplication::translate("Files", kMissingAddonSourceText)
-                          .arg(QString::fromStdString(result.missingSource),
-                               QCoreApplication::translate("Files", pack->caption)));
+            m_services.dialogs.showError(this, QCoreApplication::translate("Files", kMissingAddonSourceText)
+                                                   .arg(QString::fromStdString(result.missingSource),
+                                                        QCoreApplication::translate("Files", pack->caption)));
             reject();
             return;
         }

@@ -28,9 +28,9 @@ public:
     enum class Outcome { Nothing, Installed, Uninstalled };
     Outcome outcome() const { return m_outcome; }
 
-    void onInstall();  // "Installieren"
+    void onInstall();    // "Installieren"
     void onUninstall();  // "Deinstallieren"
-    void onCancel();  // "Abbrechen"
+    void onCancel();     // "Abbrechen"
 
 private:
     void createTexts();

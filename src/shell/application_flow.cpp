@@ -92,10 +92,9 @@ void ApplicationFlow::createWindows() {
     m_splash->setMainWindow(m_main.get());
     // Built when first opened: many runs never open most of them, and the
     // start-up is lighter without them.
-    m_main->setCompanions(MainWindow::Companions{[this] { return &modelChooser(); },
-                                             [this] { return &backupChooser(); },
-                                             [this] { return &voiceDialogs(); },
-                                             [this] { return &addonPrompt(); }});
+    m_main->setCompanions(
+        MainWindow::Companions{[this] { return &modelChooser(); }, [this] { return &backupChooser(); },
+                               [this] { return &voiceDialogs(); }, [this] { return &addonPrompt(); }});
     m_main->setFinder(m_finder.get());
     if (m_hooks.beforeMainWindow)
         m_splash->setBeforeMainWindow([gate = m_hooks.beforeMainWindow, end = m_endApplication] {

@@ -163,7 +163,8 @@ void drawPine(QPainter& painter, qreal x, qreal groundY, qreal height, bool snow
     }
 }
 
-void drawHills(QPainter& painter, QSizeF size, qreal baseY, qreal amplitude, const QColor& colour, int variant) {
+void drawHills(QPainter& painter, QSizeF size, qreal baseY, qreal amplitude, const QColor& colour,
+               int variant) {
     std::minstd_rand random(static_cast<unsigned>(variant));
     std::uniform_real_distribution<qreal> jitter(-amplitude, amplitude);
     QPainterPath path(QPointF(0, size.height()));
@@ -542,7 +543,8 @@ QPixmap finderBanner(QSize size, qreal devicePixelRatio) {
     }
     painter.setFont(windowsFont(QStringLiteral("Arial Black"), 24, true));
     drawShadowedText(painter, QRectF(size.height() + 14, 0, size.width(), size.height() * 0.62),
-                     Qt::AlignLeft | Qt::AlignBottom, QCoreApplication::translate("Artwork", "Pfadsuche"), kGold);
+                     Qt::AlignLeft | Qt::AlignBottom, QCoreApplication::translate("Artwork", "Pfadsuche"),
+                     kGold);
     painter.setFont(windowsFont(QStringLiteral("Arial"), 11, true));
     drawShadowedText(
         painter, QRectF(size.height() + 16, size.height() * 0.62, size.width(), size.height() * 0.38),

@@ -37,7 +37,8 @@ protected:
         auto* button = qobject_cast<QAbstractButton*>(watched);
         if (!button || !button->isEnabled())
             return false;
-        if (auto* push = qobject_cast<QPushButton*>(button); push && (push->autoDefault() || push->isDefault()))
+        if (auto* push = qobject_cast<QPushButton*>(button);
+            push && (push->autoDefault() || push->isDefault()))
             return false;
         if (!key->isAutoRepeat())
             button->click();

@@ -59,14 +59,16 @@ void QtDialogs::showInformation(QWidget* parent, const QString& title, const QSt
 }
 
 QString Dialogs::unopenedLinkText(const QString& address) {
-    return QCoreApplication::translate("Dialogs", "Der Link konnte nicht geöffnet werden: Es wurde kein Webbrowser gefunden.\n\n"
-                          "Die Adresse zum Kopieren:\n%1")
+    return QCoreApplication::translate(
+               "Dialogs",
+               "Der Link konnte nicht geöffnet werden: Es wurde kein Webbrowser gefunden.\n\n"
+               "Die Adresse zum Kopieren:\n%1")
         .arg(address);
 }
 
 void QtDialogs::showUnopenedLink(QWidget* parent, const QString& address) {
-    CentredMessageBox box(QMessageBox::Information, QCoreApplication::translate("Dialogs", "Hinweis"), unopenedLinkText(address),
-                          QMessageBox::Ok, parent);
+    CentredMessageBox box(QMessageBox::Information, QCoreApplication::translate("Dialogs", "Hinweis"),
+                          unopenedLinkText(address), QMessageBox::Ok, parent);
     box.setObjectName(QStringLiteral("UnopenedLinkBox"));
     box.setTextFormat(Qt::PlainText);
     // Selected with the mouse or, after Tab, with the keyboard; Ctrl+C copies.

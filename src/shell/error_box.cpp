@@ -59,9 +59,10 @@ void runGuarded(Dialogs& dialogs, QWidget* parent, const std::function<void()>& 
     } catch (const FileError& error) {
         // A message in words of its own is shown in the player's language.
         const QString text =
-            error.text() ? QString::fromStdString(fillIn(
-                               QCoreApplication::translate("Files", error.text()).toStdString(), error.arguments()))
-                         : QString::fromUtf8(error.what());
+            error.text()
+                ? QString::fromStdString(fillIn(
+                      QCoreApplication::translate("Files", error.text()).toStdString(), error.arguments()))
+                : QString::fromUtf8(error.what());
         dialogs.showError(parent, errorBoxText(text));
     } catch (const std::exception& error) {
         dialogs.showError(parent, errorBoxText(QString::fromUtf8(error.what())));

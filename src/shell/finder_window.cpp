@@ -30,7 +30,8 @@ struct IndicatorControl {
 
 // Allied Assault, Spearhead, Breakthrough: left to right.
 constexpr IndicatorControl kIndicators[] = {
-    {"alliedAssaultFoundPicture", QT_TRANSLATE_NOOP("kornblitz::FinderWindow", "Allied Assault gefunden"), 272},
+    {"alliedAssaultFoundPicture", QT_TRANSLATE_NOOP("kornblitz::FinderWindow", "Allied Assault gefunden"),
+     272},
     {"spearheadFoundPicture", QT_TRANSLATE_NOOP("kornblitz::FinderWindow", "Spearhead gefunden"), 344},
     {"breakthroughFoundPicture", QT_TRANSLATE_NOOP("kornblitz::FinderWindow", "Breakthrough gefunden"), 416},
 };
@@ -81,8 +82,8 @@ void FinderWindow::createWidgets() {
     m_gauge->setAlignment(Qt::AlignCenter);
     m_gauge->setTextVisible(true);
 
-    auto* caption = describedText(new QLabel(tr("Gefundene Mohaa Versionen:"), this),
-                                  "foundEditionsLabel", tr("Überschrift"));
+    auto* caption = describedText(new QLabel(tr("Gefundene Mohaa Versionen:"), this), "foundEditionsLabel",
+                                  tr("Überschrift"));
     caption->setGeometry(8, 118 + kIndicatorSize / 2 - 10, 256, 20);
     caption->setFont(windowsFont(QStringLiteral("Arial"), 13, true));
     QPalette captionPalette = caption->palette();
@@ -144,7 +145,8 @@ void FinderWindow::runStep(const FinderStep& step) {
     switch (step.action) {
         case FinderAction::SetStatus:
             // The wording is one of the core's marked texts, ending in a NUL.
-            m_status->setText(QCoreApplication::translate("Files", m_services.layout.says(step.status).data()));
+            m_status->setText(
+                QCoreApplication::translate("Files", m_services.layout.says(step.status).data()));
             break;
         case FinderAction::LookUpEdition:
             switch (step.edition) {

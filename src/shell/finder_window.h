@@ -29,9 +29,9 @@ public:
     void beginSearch();
     void advanceSearch();
     void lookUpAlliedAssault();  // Allied Assault lookup
-    void lookUpSpearhead();  // Spearhead lookups
-    void lookUpBreakthrough();  // Breakthrough lookups
-    void finishSearch();  // close step
+    void lookUpSpearhead();      // Spearhead lookups
+    void lookUpBreakthrough();   // Breakthrough lookups
+    void finishSearch();         // close step
     void onSpearheadMachinePathChanged();
     void onBreakthroughMachinePathChanged();
     void onAlliedAssaultUserPathChanged();

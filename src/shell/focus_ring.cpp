@@ -25,7 +25,8 @@ double relativeLuminance(const QColor& colour) {
     const auto linear = [](double channel) {
         return channel <= 0.03928 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
     };
-    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) + 0.0722 * linear(colour.blueF());
+    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) +
+           0.0722 * linear(colour.blueF());
 }
 
 // The mean colour of the control just inside its edge, where the ring meets it.
@@ -98,14 +99,14 @@ public:
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
         switch (event->type()) {
-        case QEvent::Move:
-        case QEvent::Resize:
-        case QEvent::Show:
-        case QEvent::Hide:
-            place();
-            break;
-        default:
-            break;
+            case QEvent::Move:
+            case QEvent::Resize:
+            case QEvent::Show:
+            case QEvent::Hide:
+                place();
+                break;
+            default:
+                break;
         }
         return false;
     }
@@ -123,9 +124,8 @@ private:
             hide();
             return;
         }
-        const QRect around =
-            QRect(m_control->mapTo(parentWidget(), QPoint(0, 0)), m_control->size()).adjusted(-kWidth, -kWidth,
-                                                                                              kWidth, kWidth);
+        const QRect around = QRect(m_control->mapTo(parentWidget(), QPoint(0, 0)), m_control->size())
+                                 .adjusted(-kWidth, -kWidth, kWidth, kWidth);
         setGeometry(around);
         setMask(QRegion(rect()).subtracted(QRegion(rect().adjusted(kWidth, kWidth, -kWidth, -kWidth))));
         raise();

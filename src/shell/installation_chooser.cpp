@@ -28,8 +28,9 @@ QString promptText(const std::vector<FoundInstallation>& prefixes) {
     if (homes == static_cast<long>(prefixes.size()))
         return InstallationChooser::tr(
             "Das Spiel ist in mehreren OpenMoHAA-Ordnern installiert. Welchen soll Kornblitz bearbeiten?");
-    return InstallationChooser::tr("Das Spiel ist in Wine-Präfixen und OpenMoHAA-Ordnern installiert. Welche "
-                                   "Installation soll Kornblitz bearbeiten?");
+    return InstallationChooser::tr(
+        "Das Spiel ist in Wine-Präfixen und OpenMoHAA-Ordnern installiert. Welche "
+        "Installation soll Kornblitz bearbeiten?");
 }
 
 }  // namespace
@@ -47,8 +48,7 @@ InstallationChooser::InstallationChooser(const std::vector<FoundInstallation>& p
     prompt->setWordWrap(true);
 
     m_list = named(new QListWidget(this), "PrefixList", tr("Installationen"));
-    m_list->setAccessibleDescription(
-        tr("Starter, Ordner und gefundene Ausgaben je Installation"));
+    m_list->setAccessibleDescription(tr("Starter, Ordner und gefundene Ausgaben je Installation"));
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     int current = 0;
     for (std::size_t i = 0; i < prefixes.size(); ++i) {
@@ -61,8 +61,7 @@ InstallationChooser::InstallationChooser(const std::vector<FoundInstallation>& p
     m_list->installEventFilter(this);
 
     m_ok = named(new QPushButton(tr("OK"), this), "OkButton", tr("OK"));
-    m_cancel = named(new QPushButton(tr("Abbrechen"), this), "CancelButton",
-                     tr("Abbrechen"));
+    m_cancel = named(new QPushButton(tr("Abbrechen"), this), "CancelButton", tr("Abbrechen"));
     // Enter acts only on the list's row.
     for (QPushButton* button : {m_ok, m_cancel}) {
         button->setAutoDefault(false);
@@ -98,7 +97,7 @@ bool InstallationChooser::eventFilter(QObject* watched, QEvent* event) {
 FoundInstallation InstallationChooser::chosen() const {
     const int row = m_list->currentRow();
     return row >= 0 && row < static_cast<int>(m_prefixes.size()) ? m_prefixes[static_cast<std::size_t>(row)]
-                                                                  : FoundInstallation{};
+                                                                 : FoundInstallation{};
 }
 
 QString InstallationChooser::rowText(const FoundInstallation& prefix, const QString& home) {

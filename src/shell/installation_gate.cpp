@@ -88,31 +88,37 @@ bool InstallationGate::beforeMainWindow() {
     return true;
 }
 
-std::string InstallationGate::nothingFoundHint() const { return nothingFoundText(m_search.placesSearched(), InstallationLayout::winePrefix()); }
+std::string InstallationGate::nothingFoundHint() const {
+    return nothingFoundText(m_search.placesSearched(), InstallationLayout::winePrefix());
+}
 
 std::string nothingFoundText(const std::string& placesSearched, const InstallationLayout& layout) {
     const QString places = QString::fromStdString(placesSearched);
     if (layout.kind == InstallationKind::OpenMoHAA)
-        return QCoreApplication::translate("InstallationGate",
-                                           "Kornblitz hat in %1 keinen OpenMoHAA-Ordner mit dem Spiel gefunden (mit "
-                                           "einem Ordner main, mainta oder maintt); --openmohaa <Ordner> nennt den "
-                                           "Ordner von OpenMoHAA, der die Spielordner enthält.")
+        return QCoreApplication::translate(
+                   "InstallationGate",
+                   "Kornblitz hat in %1 keinen OpenMoHAA-Ordner mit dem Spiel gefunden (mit "
+                   "einem Ordner main, mainta oder maintt); --openmohaa <Ordner> nennt den "
+                   "Ordner von OpenMoHAA, der die Spielordner enthält.")
             .arg(places)
             .toStdString();
-    return QCoreApplication::translate("InstallationGate",
-                                       "Kornblitz hat in %1 kein Wine-Präfix mit dem Spiel gefunden; "
-                                       "WINEPREFIX=<Ordner> oder --prefix <Ordner> nennt das Präfix von Hand, "
-                                       "--openmohaa <Ordner> den Ordner von OpenMoHAA.")
+    return QCoreApplication::translate(
+               "InstallationGate",
+               "Kornblitz hat in %1 kein Wine-Präfix mit dem Spiel gefunden; "
+               "WINEPREFIX=<Ordner> oder --prefix <Ordner> nennt das Präfix von Hand, "
+               "--openmohaa <Ordner> den Ordner von OpenMoHAA.")
         .arg(places)
         .toStdString();
 }
 
 std::string noModFolderText(const std::string& folder) {
     static_assert(std::size(kAllEditions) == 3, "the list below names three mod folders");
-    const auto modFolder = [](GameEdition edition) { return QString::fromUtf8(editionInfo(edition).modDir + 1); };
-    const QString modFolders = QCoreApplication::translate("InstallationGate", "„%1“, „%2“ oder „%3“")
-                                   .arg(modFolder(kAllEditions[0]), modFolder(kAllEditions[1]),
-                                        modFolder(kAllEditions[2]));
+    const auto modFolder = [](GameEdition edition) {
+        return QString::fromUtf8(editionInfo(edition).modDir + 1);
+    };
+    const QString modFolders =
+        QCoreApplication::translate("InstallationGate", "„%1“, „%2“ oder „%3“")
+            .arg(modFolder(kAllEditions[0]), modFolder(kAllEditions[1]), modFolder(kAllEditions[2]));
     return QCoreApplication::translate("InstallationGate",
                                        "Kornblitz hat in „%1“ keinen Mod-Ordner von OpenMoHAA gefunden (%2); "
                                        "--openmohaa <Ordner> nennt den Ordner, der einen davon enthält, "
@@ -122,18 +128,22 @@ std::string noModFolderText(const std::string& folder) {
 }
 
 void showNothingFound(Dialogs& dialogs, const std::string& text) {
-    dialogs.showInformation(QApplication::activeModalWidget(), QCoreApplication::translate("InstallationGate", "Hinweis"),
+    dialogs.showInformation(QApplication::activeModalWidget(),
+                            QCoreApplication::translate("InstallationGate", "Hinweis"),
                             QString::fromStdString(text));
 }
 
 void showAlreadyRunning(Dialogs& dialogs) {
-    dialogs.showInformationInFront(QCoreApplication::translate("InstallationGate", "Hinweis"),
-                                   QCoreApplication::translate("InstallationGate", "Kornblitz läuft bereits für diese Installation."));
+    dialogs.showInformationInFront(
+        QCoreApplication::translate("InstallationGate", "Hinweis"),
+        QCoreApplication::translate("InstallationGate", "Kornblitz läuft bereits für diese Installation."));
 }
 
 void showCannotLock(Dialogs& dialogs) {
-    dialogs.showError(nullptr, QCoreApplication::translate("InstallationGate", "Kornblitz kann in ~/.config/Kornblitz/locks keine Sperrdatei "
-                                              "anlegen und wird beendet."));
+    dialogs.showError(
+        nullptr, QCoreApplication::translate("InstallationGate",
+                                             "Kornblitz kann in ~/.config/Kornblitz/locks keine Sperrdatei "
+                                             "anlegen und wird beendet."));
 }
 
 bool explainClaim(Dialogs& dialogs, InstallationClaim claim, const std::function<bool()>& raiseRunning,

@@ -54,8 +54,8 @@ public:
     };
 
     // `settings` remembers the row chosen last; `home` is shown as "~".
-    InstallationGate(InstallationSearch& search, std::string fallbackPrefix, Dialogs& dialogs, QSettings& settings,
-                     QString home, Hooks hooks);
+    InstallationGate(InstallationSearch& search, std::string fallbackPrefix, Dialogs& dialogs,
+                     QSettings& settings, QString home, Hooks hooks);
     ~InstallationGate();
 
     InstallationGate(const InstallationGate&) = delete;

@@ -70,7 +70,7 @@ Language chooseLanguage(const QStringList& uiLanguages) {
         if (name.isEmpty() || name == QLatin1String("und"))
             continue;
         return name.section(QLatin1Char('-'), 0, 0) == QLatin1String("de") ? Language::German
-                                                                            : Language::English;
+                                                                           : Language::English;
     }
     return Language::German;
 }
@@ -114,7 +114,9 @@ void installLanguage(QCoreApplication& app, Language language) {
     g_installed = language;
     if (language == Language::English) {
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-        install(app, [](QTranslator& translator) { return translator.load(QStringLiteral(":/i18n/kornblitz_en.qm")); });
+        install(app, [](QTranslator& translator) {
+            return translator.load(QStringLiteral(":/i18n/kornblitz_en.qm"));
+        });
         return;
     }
     // The texts are written in German: only Qt's own words need translating.

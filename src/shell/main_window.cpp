@@ -35,10 +35,12 @@ struct SaveControls {
 
 // Allied Assault, Spearhead, Breakthrough: the order of GameEdition.
 constexpr SaveControls kSaveControls[] = {
-    {"saveAlliedAssaultButton", QT_TRANSLATE_NOOP("kornblitz::MainWindow", "Allied Assault cfg speichern"), "alliedAssaultPathEdit",
-     QT_TRANSLATE_NOOP("kornblitz::MainWindow", "Pfad Allied Assault")},
-    {"saveSpearheadButton", QT_TRANSLATE_NOOP("kornblitz::MainWindow", "Spearhead cfg speichern"), "spearheadPathEdit", QT_TRANSLATE_NOOP("kornblitz::MainWindow", "Pfad Spearhead")},
-    {"saveBreakthroughButton", QT_TRANSLATE_NOOP("kornblitz::MainWindow", "Breakhtrough cfg speichern"), "breakthroughPathEdit", QT_TRANSLATE_NOOP("kornblitz::MainWindow", "Pfad Breakthrough")},
+    {"saveAlliedAssaultButton", QT_TRANSLATE_NOOP("kornblitz::MainWindow", "Allied Assault cfg speichern"),
+     "alliedAssaultPathEdit", QT_TRANSLATE_NOOP("kornblitz::MainWindow", "Pfad Allied Assault")},
+    {"saveSpearheadButton", QT_TRANSLATE_NOOP("kornblitz::MainWindow", "Spearhead cfg speichern"),
+     "spearheadPathEdit", QT_TRANSLATE_NOOP("kornblitz::MainWindow", "Pfad Spearhead")},
+    {"saveBreakthroughButton", QT_TRANSLATE_NOOP("kornblitz::MainWindow", "Breakhtrough cfg speichern"),
+     "breakthroughPathEdit", QT_TRANSLATE_NOOP("kornblitz::MainWindow", "Pfad Breakthrough")},
 };
 
 int at(GameEdition edition) { return static_cast<int>(edition); }
@@ -110,8 +112,7 @@ void MainWindow::createSaveControls() {
     for (GameEdition edition : kAllEditions) {
         const SaveControls& row = kSaveControls[at(edition)];
         const int y = 592 + 32 * at(edition);
-        auto* button = named(new QPushButton(tr(row.caption), this), row.button,
-                             tr(row.caption));
+        auto* button = named(new QPushButton(tr(row.caption), this), row.button, tr(row.caption));
         button->setGeometry(952, y, 209, 25);
         button->setEnabled(false);
         auto* display = named(new QLineEdit(this), row.display, tr(row.displayName));
@@ -184,7 +185,8 @@ void MainWindow::schedulePreviewRefresh() {
     if (m_previewPending)
         return;
     m_previewPending = true;
-    QMetaObject::invokeMethod(this, [this] { flushPreview(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { flushPreview(); }, Qt::QueuedConnection);
 }
 
 void MainWindow::flushPreview() {

@@ -76,7 +76,6 @@ public:
     void firstActivation();
     void onPreviewClicked();
 
-
     // --- Start-up (main_window_startup.cpp) ---
     // The installation finder, opened once by finderTimer.
     void setFinder(FinderWindow* finder) { m_finder = finder; }
@@ -103,9 +102,9 @@ public:
     Q_SIGNAL void applicationEndRequested();
 
     // --- Key-binding panel content: keys, actions, binds, aliases (main_window_binds.cpp) ---
-    void onWriteBind();   // "In cfg schreiben"
+    void onWriteBind();          // "In cfg schreiben"
     void onWriteDefaultBinds();  // "CFG Standard"
-    void openVoiceDialogs();   // "Weitere Mohaasounds"
+    void openVoiceDialogs();     // "Weitere Mohaasounds"
     void onBindLineChanged();
     // A voice button of the panel or of the voice dialogs: its cue, then its command.
     void chooseVoiceMessage(const VoiceMessage& voice);
@@ -126,9 +125,9 @@ private:
     void openLink(const char* address);
     void createPreview();
     void createPanel();
-    void startFinderTimer();      // main_window_startup.cpp
-    void refreshValueDisplays();  // main_window_settings.cpp
-    void showHeldChoices();       // main_window_settings.cpp
+    void startFinderTimer();          // main_window_startup.cpp
+    void refreshValueDisplays();      // main_window_settings.cpp
+    void showHeldChoices();           // main_window_settings.cpp
     void showInstallationSettings();  // main_window_settings.cpp
     void createSaveControls();
     void createSettings();

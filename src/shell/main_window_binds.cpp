@@ -63,7 +63,9 @@ QString utf8(std::string_view text) {
 }
 
 // A text of the key and action tables, in the player's language.
-QString shown(std::string_view text) { return QCoreApplication::translate("Binds", std::string(text).c_str()); }
+QString shown(std::string_view text) {
+    return QCoreApplication::translate("Binds", std::string(text).c_str());
+}
 
 void guardedConnect(QAbstractButton* button, MainWindow* window, Dialogs& dialogs,
                     std::function<void()> handler) {
@@ -73,7 +75,8 @@ void guardedConnect(QAbstractButton* button, MainWindow* window, Dialogs& dialog
 }
 
 QLabel* captionStrip(QWidget* panel, const char* objectName, const QString& text, const QRect& geometry) {
-    auto* strip = describedText(new QLabel(text, panel), objectName, QCoreApplication::translate("kornblitz::MainWindow", "Überschrift"));
+    auto* strip = describedText(new QLabel(text, panel), objectName,
+                                QCoreApplication::translate("kornblitz::MainWindow", "Überschrift"));
     strip->setGeometry(geometry);
     strip->setAlignment(Qt::AlignCenter);
     setBackground(strip, kCaptionStrip);
@@ -194,8 +197,8 @@ void MainWindow::createCustomCommands() {
         ++number;
         const int x = kRightLeft + row.column * 212;
         const int y = kVoiceTop + kCaptionStep + row.row * kRowStep;
-        QLineEdit* edit = cfgTextEdit(m_panel, row.edit, tr("Eigener Befehl %1").arg(number),
-                                      row.preset, row.editable, QRect(x, y, 178, kRowHeight));
+        QLineEdit* edit = cfgTextEdit(m_panel, row.edit, tr("Eigener Befehl %1").arg(number), row.preset,
+                                      row.editable, QRect(x, y, 178, kRowHeight));
         QToolButton* button =
             floppyButton(m_panel, row.button, tr("Eigenen Befehl %1 übernehmen").arg(number),
                          QRect(x + 181, y, 24, kRowHeight));
@@ -210,11 +213,10 @@ void MainWindow::createAliasEdits() {
     for (const AliasEditRow& row : kAliasEdits) {
         ++number;
         const int y = kTop + kCaptionStep + (number - 1) * kRowStep;
-        QLineEdit* edit = cfgTextEdit(m_panel, row.edit, tr("Alias %1").arg(number), row.preset,
-                                      row.editable, QRect(kRightLeft, y, kRightWidth - 30, kRowHeight));
-        QToolButton* button =
-            floppyButton(m_panel, row.button, tr("Alias %1 in cfg schreiben").arg(number),
-                         QRect(kRightLeft + kRightWidth - 26, y, 26, kRowHeight));
+        QLineEdit* edit = cfgTextEdit(m_panel, row.edit, tr("Alias %1").arg(number), row.preset, row.editable,
+                                      QRect(kRightLeft, y, kRightWidth - 30, kRowHeight));
+        QToolButton* button = floppyButton(m_panel, row.button, tr("Alias %1 in cfg schreiben").arg(number),
+                                           QRect(kRightLeft + kRightWidth - 26, y, 26, kRowHeight));
         guardedConnect(button, this, m_services.dialogs, [this, &row, edit] { aliasClicked(row, edit); });
     }
 }
@@ -223,8 +225,7 @@ void MainWindow::createBindControls() {
     // The editor's parts live in hidden controls; only the line is shown.
     m_bindKeyLabel = describedText(new QLabel(m_panel), "bindKeyLabel", tr("Gewählte Taste"));
     m_bindKeyLabel->hide();
-    m_commandLabel =
-        describedText(new QLabel(m_panel), "bindCommandLabel", tr("Gewählter Befehl"));
+    m_commandLabel = describedText(new QLabel(m_panel), "bindCommandLabel", tr("Gewählter Befehl"));
     m_commandLabel->hide();
     m_bindLineEdit = named(new QLineEdit(m_panel), "bindLineEdit", tr("Bindzeile"));
     m_bindLineEdit->setReadOnly(true);
@@ -232,8 +233,7 @@ void MainWindow::createBindControls() {
     connect(m_bindLineEdit, &QLineEdit::textChanged, this,
             guarded(this, &MainWindow::onBindLineChanged, m_services.dialogs));
 
-    m_bindPreview =
-        describedText(new QLabel(m_panel), "bindPreviewLabel", tr("Vorschau der Bindzeile"));
+    m_bindPreview = describedText(new QLabel(m_panel), "bindPreviewLabel", tr("Vorschau der Bindzeile"));
     m_bindPreview->setGeometry(kActionLeft, kPreviewTop, m_panel->width() - 2 * kActionLeft, 16);
     m_bindPreview->setAlignment(Qt::AlignCenter);
     m_bindPreview->setTextFormat(Qt::PlainText);
@@ -245,12 +245,12 @@ void MainWindow::createBindControls() {
     palette.setColor(QPalette::WindowText, Qt::yellow);
     m_bindPreview->setPalette(palette);
 
-    auto* write = named(new QPushButton(tr("In cfg schreiben"), m_panel), "writeBindButton",
-                        tr("In cfg schreiben"));
+    auto* write =
+        named(new QPushButton(tr("In cfg schreiben"), m_panel), "writeBindButton", tr("In cfg schreiben"));
     write->setGeometry(600, 784, 169, 57);
     connect(write, &QPushButton::clicked, this, guarded(this, &MainWindow::onWriteBind, m_services.dialogs));
-    auto* defaults = named(new QPushButton(tr("CFG Standard"), m_panel), "defaultBindsButton",
-                           tr("CFG Standard"));
+    auto* defaults =
+        named(new QPushButton(tr("CFG Standard"), m_panel), "defaultBindsButton", tr("CFG Standard"));
     defaults->setGeometry(788, 784, 169, 57);
     connect(defaults, &QPushButton::clicked, this,
             guarded(this, &MainWindow::onWriteDefaultBinds, m_services.dialogs));
@@ -373,9 +373,8 @@ void MainWindow::onWriteBind() {
 }
 
 void MainWindow::onWriteDefaultBinds() {
-    if (m_services.dialogs.askYesNo(
-            this, tr("Warnung"),
-            tr(" Sollen alle Mohaa Standardwerte in ihre CFG geschrieben werden ?")))
+    if (m_services.dialogs.askYesNo(this, tr("Warnung"),
+                                    tr(" Sollen alle Mohaa Standardwerte in ihre CFG geschrieben werden ?")))
         writeDefaultBinds(m_document);
 }
 

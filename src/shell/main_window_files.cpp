@@ -61,14 +61,14 @@ void MainWindow::openAddonPrompt(const AddonPack& pack, QPushButton* button) {
     addonPrompt->setAddon(QCoreApplication::translate("Files", pack.prompt), QString::fromLatin1(pack.key));
     addonPrompt->exec();
     switch (addonPrompt->outcome()) {
-    case AddonPrompt::Outcome::Installed:
-        confirmationOn(button)->show(tr("Installiert"), button);
-        break;
-    case AddonPrompt::Outcome::Uninstalled:
-        confirmationOn(button)->show(tr("Entfernt"), button);
-        break;
-    case AddonPrompt::Outcome::Nothing:
-        break;
+        case AddonPrompt::Outcome::Installed:
+            confirmationOn(button)->show(tr("Installiert"), button);
+            break;
+        case AddonPrompt::Outcome::Uninstalled:
+            confirmationOn(button)->show(tr("Entfernt"), button);
+            break;
+        case AddonPrompt::Outcome::Nothing:
+            break;
     }
 }
 

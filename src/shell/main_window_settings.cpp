@@ -93,12 +93,15 @@ void darkArrows(QWidget* control) {
 
 QPushButton* standardPictureButton(QWidget* parent, const char* objectName, std::string_view group,
                                    const QIcon& glyph) {
-    auto* button = named(new QPushButton(parent), objectName, QCoreApplication::translate("kornblitz::MainWindow", "Standard %1").arg(text(group)));
+    auto* button =
+        named(new QPushButton(parent), objectName,
+              QCoreApplication::translate("kornblitz::MainWindow", "Standard %1").arg(text(group)));
     button->setIcon(glyph);
     button->setIconSize(QSize(28, 28));
     button->setToolTip(QCoreApplication::translate("kornblitz::MainWindow", "Standard"));
     button->setAccessibleDescription(
-        QCoreApplication::translate("kornblitz::MainWindow", "%1 auf den Standardwert setzen").arg(text(group)));
+        QCoreApplication::translate("kornblitz::MainWindow", "%1 auf den Standardwert setzen")
+            .arg(text(group)));
     return button;
 }
 
@@ -225,48 +228,48 @@ QGroupBox* MainWindow::Settings::createNumeric(const NumericSetting& setting, Nu
 
     QWidget* input = nullptr;
     switch (setting.input) {
-    case NumericInput::ScrollBar: {
-        controls.scrollBar = named(new SettingScrollBar(box), setting.inputName, tr("Regler %1").arg(caption));
-        controls.scrollBar->setRange(setting.minimum, setting.maximum);
-        controls.scrollBar->setSingleStep(1);
-        controls.scrollBar->setPageStep(1);
-        controls.scrollBar->setValue(setting.start);
-        controls.scrollBar->setFocusPolicy(Qt::StrongFocus);
-        controls.scrollBar->setGeometry(8, 22, 185, 17);
-        darkArrows(controls.scrollBar);
-        input = controls.scrollBar;
-        break;
-    }
-    case NumericInput::Stepper: {
-        controls.values = buildValueList(setting.values);
-        controls.field = valueField(box, setting.valueFieldName, tr("Wert %1").arg(caption));
-        controls.field->setText(text(controls.values[static_cast<std::size_t>(setting.start)]));
-        controls.field->setGeometry(8, 20, 141, 21);
-        controls.stepper =
-            named(new UpDownStepper(setting.minimum, setting.maximum, setting.start, caption, box),
-                  setting.inputName, tr("%1 einstellen").arg(caption));
-        controls.stepper->downButton()->setObjectName(QString::fromLatin1(setting.inputName) +
-                                                      QStringLiteral("Down"));
-        controls.stepper->upButton()->setObjectName(QString::fromLatin1(setting.inputName) +
-                                                    QStringLiteral("Up"));
-        controls.stepper->setGeometry(151, 20, 42, 21);
-        darkArrows(controls.stepper);
-        input = controls.stepper;
-        break;
-    }
-    case NumericInput::NameField: {
-        controls.field = named(new QLineEdit(box), setting.inputName, caption);
-        controls.field->setMaxLength(static_cast<int>(kPlayerNameMaxLength));
-        controls.field->setValidator(new Cp1252LineValidator(controls.field));
-        controls.field->setGeometry(8, 24, 265, 21);
-        input = controls.field;
-        break;
-    }
+        case NumericInput::ScrollBar: {
+            controls.scrollBar =
+                named(new SettingScrollBar(box), setting.inputName, tr("Regler %1").arg(caption));
+            controls.scrollBar->setRange(setting.minimum, setting.maximum);
+            controls.scrollBar->setSingleStep(1);
+            controls.scrollBar->setPageStep(1);
+            controls.scrollBar->setValue(setting.start);
+            controls.scrollBar->setFocusPolicy(Qt::StrongFocus);
+            controls.scrollBar->setGeometry(8, 22, 185, 17);
+            darkArrows(controls.scrollBar);
+            input = controls.scrollBar;
+            break;
+        }
+        case NumericInput::Stepper: {
+            controls.values = buildValueList(setting.values);
+            controls.field = valueField(box, setting.valueFieldName, tr("Wert %1").arg(caption));
+            controls.field->setText(text(controls.values[static_cast<std::size_t>(setting.start)]));
+            controls.field->setGeometry(8, 20, 141, 21);
+            controls.stepper =
+                named(new UpDownStepper(setting.minimum, setting.maximum, setting.start, caption, box),
+                      setting.inputName, tr("%1 einstellen").arg(caption));
+            controls.stepper->downButton()->setObjectName(QString::fromLatin1(setting.inputName) +
+                                                          QStringLiteral("Down"));
+            controls.stepper->upButton()->setObjectName(QString::fromLatin1(setting.inputName) +
+                                                        QStringLiteral("Up"));
+            controls.stepper->setGeometry(151, 20, 42, 21);
+            darkArrows(controls.stepper);
+            input = controls.stepper;
+            break;
+        }
+        case NumericInput::NameField: {
+            controls.field = named(new QLineEdit(box), setting.inputName, caption);
+            controls.field->setMaxLength(static_cast<int>(kPlayerNameMaxLength));
+            controls.field->setValidator(new Cp1252LineValidator(controls.field));
+            controls.field->setGeometry(8, 24, 265, 21);
+            input = controls.field;
+            break;
+        }
     }
 
     if (setting.displayName) {
-        controls.display =
-            describedText(new QLabel(box), setting.displayName, tr("Anzeige %1").arg(caption));
+        controls.display = describedText(new QLabel(box), setting.displayName, tr("Anzeige %1").arg(caption));
         controls.display->setGeometry(8, 46, 185, 17);
     }
 
@@ -307,7 +310,8 @@ QGroupBox* MainWindow::Settings::createSwitchGroup(const SwitchGroup& group, std
 }
 
 QPushButton* MainWindow::Settings::createChoice(const SwitchGroup& group, std::size_t groupIndex,
-                                                std::size_t choiceIndex, const Choice& choice, QGroupBox* box) {
+                                                std::size_t choiceIndex, const Choice& choice,
+                                                QGroupBox* box) {
     const bool placeholder = choice.caption.empty();
     auto* button = named(new QPushButton(text(choice.caption), box), choice.objectName,
                          placeholder ? tr("Ohne Funktion") : text(choice.caption));
@@ -342,8 +346,8 @@ QPushButton* MainWindow::Settings::createChoice(const SwitchGroup& group, std::s
 }
 
 void MainWindow::Settings::createReset() {
-    auto* reset = named(new QPushButton(tr("CFG Standardwerte"), &m_window), "resetAllButton",
-                        tr("CFG Standardwerte"));
+    auto* reset =
+        named(new QPushButton(tr("CFG Standardwerte"), &m_window), "resetAllButton", tr("CFG Standardwerte"));
     reset->setGeometry(1136, 696, 169, 25);
     connectHandler(reset, [this] { resetAll(); });
 }
@@ -354,8 +358,9 @@ void MainWindow::Settings::fieldOfViewChanged() { scrollBarChanged(kFieldOfView,
 
 void MainWindow::Settings::scrollBarChanged(const NumericSetting& setting, NumericControls& controls) {
     const int position = controls.scrollBar->value();
-    controls.display->setText(setting.display == NumericDisplay::SpeakerCaption ? text(speakerCaption(position))
-                                                                              : QString::number(position));
+    controls.display->setText(setting.display == NumericDisplay::SpeakerCaption
+                                  ? text(speakerCaption(position))
+                                  : QString::number(position));
     writeNumericSetting(m_window.document(), setting, std::to_string(position));
 }
 
@@ -389,19 +394,19 @@ void MainWindow::Settings::runNumericStandard(NumericId id) {
     const NumericSetting& setting = numeric(id);
     NumericControls& controls = at(id);
     switch (setting.input) {
-    case NumericInput::ScrollBar:
-        // Writes through the change rule, so nothing when already there.
-        controls.scrollBar->setValue(setting.standard);
-        break;
-    case NumericInput::Stepper:
-        controls.stepper->setPosition(setting.standard);
-        showListValue(id, setting.standard);
-        writeNumericSetting(m_window.document(), setting,
-                            controls.values[static_cast<std::size_t>(setting.standard)]);
-        break;
-    case NumericInput::NameField:
-        controls.field->setText(text(kStandardPlayerName));
-        break;
+        case NumericInput::ScrollBar:
+            // Writes through the change rule, so nothing when already there.
+            controls.scrollBar->setValue(setting.standard);
+            break;
+        case NumericInput::Stepper:
+            controls.stepper->setPosition(setting.standard);
+            showListValue(id, setting.standard);
+            writeNumericSetting(m_window.document(), setting,
+                                controls.values[static_cast<std::size_t>(setting.standard)]);
+            break;
+        case NumericInput::NameField:
+            controls.field->setText(text(kStandardPlayerName));
+            break;
     }
 }
 
@@ -411,15 +416,15 @@ void MainWindow::Settings::runSwitchStandard(std::size_t group) {
 
 void MainWindow::Settings::inputChanged(NumericId id) {
     switch (numeric(id).input) {
-    case NumericInput::ScrollBar:
-        scrollBarChanged(id);
-        break;
-    case NumericInput::Stepper:
-        stepperClicked(id);
-        break;
-    case NumericInput::NameField:
-        nameChanged();
-        break;
+        case NumericInput::ScrollBar:
+            scrollBarChanged(id);
+            break;
+        case NumericInput::Stepper:
+            stepperClicked(id);
+            break;
+        case NumericInput::NameField:
+            nameChanged();
+            break;
     }
 }
 
@@ -471,12 +476,13 @@ void MainWindow::Settings::createEngineSettings() {
     QWidget* content = windowContent(&m_window);
     const QIcon glyph = standardGlyph();
     m_fieldOfViewBox = createNumeric(
-        kFieldOfView, m_fieldOfView, content, [this] { fieldOfViewChanged(); }, [this] { runFieldOfViewStandard(); });
+        kFieldOfView, m_fieldOfView, content, [this] { fieldOfViewChanged(); },
+        [this] { runFieldOfViewStandard(); });
     m_displayModeBox = createSwitchGroup(kDisplayModeGroup, kDisplayModeIndex, glyph, content);
     const SwitchGroup& resolutions = kSwitchGroups[kResolutionGroup];
     auto* resolutionBox = content->findChild<QGroupBox*>(QString::fromLatin1(resolutions.boxName));
-    m_desktopCellPlaceholder =
-        resolutionBox->findChild<QWidget*>(QString::fromLatin1(resolutions.choices[kDesktopResolutionCell].objectName));
+    m_desktopCellPlaceholder = resolutionBox->findChild<QWidget*>(
+        QString::fromLatin1(resolutions.choices[kDesktopResolutionCell].objectName));
     m_desktopButton = createChoice(kOpenMohaaResolutionGroup, kResolutionGroup, kDesktopResolutionCell,
                                    kDesktopResolution, resolutionBox);
     // Tab reaches them where they stand, in reading order.
@@ -533,18 +539,18 @@ std::size_t MainWindow::Settings::groupIndexOf(const SwitchGroup& group) const {
 
 void MainWindow::Settings::runResetStep(const ResetStep& step) {
     switch (step.action) {
-    case ResetAction::MoveScrollBar:
-        controlsOf(*step.numeric).scrollBar->setValue(step.position);
-        break;
-    case ResetAction::NumericStandard:
-        runNumericStandard(static_cast<NumericId>(step.numeric - std::begin(kNumericSettings)));
-        break;
-    case ResetAction::SwitchStandard:
-        runSwitchStandard(groupIndexOf(*step.group));
-        break;
-    case ResetAction::WriteSlot:
-        m_window.document().setSlot(CfgSection::CvarSection, step.slot, step.line);
-        break;
+        case ResetAction::MoveScrollBar:
+            controlsOf(*step.numeric).scrollBar->setValue(step.position);
+            break;
+        case ResetAction::NumericStandard:
+            runNumericStandard(static_cast<NumericId>(step.numeric - std::begin(kNumericSettings)));
+            break;
+        case ResetAction::SwitchStandard:
+            runSwitchStandard(groupIndexOf(*step.group));
+            break;
+        case ResetAction::WriteSlot:
+            m_window.document().setSlot(CfgSection::CvarSection, step.slot, step.line);
+            break;
     }
 }
 
@@ -571,8 +577,8 @@ void MainWindow::createSettings() {
 void MainWindow::showInstallationSettings() {
     if (!m_settings->followInstallation())
         return;
-    const int height = m_settings->showsEngineSettings() ? kFieldOfView.box.y + kFieldOfView.box.height + 8
-                                                         : kClientHeight;
+    const int height =
+        m_settings->showsEngineSettings() ? kFieldOfView.box.y + kFieldOfView.box.height + 8 : kClientHeight;
     windowContent(this)->setFixedSize(kClientWidth, height);
     if (isVisible())
         placeShownWindow(this);

@@ -35,17 +35,18 @@ struct ShellButton {
 };
 
 constexpr ShellButton kShellButtons[] = {
-    {"showBindPanelButton", QT_TRANSLATE_NOOP("kornblitz::MainWindow", "Tastatur Binds Maker"), QRect(952, 728, 169, 25), Glyph::Keyboard, false,
-     &MainWindow::showBindPanel},
-    {"modelChooserButton", QT_TRANSLATE_NOOP("kornblitz::MainWindow", "Spielerskins Auswahl"), QRect(952, 696, 169, 25), Glyph::Models, false,
-     &MainWindow::openModelChooser},
-    {"quitButton", QT_TRANSLATE_NOOP("kornblitz::MainWindow", "    Beenden"), QRect(1320, 696, 169, 57), Glyph::Exit, false, &MainWindow::quitProgram},
-    {"hideBindPanelButton", QT_TRANSLATE_NOOP("kornblitz::MainWindow", "     zurück"), QRect(976, 784, 169, 57), Glyph::Back, true,
-     &MainWindow::hideBindPanel},
-    {"modsAndSkinsLinkButton", QT_TRANSLATE_NOOP("kornblitz::MainWindow", " Mods / Skins"), QRect(1064, 488, 137, 41), Glyph::Download, false,
-     &MainWindow::openModsAndSkinsLink},
-    {"hlswHomeLinkButton", QT_TRANSLATE_NOOP("kornblitz::MainWindow", "  HLSW Home"), QRect(1064, 536, 137, 41), Glyph::Home, false,
-     &MainWindow::openHlswHomeLink},
+    {"showBindPanelButton", QT_TRANSLATE_NOOP("kornblitz::MainWindow", "Tastatur Binds Maker"),
+     QRect(952, 728, 169, 25), Glyph::Keyboard, false, &MainWindow::showBindPanel},
+    {"modelChooserButton", QT_TRANSLATE_NOOP("kornblitz::MainWindow", "Spielerskins Auswahl"),
+     QRect(952, 696, 169, 25), Glyph::Models, false, &MainWindow::openModelChooser},
+    {"quitButton", QT_TRANSLATE_NOOP("kornblitz::MainWindow", "    Beenden"), QRect(1320, 696, 169, 57),
+     Glyph::Exit, false, &MainWindow::quitProgram},
+    {"hideBindPanelButton", QT_TRANSLATE_NOOP("kornblitz::MainWindow", "     zurück"),
+     QRect(976, 784, 169, 57), Glyph::Back, true, &MainWindow::hideBindPanel},
+    {"modsAndSkinsLinkButton", QT_TRANSLATE_NOOP("kornblitz::MainWindow", " Mods / Skins"),
+     QRect(1064, 488, 137, 41), Glyph::Download, false, &MainWindow::openModsAndSkinsLink},
+    {"hlswHomeLinkButton", QT_TRANSLATE_NOOP("kornblitz::MainWindow", "  HLSW Home"),
+     QRect(1064, 536, 137, 41), Glyph::Home, false, &MainWindow::openHlswHomeLink},
 };
 static_assert(std::size(kShellButtons) == 6);
 

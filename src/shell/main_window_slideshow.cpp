@@ -53,8 +53,8 @@ constexpr const char* kCoveredProperty = "coveredByPanel";
 class SlideshowLabelAccessible final : public QAccessibleWidget {
 public:
     explicit SlideshowLabelAccessible(QLabel* label)
-        : QAccessibleWidget(label,
-                            label->text().isEmpty() ? QAccessible::Graphic : QAccessible::StaticText) {}
+        : QAccessibleWidget(label, label->text().isEmpty() ? QAccessible::Graphic : QAccessible::StaticText) {
+    }
 
     QString text(QAccessible::Text kind) const override {
         QString result = QAccessibleWidget::text(kind);
@@ -97,7 +97,7 @@ void announceSlideshowLabel(QLabel* label) {
     if (!label->isVisible())
         return;
     QAccessibleEvent event(label, label->property(kCoveredProperty).toBool() ? QAccessible::ObjectHide
-                                                                              : QAccessible::ObjectShow);
+                                                                             : QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&event);
 }
 
@@ -154,8 +154,8 @@ void MainWindow::createSlideshow() {
         drawWhenShown(slide, [i](qreal ratio) { return mapSlidePicture(i, ratio); });
         m_slides[static_cast<std::size_t>(i)] = slide;
     }
-    m_slideCaption = describedText(new OutlinedCaption(tr(kMapSlides[0].caption), this),
-                                   "mapCaptionLabel", tr("Kartenname"));
+    m_slideCaption = describedText(new OutlinedCaption(tr(kMapSlides[0].caption), this), "mapCaptionLabel",
+                                   tr("Kartenname"));
     m_slideCaption->setGeometry(651, 735, 166, 14);
     m_slideCaption->setFont(windowsFont(QStringLiteral("Arial"), 11, true));
     QPalette captionPalette = m_slideCaption->palette();

@@ -47,25 +47,25 @@ protected:
 
     void keyPressEvent(QKeyEvent* event) override {
         switch (event->key()) {
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-        case Qt::Key_Space:
-            m_onDoubleClick();
-            return;
-        case Qt::Key_Left:
-            moveFocus(-1, 0);
-            return;
-        case Qt::Key_Right:
-            moveFocus(1, 0);
-            return;
-        case Qt::Key_Up:
-            moveFocus(0, -1);
-            return;
-        case Qt::Key_Down:
-            moveFocus(0, 1);
-            return;
-        default:
-            QLabel::keyPressEvent(event);
+            case Qt::Key_Return:
+            case Qt::Key_Enter:
+            case Qt::Key_Space:
+                m_onDoubleClick();
+                return;
+            case Qt::Key_Left:
+                moveFocus(-1, 0);
+                return;
+            case Qt::Key_Right:
+                moveFocus(1, 0);
+                return;
+            case Qt::Key_Up:
+                moveFocus(0, -1);
+                return;
+            case Qt::Key_Down:
+                moveFocus(0, 1);
+                return;
+            default:
+                QLabel::keyPressEvent(event);
         }
     }
 
@@ -110,8 +110,10 @@ struct SideLayout {
 };
 
 constexpr SideLayout kSides[] = {
-    {ModelSide::Allied, QT_TRANSLATE_NOOP("kornblitz::ModelChooser", "Allies Soldiers"), "AlliedTitle", "AlliedGrid", QT_TRANSLATE_NOOP("kornblitz::ModelChooser", "Alliierte Spielerskins"), 16},
-    {ModelSide::Axis, QT_TRANSLATE_NOOP("kornblitz::ModelChooser", "Axe Soldiers"), "AxisTitle", "AxisGrid", QT_TRANSLATE_NOOP("kornblitz::ModelChooser", "Achsen Spielerskins"), 696},
+    {ModelSide::Allied, QT_TRANSLATE_NOOP("kornblitz::ModelChooser", "Allies Soldiers"), "AlliedTitle",
+     "AlliedGrid", QT_TRANSLATE_NOOP("kornblitz::ModelChooser", "Alliierte Spielerskins"), 16},
+    {ModelSide::Axis, QT_TRANSLATE_NOOP("kornblitz::ModelChooser", "Axe Soldiers"), "AxisTitle", "AxisGrid",
+     QT_TRANSLATE_NOOP("kornblitz::ModelChooser", "Achsen Spielerskins"), 696},
 };
 static_assert(std::size(kSides) == 2);
 
@@ -211,15 +213,13 @@ void ModelChooser::createGrids() {
 }
 
 void ModelChooser::createChoiceFields() {
-    m_alliedTag =
-        describedText(new QLabel(this), "alliedTagLabel", tr("Kennung des Alliierten-Skins"));
+    m_alliedTag = describedText(new QLabel(this), "alliedTagLabel", tr("Kennung des Alliierten-Skins"));
     m_axisTag = describedText(new QLabel(this), "axisTagLabel", tr("Kennung des Achsen-Skins"));
     m_alliedTag->hide();
     m_axisTag->hide();
 
     const QFont font = windowsFont(QStringLiteral("Arial Black"), 16, true);
-    m_alliedName =
-        describedText(new QLabel(this), "alliedChoiceLabel", tr("Gewählter Alliierten-Skin"));
+    m_alliedName = describedText(new QLabel(this), "alliedChoiceLabel", tr("Gewählter Alliierten-Skin"));
     m_axisName = describedText(new QLabel(this), "axisChoiceLabel", tr("Gewählter Achsen-Skin"));
     m_alliedName->setGeometry(176, 296, 329, 33);
     m_axisName->setGeometry(856, 296, 329, 33);

@@ -32,7 +32,9 @@ inline long long peakResidentKilobytes() {
 inline long long processorMicroseconds() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    const auto micro = [](const timeval& t) { return static_cast<long long>(t.tv_sec) * 1000000 + t.tv_usec; };
+    const auto micro = [](const timeval& t) {
+        return static_cast<long long>(t.tv_sec) * 1000000 + t.tv_usec;
+    };
     return micro(usage.ru_utime) + micro(usage.ru_stime);
 }
 

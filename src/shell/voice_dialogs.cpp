@@ -33,8 +33,7 @@ VoiceDialogs::VoiceDialogs(Services& services, MainWindow& mainWindow, QWidget* 
 
 void VoiceDialogs::createVoiceButtons() {
     for (const VoiceMessage& voice : kDialogVoiceMessages) {
-        const QString caption =
-            QCoreApplication::translate("Binds", std::string(voice.caption).c_str());
+        const QString caption = QCoreApplication::translate("Binds", std::string(voice.caption).c_str());
         const std::string name = commandControlName(voice.command);
         auto* button = named(new QPushButton(caption, this), name.c_str(), caption);
         button->setGeometry(12 + voice.column * 262, 12 + voice.row * 38, 254, 32);

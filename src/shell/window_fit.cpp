@@ -191,8 +191,10 @@ QScrollArea* fitToScreen(QWidget* window, WindowPlacement placement) {
     auto* area = new QScrollArea(window);
     area->setObjectName(kScrollAreaName);
     area->setAccessibleName(QCoreApplication::translate("WindowFit", "Bildlauf des Fensters"));
-    area->horizontalScrollBar()->setAccessibleName(QCoreApplication::translate("WindowFit", "Fensterinhalt waagrecht verschieben"));
-    area->verticalScrollBar()->setAccessibleName(QCoreApplication::translate("WindowFit", "Fensterinhalt senkrecht verschieben"));
+    area->horizontalScrollBar()->setAccessibleName(
+        QCoreApplication::translate("WindowFit", "Fensterinhalt waagrecht verschieben"));
+    area->verticalScrollBar()->setAccessibleName(
+        QCoreApplication::translate("WindowFit", "Fensterinhalt senkrecht verschieben"));
     area->setFrameShape(QFrame::NoFrame);
     // The controls take the focus, not the area: Tab goes on as before.
     area->setFocusPolicy(Qt::NoFocus);

@@ -67,7 +67,8 @@ TEST(AddonPacks, KeysMatchExactlyWithLetterCase) {
     EXPECT_EQ(findAddonPack("stlo"), nullptr);
     EXPECT_EQ(findAddonPack("KAR98 "), nullptr);
     EXPECT_EQ(findAddonPack(""), nullptr);
-    EXPECT_EQ(addonSourcePath(*findAddonPack("Renan"), InstallationLayout::winePrefix()), "C:\\Windows\\Sounds\\zzzzzzzzzzzz_Renan.pk3");
+    EXPECT_EQ(addonSourcePath(*findAddonPack("Renan"), InstallationLayout::winePrefix()),
+              "C:\\Windows\\Sounds\\zzzzzzzzzzzz_Renan.pk3");
 }
 
 TEST(AddonPacks, OnlyTheSniperCarriesANotice) {

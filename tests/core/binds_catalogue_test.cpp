@@ -162,9 +162,8 @@ INSTANTIATE_TEST_SUITE_P(
 // Keys that choose the same text share one line, whatever block they are in.
 TEST(BindSlotLookupTest, SharedKeysChooseTheSameText) {
     const std::pair<const char*, const char*> pairs[] = {
-        {"keyHome", "keyNumPad7"}, {"keyScrollLock", "keyEnd"},
-        {"keyEnd", "keyNumPad1"}, {"keyInsert", "keyNumPad0"},
-        {"keyDelete", "keyNumPadComma"}, {"keyEnter", "keyNumPadEnter"},
+        {"keyHome", "keyNumPad7"},    {"keyScrollLock", "keyEnd"},     {"keyEnd", "keyNumPad1"},
+        {"keyInsert", "keyNumPad0"},  {"keyDelete", "keyNumPadComma"}, {"keyEnter", "keyNumPadEnter"},
         {"keyArrowUp", "keyNumPad8"}, {"keyPageDown", "keyNumPad3"},
     };
     for (const auto& [a, b] : pairs)

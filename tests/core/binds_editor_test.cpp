@@ -174,7 +174,8 @@ TEST_F(WriteBindTest, CuesComeFromTheInstallationsSoundFolder) {
         editor.selectKey("bind w");
         editor.selectCommand("+forward");
         EXPECT_EQ(writeBind(editor, document, cues, *layout), BindWriteResult::Written);
-        EXPECT_EQ(cues.played, (std::vector<std::string>{layout->soundCuePath("nein.wav"), layout->soundCuePath("ja.wav")}));
+        EXPECT_EQ(cues.played, (std::vector<std::string>{layout->soundCuePath("nein.wav"),
+                                                         layout->soundCuePath("ja.wav")}));
     }
     EXPECT_EQ(kOpenMohaa.soundCuePath("ja.wav"), kOpenMohaaJa);
     EXPECT_EQ(kOpenMohaa.soundCuePath("nein.wav"), kOpenMohaaNein);

@@ -74,15 +74,16 @@ TEST_P(SetSlotTest, WritesTheLineWhereItBelongs) {
 
 INSTANTIATE_TEST_SUITE_P(
     Slots, SetSlotTest,
-    ::testing::Values(
-        SlotCase{"FirstCvarSetting", CfgSection::CvarSection, 3, "seta com_maxfps 86",
-                 "//\r\nseta com_maxfps 86\r\n \r\n"},
-        SlotCase{"CvarSlot45JoinsTheAliasHeader", CfgSection::CvarSection, 45, "x", " \r\nx//\r\n//   Aliase"},
-        SlotCase{"BindSlot98IsTheLineBehindTheLastLineEnd", CfgSection::BindSection, 98, "x",
-                 " \r\nx//\r\n//   CVARS"},
-        SlotCase{"BindSlot0", CfgSection::BindSection, 0, "first", "first\r\n//      Kornblitz"},
-        SlotCase{"LastAliasSlot", CfgSection::AliasSection, 16, "end", " \r\nend"},
-        SlotCase{"EmptyLine", CfgSection::AliasSection, 3, "", "//\r\n\r\n \r\n"}),
+    ::testing::Values(SlotCase{"FirstCvarSetting", CfgSection::CvarSection, 3, "seta com_maxfps 86",
+                               "//\r\nseta com_maxfps 86\r\n \r\n"},
+                      SlotCase{"CvarSlot45JoinsTheAliasHeader", CfgSection::CvarSection, 45, "x",
+                               " \r\nx//\r\n//   Aliase"},
+                      SlotCase{"BindSlot98IsTheLineBehindTheLastLineEnd", CfgSection::BindSection, 98, "x",
+                               " \r\nx//\r\n//   CVARS"},
+                      SlotCase{"BindSlot0", CfgSection::BindSection, 0, "first",
+                               "first\r\n//      Kornblitz"},
+                      SlotCase{"LastAliasSlot", CfgSection::AliasSection, 16, "end", " \r\nend"},
+                      SlotCase{"EmptyLine", CfgSection::AliasSection, 3, "", "//\r\n\r\n \r\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CfgDocumentTest, SlotsBeyondTheLastLineChangeNothing) {
@@ -101,7 +102,9 @@ TEST_F(CfgDocumentTest, WritingTheSameTextTwiceChangesOnce) {
     document.setSlot(CfgSection::CvarSection, 42, "seta name M\xFCller");
     EXPECT_EQ(document.composedCfg(), once);
     EXPECT_EQ(changes, 1);
-    EXPECT_NE(once.find("seta name M\xFC" "ller\r\n"), std::string::npos);
+    EXPECT_NE(once.find("seta name M\xFC"
+                        "ller\r\n"),
+              std::string::npos);
 }
 
 TEST_F(CfgDocumentTest, ShorterLoadedSectionDropsWritesToMissingSlots) {
@@ -136,8 +139,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ReplaceCase{"MixedBreaks", "a\n\rb\r\r\nc", "a\r\n\r\nb\r\n\r\nc"},
                       ReplaceCase{"NoFinalLineEnd", "a\r\nb", "a\r\nb"},
                       ReplaceCase{"CutAtNul", std::string("a\r\nb\0c\r\nd", 9), "a\r\nb"},
-                      ReplaceCase{"NulFirst", std::string("\0abc", 4), ""},
-                      ReplaceCase{"Empty", "", ""},
+                      ReplaceCase{"NulFirst", std::string("\0abc", 4), ""}, ReplaceCase{"Empty", "", ""},
                       ReplaceCase{"HighBytesKept", "\x80\xE4\xFF", "\x80\xE4\xFF"}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -198,9 +200,11 @@ TEST_F(CfgDocumentTest, WritesFindTheSameLinesAsAFreshCountAfterEveryKindOfEdit)
         std::string line;
     };
     const std::vector<Write> writes = {
-        {0, "first"},   {3, ""},           {2, "longer than it was"}, {9, "x"},      {5, "a\r\nb"},
-        {6, "b"},       {1, "\r"},         {2, "\n"},                 {4, "c\r"},    {7, "tail"},
-        {40, "none"},   {0, ""},           {5, "\r\n\r\n"},           {8, "z"},      {3, "end\r"},
+        {0, "first"},    {3, ""},       {2, "longer than it was"},
+        {9, "x"},        {5, "a\r\nb"}, {6, "b"},
+        {1, "\r"},       {2, "\n"},     {4, "c\r"},
+        {7, "tail"},     {40, "none"},  {0, ""},
+        {5, "\r\n\r\n"}, {8, "z"},      {3, "end\r"},
     };
     for (const char* start : {"", "a", "a\nb\nc\n", "1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8"}) {
         SCOPED_TRACE(start);

@@ -66,9 +66,10 @@ TEST_F(ConfigWriterTest, SpearheadSaveWritesBackupsThenTargetThenPack) {
 TEST_F(ConfigWriterTest, EachEditionWritesItsOwnFilesAndPack) {
     save(GameEdition::AlliedAssault, "C:\\MOHAA");
     save(GameEdition::Breakthrough, "C:\\MOHAA");
-    for (const char* path : {"C:\\Windows\\unnamedsoldierAA1.cfg", "C:\\MOHAA\\main\\configs\\unnamedsoldier.cfg",
-                             "C:\\MOHAA\\main\\pak8Kornblitz.pk3", "C:\\Windows\\unnamedsoldierBT3.cfg",
-                             "C:\\MOHAA\\maintt\\configs\\unnamedsoldier.cfg"})
+    for (const char* path :
+         {"C:\\Windows\\unnamedsoldierAA1.cfg", "C:\\MOHAA\\main\\configs\\unnamedsoldier.cfg",
+          "C:\\MOHAA\\main\\pak8Kornblitz.pk3", "C:\\Windows\\unnamedsoldierBT3.cfg",
+          "C:\\MOHAA\\maintt\\configs\\unnamedsoldier.cfg"})
         EXPECT_EQ(files.files.count(path), 1u) << path;
     for (const auto& entry : files.log)
         EXPECT_EQ(entry.find("copy C:\\Windows\\SOUNDS\\pak6"), std::string::npos) << entry;
@@ -238,7 +239,8 @@ TEST_F(KeepPlayerConfigTest, WithoutAUsableCopyTheTargetIsNotTouched) {
 }
 
 TEST(KeptConfigPath, LiesBesideTheTarget) {
-    EXPECT_EQ(keptConfigPath("D:\\Spiele\\MOHAA\\maintt\\configs\\unnamedsoldier.cfg", InstallationLayout::winePrefix()),
+    EXPECT_EQ(keptConfigPath("D:\\Spiele\\MOHAA\\maintt\\configs\\unnamedsoldier.cfg",
+                             InstallationLayout::winePrefix()),
               "D:\\Spiele\\MOHAA\\maintt\\configs\\unnamedsoldier.vor-kornblitz.cfg");
 }
 

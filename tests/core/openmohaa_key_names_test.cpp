@@ -65,7 +65,8 @@ TEST(OpenMohaaKeyNames, EveryKeyOfThePictureBindsAKeyTheEngineKnows) {
             continue;
         ASSERT_EQ(kOpenMohaaBindKeys.keyText(key).substr(0, kBind.size()), kBind) << key.control;
         // Every key gets a line; the right Windows key is the left one's there.
-        EXPECT_TRUE(kOpenMohaaBindKeys.slot(kOpenMohaaBindKeys.keyText(key)) || key.control == "keyWindowsRight")
+        EXPECT_TRUE(kOpenMohaaBindKeys.slot(kOpenMohaaBindKeys.keyText(key)) ||
+                    key.control == "keyWindowsRight")
             << key.control;
         for (std::string_view name : engineNamesOf(key)) {
             EXPECT_TRUE(engineAccepts(name)) << key.control << ": " << name;

@@ -30,20 +30,22 @@ TEST_P(ValueListTest, EntryIsWrittenAsTheGameReadsIt) {
     EXPECT_EQ(buildValueList(c.list).at(static_cast<std::size_t>(c.index)), c.entry);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Lists, ValueListTest,
-    ::testing::Values(ListCase{"RateFirst", kRateList, 0, "5000"}, ListCase{"RateSecond", kRateList, 1, "5500"},
-                      ListCase{"RateStandard", kRateList, 40, "25000"},
-                      ListCase{"RateLast", kRateList, 90, "50000"},
-                      ListCase{"SensitivityFirst", kSensitivityList, 0, "1.000000"},
-                      ListCase{"SensitivitySecond", kSensitivityList, 1, "1.250000"},
-                      ListCase{"SensitivityStandard", kSensitivityList, 16, "5.000000"},
-                      ListCase{"SensitivityLast", kSensitivityList, 76, "20.000000"},
-                      ListCase{"GammaSecond", kGammaList, 1, "1.050000"},
-                      ListCase{"GammaStandard", kGammaList, 6, "1.300000"},
-                      ListCase{"GammaNineteen", kGammaList, 19, "1.950000"},
-                      ListCase{"GammaLast", kGammaList, 20, "2.000000"}),
-    [](const ::testing::TestParamInfo<ListCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Lists, ValueListTest,
+                         ::testing::Values(ListCase{"RateFirst", kRateList, 0, "5000"},
+                                           ListCase{"RateSecond", kRateList, 1, "5500"},
+                                           ListCase{"RateStandard", kRateList, 40, "25000"},
+                                           ListCase{"RateLast", kRateList, 90, "50000"},
+                                           ListCase{"SensitivityFirst", kSensitivityList, 0, "1.000000"},
+                                           ListCase{"SensitivitySecond", kSensitivityList, 1, "1.250000"},
+                                           ListCase{"SensitivityStandard", kSensitivityList, 16, "5.000000"},
+                                           ListCase{"SensitivityLast", kSensitivityList, 76, "20.000000"},
+                                           ListCase{"GammaSecond", kGammaList, 1, "1.050000"},
+                                           ListCase{"GammaStandard", kGammaList, 6, "1.300000"},
+                                           ListCase{"GammaNineteen", kGammaList, 19, "1.950000"},
+                                           ListCase{"GammaLast", kGammaList, 20, "2.000000"}),
+                         [](const ::testing::TestParamInfo<ListCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST(ValueListTest, ListsHaveOneEntryPerStepperPosition) {
     for (const NumericSetting& setting : kNumericSettings) {
@@ -124,16 +126,21 @@ TEST(SettingsCatalogueTest, EveryStandardWritesTheLinesOfOneOfItsChoices) {
 TEST(SettingsCatalogueTest, LinesNameTheCvarOfTheirSlot) {
     // The slot table of the cvar section, from the cvar names.
     const std::map<std::size_t, std::string> cvars = {
-        {11, "m_filter"},        {12, "ui_console"},         {13, "cg_rain"},
-        {14, "ui_weaponsbar"},   {15, "ui_compass_scale"},   {16, "r_fastsky"},
-        {17, "cg_lagometer"},    {18, "fps"},                {19, "r_swapinterval"},
-        {20, "cl_run"},          {21, "cg_marks_add"},       {22, "r_picmip"},
-        {23, "r_colorbits"},     {24, "r_texturebits"},      {25, "r_fastentlight"},
-        {26, "r_fastdlights"},   {27, "cg_drawviewmodel"},   {28, "cg_shadows"},
-        {29, "ter_maxtris"},     {30, "ter_maxlod"},         {31, "ter_error"},
-        {32, "r_lodviewmodelcap"}, {33, "r_lodcap"},         {34, "r_lodscale"},
-        {35, "cg_effectdetail"}, {36, "s_khz"},              {37, "r_subdivisions"},
-        {38, "r_forceClampToEdge"}, {39, "r_customwidth"},   {40, "r_customheight"},
+        {11, "m_filter"},         {12, "ui_console"},
+        {13, "cg_rain"},          {14, "ui_weaponsbar"},
+        {15, "ui_compass_scale"}, {16, "r_fastsky"},
+        {17, "cg_lagometer"},     {18, "fps"},
+        {19, "r_swapinterval"},   {20, "cl_run"},
+        {21, "cg_marks_add"},     {22, "r_picmip"},
+        {23, "r_colorbits"},      {24, "r_texturebits"},
+        {25, "r_fastentlight"},   {26, "r_fastdlights"},
+        {27, "cg_drawviewmodel"}, {28, "cg_shadows"},
+        {29, "ter_maxtris"},      {30, "ter_maxlod"},
+        {31, "ter_error"},        {32, "r_lodviewmodelcap"},
+        {33, "r_lodcap"},         {34, "r_lodscale"},
+        {35, "cg_effectdetail"},  {36, "s_khz"},
+        {37, "r_subdivisions"},   {38, "r_forceClampToEdge"},
+        {39, "r_customwidth"},    {40, "r_customheight"},
         {41, "r_mode"},
     };
     for (const SwitchGroup& group : kSwitchGroups) {
@@ -230,11 +237,30 @@ TEST(SettingsCatalogueTest, BoxesOverlapNeitherEachOtherNorTheRestOfTheWindow) {
 
 TEST(StandardResetTest, RunsTheGroupsInTheirOrder) {
     const std::vector<std::string> order = {
-        "Mausfilter",   "Console",           "Regen",          "Waffenleiste",     "Kompass",
-        "Fast Sky",     "FPS Anzeige",       "Lagometer",      "V Synk",           "Laufen (immer)",
-        "Wandtexturen", "Texturfilter",      "Farbtiefe",      "Texturenfarbtiefe", "Dyna. Licht",
-        "Komplettes Licht", "Spielersicht",  "Schatten",       "Gel\xC3\xA4nedetails", "Modelldetails",
-        "Effektdetails", "Soundqualit\xC3\xA4t", "Kurvendetails", "Volum\xC3\xA4rischer Rauch",
+        "Mausfilter",
+        "Console",
+        "Regen",
+        "Waffenleiste",
+        "Kompass",
+        "Fast Sky",
+        "FPS Anzeige",
+        "Lagometer",
+        "V Synk",
+        "Laufen (immer)",
+        "Wandtexturen",
+        "Texturfilter",
+        "Farbtiefe",
+        "Texturenfarbtiefe",
+        "Dyna. Licht",
+        "Komplettes Licht",
+        "Spielersicht",
+        "Schatten",
+        "Gel\xC3\xA4nedetails",
+        "Modelldetails",
+        "Effektdetails",
+        "Soundqualit\xC3\xA4t",
+        "Kurvendetails",
+        "Volum\xC3\xA4rischer Rauch",
         "Aufl\xC3\xB6sungen",
     };
     std::vector<std::string> run;

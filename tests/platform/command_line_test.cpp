@@ -61,8 +61,17 @@ const ParseCase kParseCases[] = {
      kUsageExitCode,
      "",
      "kornblitz: Nach „--prefix“ fehlt der Ordner.\n"},
-    {"openmohaa without its folder", {"--openmohaa"}, Action::Exit, kUsageExitCode, "", "Nach „--openmohaa“ fehlt"},
-    {"a value for an option that takes none", {"--help=1"}, Action::Exit, kUsageExitCode, "",
+    {"openmohaa without its folder",
+     {"--openmohaa"},
+     Action::Exit,
+     kUsageExitCode,
+     "",
+     "Nach „--openmohaa“ fehlt"},
+    {"a value for an option that takes none",
+     {"--help=1"},
+     Action::Exit,
+     kUsageExitCode,
+     "",
      "kornblitz: „--help“ nimmt keinen Wert.\n"},
     {"empty prefix", {"--prefix", ""}, Action::Exit, kUsageExitCode, "", "--prefix braucht einen Ordner"},
     {"prefix that does not exist",
@@ -163,10 +172,8 @@ TEST(ListPrefixes, EscapesTabNewlineAndBackslashInFolderNames) {
         const char* folder;
         const char* listed;
     } cases[] = {
-        {"/home/u/a\tb", "/home/u/a\\tb"},
-        {"/home/u/a\nb", "/home/u/a\\nb"},
-        {"/home/u/a\\b", "/home/u/a\\\\b"},
-        {"/home/u/\\t\t\n\\n", "/home/u/\\\\t\\t\\n\\\\n"},
+        {"/home/u/a\tb", "/home/u/a\\tb"},        {"/home/u/a\nb", "/home/u/a\\nb"},
+        {"/home/u/a\\b", "/home/u/a\\\\b"},       {"/home/u/\\t\t\n\\n", "/home/u/\\\\t\\t\\n\\\\n"},
         {"/home/u/Spiele ä", "/home/u/Spiele ä"},
     };
     for (const auto& c : cases) {
@@ -210,10 +217,10 @@ TEST(ConsoleCommand, PrintsTheParsedTextsAndEndsWithTheirCode) {
 
 struct DisplayCase {
     const char* what;
-    const char* display;          // DISPLAY, nullptr: unset
-    const char* waylandDisplay;   // WAYLAND_DISPLAY
-    const char* platformVariable; // QT_QPA_PLATFORM
-    QStringList arguments;        // after the program's name
+    const char* display;           // DISPLAY, nullptr: unset
+    const char* waylandDisplay;    // WAYLAND_DISPLAY
+    const char* platformVariable;  // QT_QPA_PLATFORM
+    QStringList arguments;         // after the program's name
     bool reachable;
 };
 
@@ -274,7 +281,8 @@ TEST(WindowSystem, AFailedStartIsOneGermanLineNamingWhatWasTried) {
     const FailedDisplayCase cases[] = {
         {":199", nullptr, "der X-Server „:199“ (DISPLAY) ist nicht erreichbar"},
         {nullptr, "wayland-1",
-         "die Wayland-Sitzung „wayland-1“ (WAYLAND_DISPLAY) ist nicht erreichbar, oder Qts Wayland-Modul fehlt "
+         "die Wayland-Sitzung „wayland-1“ (WAYLAND_DISPLAY) ist nicht erreichbar, oder Qts Wayland-Modul "
+         "fehlt "
          "(Paket qt6-wayland)"},
         {":0", "wayland-0", "weder der X-Server „:0“ (DISPLAY) noch die Wayland-Sitzung „wayland-0“"},
         {nullptr, nullptr, "die Plattform von Qt ließ sich nicht starten"},

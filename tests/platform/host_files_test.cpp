@@ -240,7 +240,8 @@ TEST(HostFiles, LeftoversOfAnInterruptedSaveAreRemovedByTheNextWrite) {
             age(dir + QLatin1String(entry.name));
     }
     // A link under the pattern is never removed, nor what it points to.
-    QFile::link(dir + QStringLiteral("autoexec.cfg.backup"), dir + QStringLiteral("link.cfg.kornblitz-Ab3dE9"));
+    QFile::link(dir + QStringLiteral("autoexec.cfg.backup"),
+                dir + QStringLiteral("link.cfg.kornblitz-Ab3dE9"));
     age(dir + QStringLiteral("link.cfg.kornblitz-Ab3dE9"));
 
     ASSERT_TRUE(writeFileAtomically(dir + QStringLiteral("unnamedsoldierAA1.cfg"), "new"));

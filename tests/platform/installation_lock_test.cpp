@@ -181,7 +181,9 @@ TEST_F(InstallationLockTest, WhateverALockFileHoldsOnlyARunningProgramHoldsThePr
                 (void)!read(go[0], &byte, 1);
                 InstallationLock lock(locks);
                 const Outcome outcome = lock.tryLock(first());
-                const char said = outcome == Outcome::Taken ? 'T' : outcome == Outcome::HeldByAnother ? 'H' : 'U';
+                const char said = outcome == Outcome::Taken           ? 'T'
+                                  : outcome == Outcome::HeldByAnother ? 'H'
+                                                                      : 'U';
                 (void)!write(results[1], &said, 1);
                 // Holds on until the test has heard every start.
                 (void)!read(release[0], &byte, 1);

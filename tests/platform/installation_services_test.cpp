@@ -64,7 +64,8 @@ TEST(InstallationServices, ACueWaitsUntilThePrefixIsKnown) {
     EXPECT_TRUE(log.played.empty());
     services.useInstallation(found.path(), InstallationKind::WinePrefix);
     services.cues().playCue("C:\\Windows\\SOUNDS\\ja.wav");
-    services.useInstallation(found.path(), InstallationKind::WinePrefix);  // the same prefix again: nothing waits, nothing repeats
+    services.useInstallation(
+        found.path(), InstallationKind::WinePrefix);  // the same prefix again: nothing waits, nothing repeats
     EXPECT_EQ(log.played,
               (std::vector<std::string>{found.path().toStdString() + " C:\\Windows\\SOUNDS\\ostfront.wav",
                                         found.path().toStdString() + " C:\\Windows\\SOUNDS\\ja.wav"}));

@@ -57,7 +57,8 @@ TEST_F(MappedFileSystemTest, ReadOnlyIsTheAbsenceOfWriteBits) {
                                     QFileDevice::WriteGroup | QFileDevice::ReadOther);
     files.setReadOnly("C:\\Windows\\a.cfg", true);
     const auto modeBits = [&] {
-        return QFile::permissions(host) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser);
+        return QFile::permissions(host) &
+               ~(QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser);
     };
     EXPECT_EQ(modeBits(), QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
     files.setReadOnly("C:\\Windows\\a.cfg", false);
@@ -161,8 +162,7 @@ TEST_F(MappedFileSystemTest, CopyTakesOnlyARegularFileAndNeverBlocks) {
 
         EXPECT_TRUE(testing::finishesWithoutBlocking(
             [&] {
-                freshFiles.copyFileNoOverwrite("C:\\Windows\\SOUNDS\\pak8.pk3",
-                                               "C:\\MOHAA\\main\\pak8.pk3");
+                freshFiles.copyFileNoOverwrite("C:\\Windows\\SOUNDS\\pak8.pk3", "C:\\MOHAA\\main\\pak8.pk3");
             },
             source));
 
@@ -219,9 +219,9 @@ TEST_F(SaveIntoPrefixTest, FilesAreWrittenByteForByteAndLeftReadOnly) {
     EXPECT_EQ(prefix.fileContent(target), QByteArray(composed.data(), static_cast<int>(composed.size())));
     EXPECT_EQ(prefix.fileContent(QStringLiteral("windows/unnamedsoldierAA2.cfg")).toStdString(),
               document.sectionText(CfgSection::CvarSection));
-    for (const QString& file : {target, QStringLiteral("windows/unnamedsoldierAA1.cfg"),
-                                QStringLiteral("windows/unnamedsoldierAA2.cfg"),
-                                QStringLiteral("windows/unnamedsoldierAA3.cfg")})
+    for (const QString& file :
+         {target, QStringLiteral("windows/unnamedsoldierAA1.cfg"),
+          QStringLiteral("windows/unnamedsoldierAA2.cfg"), QStringLiteral("windows/unnamedsoldierAA3.cfg")})
         EXPECT_TRUE(prefix.isReadOnly(file)) << file.toStdString();
     EXPECT_EQ(prefix.fileContent(QStringLiteral("Spiele/MOHAA/main/pak8Kornblitz.pk3")), "PK pak8");
 }
@@ -233,9 +233,11 @@ TEST_F(SaveIntoPrefixTest, SecondSaveReplacesReadOnlyFilesButNotThePack) {
     save();
     EXPECT_TRUE(prefix.fileContent(QStringLiteral("Spiele/MOHAA/main/configs/unnamedsoldier.cfg"))
                     .contains("seta com_maxfps 125\r\n"));
-    EXPECT_TRUE(prefix.fileContent(QStringLiteral("windows/unnamedsoldierAA2.cfg")).contains("seta com_maxfps 125"));
+    EXPECT_TRUE(
+        prefix.fileContent(QStringLiteral("windows/unnamedsoldierAA2.cfg")).contains("seta com_maxfps 125"));
     EXPECT_TRUE(prefix.isReadOnly(QStringLiteral("Spiele/MOHAA/main/configs/unnamedsoldier.cfg")));
-    EXPECT_EQ(prefix.fileContent(QStringLiteral("Spiele/MOHAA/main/pak8Kornblitz.pk3")), "changed by the user");
+    EXPECT_EQ(prefix.fileContent(QStringLiteral("Spiele/MOHAA/main/pak8Kornblitz.pk3")),
+              "changed by the user");
 }
 
 TEST_F(SaveIntoPrefixTest, MissingConfigsFolderStopsAtTheTarget) {
@@ -246,8 +248,8 @@ TEST_F(SaveIntoPrefixTest, MissingConfigsFolderStopsAtTheTarget) {
     } catch (const FileError& error) {
         EXPECT_STREQ(error.what(), "Cannot create file C:\\Spiele\\MOHAA\\main\\configs\\unnamedsoldier.cfg");
     }
-    for (const char* backup : {"windows/unnamedsoldierAA1.cfg", "windows/unnamedsoldierAA2.cfg",
-                               "windows/unnamedsoldierAA3.cfg"})
+    for (const char* backup :
+         {"windows/unnamedsoldierAA1.cfg", "windows/unnamedsoldierAA2.cfg", "windows/unnamedsoldierAA3.cfg"})
         EXPECT_TRUE(prefix.isReadOnly(QString::fromLatin1(backup))) << backup;
     EXPECT_FALSE(prefix.exists(QStringLiteral("Spiele/MOHAA/main/pak8Kornblitz.pk3")));
     EXPECT_FALSE(prefix.exists(QStringLiteral("Spiele/MOHAA/main/configs")));

@@ -76,7 +76,9 @@ const HomeCase kHomeCases[] = {
     {"legacy_home",
      [](const PlayerHome& h) { h.openMohaa(".openmohaa", "maintt"); },
      {".openmohaa | OpenMoHAA 0.60 bis 0.82 | BT"}},
-    {"oldest_home", [](const PlayerHome& h) { h.openMohaa(".moh", "main"); }, {".moh | OpenMoHAA vor 0.60 | AA"}},
+    {"oldest_home",
+     [](const PlayerHome& h) { h.openMohaa(".moh", "main"); },
+     {".moh | OpenMoHAA vor 0.60 | AA"}},
     {"home_before_the_first_start_holds_nothing",
      [](const PlayerHome& h) { h.openMohaa(".config/openmohaa", "configs"); },
      {}},
@@ -86,7 +88,8 @@ const HomeCase kHomeCases[] = {
          h.openMohaa(".openmohaa", "main mainta maintt");
          h.openMohaa(".config/openmohaa", "main");
      },
-     {".config/openmohaa | OpenMoHAA (Entwicklungsversionen) | AA", ".openmohaa | OpenMoHAA 0.60 bis 0.82 | AA,SH,BT", ".moh | OpenMoHAA vor 0.60 | AA"}},
+     {".config/openmohaa | OpenMoHAA (Entwicklungsversionen) | AA",
+      ".openmohaa | OpenMoHAA 0.60 bis 0.82 | AA,SH,BT", ".moh | OpenMoHAA vor 0.60 | AA"}},
     {"prefixes_first_then_homes",
      [](const PlayerHome& h) {
          h.openMohaa(".openmohaa", "main");
@@ -115,8 +118,8 @@ TEST_P(OpenMohaaSearchTest, FindsEveryHomeHoldingAModFolder) {
         actual.push_back(
             QDir(home.home()).relativeFilePath(QString::fromStdString(found.folder)).toStdString() + " | " +
             found.launcher + " | " + editionCodes(found.editions, ","));
-        EXPECT_EQ(found.kind,
-                  found.launcher.rfind("OpenMoHAA", 0) == 0 ? InstallationKind::OpenMoHAA : InstallationKind::WinePrefix);
+        EXPECT_EQ(found.kind, found.launcher.rfind("OpenMoHAA", 0) == 0 ? InstallationKind::OpenMoHAA
+                                                                        : InstallationKind::WinePrefix);
     }
     EXPECT_EQ(actual, GetParam().expected);
 }
@@ -243,10 +246,10 @@ TEST(InstallationServices, ALinkedFileTheSaveRewritesIsFollowedOnlyToAFileThatCa
     };
     const QByteArray playerLines = "seta player 1\nexec configs/kornblitz.cfg\n";
     std::vector<Case> cases = {
-        {"a readable file", [&](const QString& o) { return file(o + QStringLiteral("/mine.cfg"), playerLines); },
-         true},
-        {"nowhere (a drive not mounted)", [](const QString&) { return QStringLiteral("/media/not-mounted/a.cfg"); },
-         false},
+        {"a readable file",
+         [&](const QString& o) { return file(o + QStringLiteral("/mine.cfg"), playerLines); }, true},
+        {"nowhere (a drive not mounted)",
+         [](const QString&) { return QStringLiteral("/media/not-mounted/a.cfg"); }, false},
         {"a folder", [](const QString& o) { return o; }, false},
         {"a device", [](const QString&) { return QStringLiteral("/dev/zero"); }, false},
         {"a pipe",

@@ -415,8 +415,8 @@ TEST(InstallationSearch, LutrisGameFilesAreReadWithinABudget) {
     FakeHome home;
     for (const char* name : {"a", "b", "c"}) {
         home.prefix(QStringLiteral("pfx/") + QLatin1String(name), "AA");
-        QByteArray yaml = "game:\n  prefix: " + home.at(QStringLiteral("pfx/") + QLatin1String(name)).toUtf8() +
-                          "\n# ";
+        QByteArray yaml =
+            "game:\n  prefix: " + home.at(QStringLiteral("pfx/") + QLatin1String(name)).toUtf8() + "\n# ";
         yaml.append(1000 - yaml.size(), 'x');
         home.file(QStringLiteral(".config/lutris/games/") + QLatin1String(name) + QStringLiteral(".yml"),
                   yaml + '\n');

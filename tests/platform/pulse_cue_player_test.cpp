@@ -183,7 +183,9 @@ TEST_F(PulseCuePlayerTest, NewCueCutsThePlayingOne) {
     const auto cut = std::find(events.begin(), events.end(), "cut");
     ASSERT_NE(cut, events.end());
     const auto writes = [](const char* value) {
-        return [prefix = std::string("write ") + value](const std::string& e) { return e.rfind(prefix, 0) == 0; };
+        return [prefix = std::string("write ") + value](const std::string& e) {
+            return e.rfind(prefix, 0) == 0;
+        };
     };
     EXPECT_TRUE(std::none_of(events.begin(), cut, writes("2000")));
     EXPECT_TRUE(std::none_of(cut, events.end(), writes("1000")));

@@ -56,7 +56,8 @@ TEST_F(RestoreFromPrefixTest, ReadOnlyBackupsOfASaveLoadBackUnchanged) {
     document.setSlot(CfgSection::BindSection, 49, "bind w \"+forward\"");
     testing::RecordingCuePlayer cues;
     testing::CountingPump pump;
-    ConfigWriter(files, cues, pump, InstallationLayout::winePrefix()).saveEditionCfg(GameEdition::Breakthrough, document, "C:\\MOHAA");
+    ConfigWriter(files, cues, pump, InstallationLayout::winePrefix())
+        .saveEditionCfg(GameEdition::Breakthrough, document, "C:\\MOHAA");
     ASSERT_TRUE(prefix.isReadOnly(QStringLiteral("windows/unnamedsoldierBT1.cfg")));
     const std::string composed = document.composedCfg();
 

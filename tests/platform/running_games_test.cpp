@@ -35,7 +35,7 @@ TEST(OpenMohaaProgramName, KnowsTheEnginesProgramsOnly) {
         {"launch_openmohaa_base.x86_64", false, true},
         {"openmohaa-dbg", false, true},
         {"openmohaa.x86_64-dbg", false, true},
-        {"openmohaa.exe", true, true},  // the Windows build under Wine, by its comm
+        {"openmohaa.exe", true, true},    // the Windows build under Wine, by its comm
         {"launch_openmoha", true, true},  // a launcher's comm, cut to 15 characters
         {"launch_openmoha", false, false},
         {"openmohaa-launcher", false, false},

@@ -29,14 +29,14 @@ namespace {
 // The sockets go into a folder of the test's own.
 class RunningProgramTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        testing::ensureCoreApplication();
-    }
+    static void SetUpTestSuite() { testing::ensureCoreApplication(); }
     void SetUp() override { QDir().mkpath(installation()); }
 
     QString installation() const { return m_games.path() + QStringLiteral("/mohaa"); }
     QString folder() const { return m_tmp.path() + QStringLiteral("/sockets"); }
-    QString socketPath() const { return folder() + QLatin1Char('/') + RaiseServer::socketName(installation()); }
+    QString socketPath() const {
+        return folder() + QLatin1Char('/') + RaiseServer::socketName(installation());
+    }
     // The folder as the server makes it, for a test that puts something in
     // first.
     void makeFolder() const { ASSERT_EQ(::mkdir(QFile::encodeName(folder()).constData(), 0700), 0); }
@@ -185,10 +185,16 @@ TEST_F(RunningProgramTest, ANameTakenByAnythingElseIsNeitherTrustedNorInTheWay) 
         bool replaced;
     };
     const Squatter squatters[] = {
-        {"file", [](const QString& at) { QFile f(at); ASSERT_TRUE(f.open(QIODevice::WriteOnly)); }, true},
+        {"file",
+         [](const QString& at) {
+             QFile f(at);
+             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+         },
+         true},
         {"link to another installation's live socket",
          [&](const QString& at) { ASSERT_TRUE(QFile::link(otherSocket, at)); }, true},
-        {"dangling link", [](const QString& at) { ASSERT_TRUE(QFile::link(QStringLiteral("/nowhere"), at)); }, true},
+        {"dangling link", [](const QString& at) { ASSERT_TRUE(QFile::link(QStringLiteral("/nowhere"), at)); },
+         true},
         {"folder", [](const QString& at) { ASSERT_TRUE(QDir().mkdir(at)); }, false},
     };
     for (const Squatter& squatter : squatters) {

@@ -70,7 +70,7 @@ static_assert(PA_STREAM_PLAYBACK == kPaStreamPlayback);
 static_assert(SFM_READ == kSfmRead);
 static_assert(std::is_same_v<sf_count_t, SfCount>);
 
-#define KORNBLITZ_SAME_LAYOUT(theirs, ours, ...)                                          \
+#define KORNBLITZ_SAME_LAYOUT(theirs, ours, ...)                                       \
     static_assert(sizeof(theirs) == sizeof(ours) && alignof(theirs) == alignof(ours)); \
     static_assert(__VA_ARGS__)
 

@@ -22,7 +22,9 @@ protected:
         prefix.makeDirs(QStringLiteral("Spiele/MOHAA/main/configs"));
     }
 
-    QString host(const char* relative) const { return prefix.path() + QStringLiteral("/dosdevices/c:/") + relative; }
+    QString host(const char* relative) const {
+        return prefix.path() + QStringLiteral("/dosdevices/c:/") + relative;
+    }
 
     testing::TempPrefix prefix;
     WinePathMapper mapper{prefix.path() + QStringLiteral("/")};
@@ -30,7 +32,8 @@ protected:
 
 TEST_F(WinePathsTest, NamesMatchWithoutRegardToCase) {
     EXPECT_EQ(mapper.toHostPath("C:\\Windows\\SOUNDS\\Nein.wav"), host("windows/Sounds/nein.wav"));
-    EXPECT_EQ(mapper.toHostPath("c:\\WINDOWS\\Sounds\\AUSSCHWÄRMEN.WAV"), host("windows/Sounds/ausschwärmen.wav"));
+    EXPECT_EQ(mapper.toHostPath("c:\\WINDOWS\\Sounds\\AUSSCHWÄRMEN.WAV"),
+              host("windows/Sounds/ausschwärmen.wav"));
     EXPECT_EQ(mapper.toHostPath("C:\\spiele\\mohaa\\MAIN\\configs\\unnamedsoldier.cfg"),
               host("Spiele/MOHAA/main/configs/unnamedsoldier.cfg"));
 }
@@ -57,8 +60,8 @@ TEST_F(WinePathsTest, NothingClimbsAboveTheDrive) {
 }
 
 TEST_F(WinePathsTest, PathsThatCannotBeMapped) {
-    EXPECT_FALSE(mapper.toHostPath("D:\\MOHAA"));            // no such drive
-    EXPECT_FALSE(mapper.toHostPath("MOHAA\\main"));          // relative
+    EXPECT_FALSE(mapper.toHostPath("D:\\MOHAA"));             // no such drive
+    EXPECT_FALSE(mapper.toHostPath("MOHAA\\main"));           // relative
     EXPECT_FALSE(mapper.toHostPath("\\\\server\\share\\x"));  // UNC
     EXPECT_FALSE(mapper.toHostPath(""));
     EXPECT_FALSE(mapper.toHostPath("1:\\x"));
@@ -68,11 +71,11 @@ TEST_F(WinePathsTest, PathsThatCannotBeMapped) {
 // merely lowers to one must not reach that drive.
 TEST_F(WinePathsTest, OnlyAsciiLettersNameDrives) {
     const std::pair<const char*, bool> letters[] = {
-        {"c:\\Windows", true},      {"C:\\Windows", true},
+        {"c:\\Windows", true},       {"C:\\Windows", true},
         {"\u212A:\\Windows", false},  // Kelvin sign, lowers to "k"
         {"\u0130:\\Windows", false},  // dotted capital I, lowers to "i"
         {"\uFF23:\\Windows", false},  // fullwidth C
-        {"@:\\Windows", false},     {"[:\\Windows", false},
+        {"@:\\Windows", false},      {"[:\\Windows", false},
     };
     for (const char* drive : {"k:", "i:"})
         QFile::link(QStringLiteral("../drive_c"), prefix.path() + QStringLiteral("/dosdevices/") + drive);

@@ -221,12 +221,16 @@ const FileCase kFileCases[] = {
     // Wine folds one character into one: "\u00df" stays apart from "ss".
     {"no folding of one character into two", HEADER "[Stra\\x00dfe] 1\n\"p\"=\"x\"\n", false, "STRASSE", "p",
      kMissing, ""},
-    {"a key with \u00df is not one with ss", HEADER "[A\xc3\x9f" "ault] 1\n\"p\"=\"x\"\n", false, "Assault", "p",
-     kMissing, ""},
+    {"a key with \u00df is not one with ss",
+     HEADER "[A\xc3\x9f"
+            "ault] 1\n\"p\"=\"x\"\n",
+     false, "Assault", "p", kMissing, ""},
     {"a value named with \u00df is not one with ss", HEADER "[A] 1\n\"Assault\"=\"x\"\n", false, "A",
      "A\u00dfault", kMissing, ""},
-    {"\u00df matches itself in any case around it", HEADER "[A\xc3\x9f" "AULT] 1\n\"p\"=\"x\"\n", false,
-     "a\u00dfault", "p", kText, "x"},
+    {"\u00df matches itself in any case around it",
+     HEADER "[A\xc3\x9f"
+            "AULT] 1\n\"p\"=\"x\"\n",
+     false, "a\u00dfault", "p", kText, "x"},
     {"ASCII letters fold", HEADER "[ASSAULT] 1\n\"ASSAULT\"=\"x\"\n", false, "assault", "assault", kText,
      "x"},
     {"umlauts fold one to one", HEADER "[\xc3\x84\xc3\x96\xc3\x9c] 1\n\"p\"=\"x\"\n", false,

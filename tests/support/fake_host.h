@@ -36,7 +36,9 @@ public:
         return it->second.substr(0, limit);
     }
     bool isPlainFile(const std::string& path) override { return files.count(path) > 0; }
-    bool entryExists(const std::string& path) override { return files.count(path) || otherEntries.count(path); }
+    bool entryExists(const std::string& path) override {
+        return files.count(path) || otherEntries.count(path);
+    }
     // Only a question: it leaves no trace in the log.
     bool canRead(const std::string& path) override { return files.count(path) && !unreadable.count(path); }
     void setReadOnly(const std::string& path, bool readOnly) override {

@@ -45,7 +45,8 @@ struct FakeServices {
     RegistryEditionPlaces editions{registry};
     RecordingBrowser browser;
     FakeRunningGames games;
-    Services services{files, cues, wait, pump, dialogs, editions, browser, InstallationLayout::winePrefix(), games};
+    Services services{files, cues, wait, pump, dialogs, editions, browser, InstallationLayout::winePrefix(),
+                      games};
 };
 
 }  // namespace kornblitz::testing

@@ -23,12 +23,13 @@ class PathMappingPlayground {
 public:
     PathMappingPlayground() {
         QDir root(m_dir.path());
-        for (const char* dir : {"dosdevices", "drive_c/windows/Sounds", "drive_c/Spiele/MOHAA/main/configs",
-                                "drive_c/Spiele/MOHAA/MAIN", "drive_c/\u00c4rger/stra\u00dfe", "drive_d/Daten",
-                                "outside/Data"})
+        for (const char* dir :
+             {"dosdevices", "drive_c/windows/Sounds", "drive_c/Spiele/MOHAA/main/configs",
+              "drive_c/Spiele/MOHAA/MAIN", "drive_c/\u00c4rger/stra\u00dfe", "drive_d/Daten", "outside/Data"})
             root.mkpath(QString::fromUtf8(dir));
-        for (const char* file : {"drive_c/windows/Sounds/nein.wav", "drive_c/windows/Sounds/ausschw\u00e4rmen.wav",
-                                 "drive_c/Spiele/MOHAA/main/pak0.pk3", "drive_c/file"})
+        for (const char* file :
+             {"drive_c/windows/Sounds/nein.wav", "drive_c/windows/Sounds/ausschw\u00e4rmen.wav",
+              "drive_c/Spiele/MOHAA/main/pak0.pk3", "drive_c/file"})
             QFile(m_dir.path() + QLatin1Char('/') + QString::fromUtf8(file)).open(QIODevice::WriteOnly);
         link(QStringLiteral("../drive_c"), QStringLiteral("dosdevices/c:"));
         link(m_dir.path() + QStringLiteral("/drive_d"), QStringLiteral("dosdevices/d:"));
@@ -71,8 +72,8 @@ inline std::optional<std::string> pathMappingFault(const WinePathMapper& mapper,
     const char16_t letter = decoded.isEmpty() ? 0 : decoded[0].unicode();
     if (!((letter >= u'a' && letter <= u'z') || (letter >= u'A' && letter <= u'Z')))
         return "a path without an ASCII drive letter was mapped";
-    const QString drive = mapper.prefixDir() + QStringLiteral("/dosdevices/") +
-                          QChar(letter | 0x20) + QLatin1Char(':');
+    const QString drive =
+        mapper.prefixDir() + QStringLiteral("/dosdevices/") + QChar(letter | 0x20) + QLatin1Char(':');
     if (*host != drive && !host->startsWith(drive + QLatin1Char('/')))
         return "mapped outside the drive's folder: " + host->toStdString();
     const QStringList components = host->mid(drive.size() + 1).split(QLatin1Char('/'));

@@ -25,7 +25,8 @@ inline QString widgetPath(const QWidget* widget) {
         if (step.isEmpty()) {
             step = QString::fromLatin1(object->metaObject()->className());
             if (const QObject* parent = object->parent())
-                step += QLatin1Char('#') + QString::number(parent->children().indexOf(const_cast<QObject*>(object)));
+                step += QLatin1Char('#') +
+                        QString::number(parent->children().indexOf(const_cast<QObject*>(object)));
         }
         path.prepend(QLatin1Char('/') + step);
         if (object->isWidgetType() && static_cast<const QWidget*>(object)->isWindow())

@@ -16,8 +16,8 @@ std::vector<WindowTestFactory>& windowTests();
 
 }  // namespace kornblitz::testing
 
-#define KORNBLITZ_WINDOW_TEST(TestClass)                                                       \
-    static const bool registered##TestClass = [] {                                            \
+#define KORNBLITZ_WINDOW_TEST(TestClass)                                                           \
+    static const bool registered##TestClass = [] {                                                 \
         kornblitz::testing::windowTests().push_back([] { return std::make_unique<TestClass>(); }); \
-        return true;                                                                          \
+        return true;                                                                               \
     }()

@@ -31,8 +31,8 @@ std::string registryHeader(const char* relativeTo) {
 }
 
 std::string registryKey(const std::string& key, const std::string& valueName) {
-    return "\n[" + key + "] 1797306315\n#time=1dd8c46b1fa5c68\n\"" + valueName + "\"=\"" +
-           kGameFolder + "\"\n";
+    return "\n[" + key + "] 1797306315\n#time=1dd8c46b1fa5c68\n\"" + valueName + "\"=\"" + kGameFolder +
+           "\"\n";
 }
 
 }  // namespace
@@ -78,15 +78,14 @@ int main(int argc, char** argv) {
         }
 
         const std::string ea = "Software\\\\EA GAMES\\\\Medal of Honor Allied Assault ";
-        writeFile(prefix / "user.reg",
-                  registryHeader("REGISTRY\\\\User\\\\S-1-5-21-0-0-0-1000") +
-                      registryKey("Software\\\\2015\\\\MOHAA", "basepath") +
-                      registryKey(ea + "Breakthrough\\\\1.0", "basepath") +
-                      registryKey(ea + "Spearhead\\\\2.0", "basepath"));
+        writeFile(prefix / "user.reg", registryHeader("REGISTRY\\\\User\\\\S-1-5-21-0-0-0-1000") +
+                                           registryKey("Software\\\\2015\\\\MOHAA", "basepath") +
+                                           registryKey(ea + "Breakthrough\\\\1.0", "basepath") +
+                                           registryKey(ea + "Spearhead\\\\2.0", "basepath"));
         const std::string wow = "Software\\\\Wow6432Node\\\\EA GAMES\\\\Medal of Honor Allied Assault ";
-        writeFile(prefix / "system.reg",
-                  registryHeader("REGISTRY\\\\Machine") + registryKey(wow + "Breakthrough\\\\2.0", "Path") +
-                      registryKey(wow + "Spearhead\\\\2.0", "Path"));
+        writeFile(prefix / "system.reg", registryHeader("REGISTRY\\\\Machine") +
+                                             registryKey(wow + "Breakthrough\\\\2.0", "Path") +
+                                             registryKey(wow + "Spearhead\\\\2.0", "Path"));
     } catch (const std::exception& error) {
         std::cerr << "Demo prefix not created: " << error.what() << "\n";
         return 1;

@@ -39,6 +39,7 @@ enum class BindWriteResult { Written, Refused };
 // without a slot plays "nein.wav" and leaves document and editor as they are.
 // The keys and the cues are the installation's: a line behind the original
 // ones is added when its key is first bound.
-BindWriteResult writeBind(BindEditor& editor, CfgDocument& document, CuePlayer& cues, const InstallationLayout& layout);
+BindWriteResult writeBind(BindEditor& editor, CfgDocument& document, CuePlayer& cues,
+                          const InstallationLayout& layout);
 
 }  // namespace kornblitz

@@ -23,7 +23,10 @@ class BindKeys final {
 public:
     constexpr BindKeys(const KeyTextChange* changes, std::size_t changeCount, const BindSlot* extraSlots,
                        std::size_t extraSlotCount)
-        : m_changes(changes), m_changeCount(changeCount), m_extraSlots(extraSlots), m_extraSlotCount(extraSlotCount) {}
+        : m_changes(changes),
+          m_changeCount(changeCount),
+          m_extraSlots(extraSlots),
+          m_extraSlotCount(extraSlotCount) {}
 
     std::string_view keyText(const KeyRow& key) const;
     // The line of a key text, the original slots first, or none.

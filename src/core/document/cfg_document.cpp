@@ -76,7 +76,8 @@ void CfgDocument::setSlot(CfgSection section, std::size_t slot, std::string_view
 void CfgDocument::addSlot(CfgSection section, std::size_t slot) {
     std::string& content = text(section);
     std::size_t lines = 0;
-    for (std::size_t at = content.find(kCrLf); at != std::string::npos; at = content.find(kCrLf, at + kCrLf.size()))
+    for (std::size_t at = content.find(kCrLf); at != std::string::npos;
+         at = content.find(kCrLf, at + kCrLf.size()))
         ++lines;
     const bool whole = content.empty() || std::string_view(content).substr(content.size() - 1) == "\n";
     if (whole && lines > slot)
@@ -94,9 +95,7 @@ void CfgDocument::addSlot(CfgSection section, std::size_t slot) {
     changed();
 }
 
-const std::string& CfgDocument::sectionText(CfgSection section) const {
-    return m_sections[index(section)];
-}
+const std::string& CfgDocument::sectionText(CfgSection section) const { return m_sections[index(section)]; }
 
 std::optional<std::string_view> CfgDocument::slotText(CfgSection section, std::size_t slot) const {
     const std::vector<std::size_t>& starts = m_lineStarts[index(section)];

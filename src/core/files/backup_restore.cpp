@@ -26,8 +26,11 @@ constexpr BackupFile kBackupFiles[] = {
 static_assert(std::size(kBackupFiles) == 3);
 
 FileError tooLarge(const std::string& path) {
-    return FileError(KORNBLITZ_TRANSLATE_NOOP("Files", "Die Datei %1 ist größer als %2 KB und damit keine cfg Sicherung. Sie wurde nicht geladen"),
-                     {path, std::to_string(kMaxBackupBytes / 1024)});
+    return FileError(
+        KORNBLITZ_TRANSLATE_NOOP(
+            "Files",
+            "Die Datei %1 ist größer als %2 KB und damit keine cfg Sicherung. Sie wurde nicht geladen"),
+        {path, std::to_string(kMaxBackupBytes / 1024)});
 }
 
 std::string readBackup(FileSystem& files, const std::string& path) {

@@ -24,7 +24,8 @@ bool startsWithOwnFirstLine(std::string_view head) {
 }
 
 FileError tooLargeToRewrite(const std::string& path) {
-    return FileError(KORNBLITZ_TRANSLATE_NOOP("Files", "Die Datei %1 ist größer als %2 KB; Kornblitz hat sie nicht verändert"),
+    return FileError(KORNBLITZ_TRANSLATE_NOOP(
+                         "Files", "Die Datei %1 ist größer als %2 KB; Kornblitz hat sie nicht verändert"),
                      {path, std::to_string(kMaxAutoexecBytes / 1024)});
 }
 

@@ -46,8 +46,7 @@ public:
     // something unreadable) stops the save with "Cannot open file" before
     // anything is written; a link to a readable file is replaced by a
     // regular file.
-    void saveEditionCfg(GameEdition edition, const CfgDocument& document,
-                        const std::string& gameRoot);
+    void saveEditionCfg(GameEdition edition, const CfgDocument& document, const std::string& gameRoot);
 
 private:
     void keepForeignConfig(const std::string& target);

@@ -13,7 +13,7 @@ namespace kornblitz {
 namespace {
 
 struct ConfigLine {
-    std::string_view text;  // without its end
+    std::string_view text;   // without its end
     std::string_view whole;  // with its end
 };
 
@@ -23,7 +23,8 @@ std::vector<ConfigLine> splitLines(std::string_view text) {
     while (start < text.size()) {
         const std::size_t newline = text.find('\n', start);
         const std::size_t next = newline == std::string_view::npos ? text.size() : newline + 1;
-        std::string_view body = text.substr(start, (newline == std::string_view::npos ? next : newline) - start);
+        std::string_view body =
+            text.substr(start, (newline == std::string_view::npos ? next : newline) - start);
         if (newline != std::string_view::npos && !body.empty() && body.back() == '\r')
             body.remove_suffix(1);
         lines.push_back({body, text.substr(start, next - start)});
@@ -155,8 +156,9 @@ std::string mergeIntoEngineConfig(std::optional<std::string_view> engineConfig, 
             break;
         const std::vector<std::vector<std::string_view>> commands = commandsOf(line.text);
         const bool allReplaced =
-            !commands.empty() && std::all_of(commands.begin(), commands.end(),
-                                             [&](const auto& command) { return replaces(replaced, command); });
+            !commands.empty() && std::all_of(commands.begin(), commands.end(), [&](const auto& command) {
+                return replaces(replaced, command);
+            });
         if (!allReplaced)
             merged.append(line.whole);
     }

@@ -25,12 +25,8 @@ public:
     const char* text() const { return m_text; }
     const std::vector<std::string>& arguments() const { return m_arguments; }
 
-    static FileError cannotCreate(const std::string& path) {
-        return FileError("Cannot create file " + path);
-    }
-    static FileError cannotOpen(const std::string& path) {
-        return FileError("Cannot open file " + path);
-    }
+    static FileError cannotCreate(const std::string& path) { return FileError("Cannot create file " + path); }
+    static FileError cannotOpen(const std::string& path) { return FileError("Cannot open file " + path); }
 
 private:
     const char* m_text = nullptr;

@@ -67,7 +67,8 @@ inline constexpr int kFinderLastStep = 100;
 inline constexpr int kFinderStepMilliseconds = 150;
 inline constexpr int kNothingFoundMilliseconds = 6000;
 inline constexpr const char* kFinderCue = "ShotgunFire1.wav";
-inline constexpr const char* kFinderSearchingStatus = KORNBLITZ_TRANSLATE_NOOP("Files", "Medal of Honor Pfad wird gesucht bitte warten");
+inline constexpr const char* kFinderSearchingStatus =
+    KORNBLITZ_TRANSLATE_NOOP("Files", "Medal of Honor Pfad wird gesucht bitte warten");
 inline constexpr const char* kNothingFoundStatus =
     KORNBLITZ_TRANSLATE_NOOP("Files", "Kein Allied Assault --- Spearhead --- Breakthrough gefunden");
 

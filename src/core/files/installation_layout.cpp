@@ -32,18 +32,19 @@ std::string withoutTrailingSlashes(std::string path) {
 bool isUtf8(std::string_view text) {
     for (std::size_t i = 0; i < text.size();) {
         const auto lead = static_cast<unsigned char>(text[i]);
-        const std::size_t length = lead < 0x80 ? 1 : lead >= 0xC2 && lead <= 0xDF ? 2
-                                                 : lead >= 0xE0 && lead <= 0xEF   ? 3
-                                                 : lead >= 0xF0 && lead <= 0xF4   ? 4
-                                                                                  : 0;
+        const std::size_t length = lead < 0x80                    ? 1
+                                   : lead >= 0xC2 && lead <= 0xDF ? 2
+                                   : lead >= 0xE0 && lead <= 0xEF ? 3
+                                   : lead >= 0xF0 && lead <= 0xF4 ? 4
+                                                                  : 0;
         if (length == 0 || i + length > text.size())
             return false;
         for (std::size_t k = 1; k < length; ++k)
             if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80)
                 return false;
         const auto second = static_cast<unsigned char>(text[i + 1 < text.size() ? i + 1 : i]);
-        if ((lead == 0xE0 && second < 0xA0) || (lead == 0xED && second > 0x9F) || (lead == 0xF0 && second < 0x90) ||
-            (lead == 0xF4 && second > 0x8F))
+        if ((lead == 0xE0 && second < 0xA0) || (lead == 0xED && second > 0x9F) ||
+            (lead == 0xF0 && second < 0x90) || (lead == 0xF4 && second > 0x8F))
             return false;
         i += length;
     }
@@ -61,7 +62,8 @@ constexpr Rewording kOpenMohaaWords[] = {
     {"Öffnen der Registry", KORNBLITZ_TRANSLATE_NOOP("Files", "Öffnen des OpenMoHAA-Ordners")},
     {"Einlesen der Registry", KORNBLITZ_TRANSLATE_NOOP("Files", "Einlesen des OpenMoHAA-Ordners")},
     {"Registryschlüssel werden gelesen", KORNBLITZ_TRANSLATE_NOOP("Files", "Spielordner werden gelesen")},
-    {"Medal of Honor Pfad wird geschrieben", KORNBLITZ_TRANSLATE_NOOP("Files", "Medal of Honor Ordner wird übernommen")},
+    {"Medal of Honor Pfad wird geschrieben",
+     KORNBLITZ_TRANSLATE_NOOP("Files", "Medal of Honor Ordner wird übernommen")},
     {"Registry wird geschlossen", KORNBLITZ_TRANSLATE_NOOP("Files", "OpenMoHAA-Ordner wird geschlossen")},
 };
 

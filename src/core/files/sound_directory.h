@@ -29,7 +29,7 @@ extern const std::array<std::string_view, 12> kSoundDirectoryPacks;
 // looked for. A folder missing only some keeps the alert of each missing cue.
 bool soundFolderLacksEveryCue(FileSystem& files, const InstallationLayout& layout);
 std::string silentCuesNotice(const InstallationLayout& layout);
-inline constexpr const char* kSilentCuesNotice =
-    KORNBLITZ_TRANSLATE_NOOP("Files", "Kornblitz spielt keine Klänge: %1 enthält keine seiner Klangdateien (etwa ja.wav).");
+inline constexpr const char* kSilentCuesNotice = KORNBLITZ_TRANSLATE_NOOP(
+    "Files", "Kornblitz spielt keine Klänge: %1 enthält keine seiner Klangdateien (etwa ja.wav).");
 
 }  // namespace kornblitz

@@ -31,7 +31,9 @@ struct ResetStep {
         return {ResetAction::MoveScrollBar, &setting, nullptr, to};
     }
     static constexpr ResetStep move(NumericId id, int to) { return move(kornblitz::numeric(id), to); }
-    static constexpr ResetStep standard(NumericId id) { return {ResetAction::NumericStandard, &kornblitz::numeric(id)}; }
+    static constexpr ResetStep standard(NumericId id) {
+        return {ResetAction::NumericStandard, &kornblitz::numeric(id)};
+    }
     static constexpr ResetStep standard(const SwitchGroup& group) {
         return {ResetAction::SwitchStandard, nullptr, &group};
     }
@@ -42,7 +44,8 @@ struct ResetStep {
 };
 
 inline constexpr std::string_view kResetQuestionTitle = KORNBLITZ_TRANSLATE_NOOP("Settings", "Warnung");
-inline constexpr std::string_view kResetQuestion = KORNBLITZ_TRANSLATE_NOOP("Settings", " Sollen alle Mohaa Standardwerte in ihre CFG geschrieben werden ?");
+inline constexpr std::string_view kResetQuestion =
+    KORNBLITZ_TRANSLATE_NOOP("Settings", " Sollen alle Mohaa Standardwerte in ihre CFG geschrieben werden ?");
 inline constexpr std::string_view kResetCue = "apply.wav";
 
 // "CFG Standardwerte" after Yes. Each scroll bar is moved to a neighbour and

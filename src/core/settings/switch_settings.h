@@ -52,8 +52,8 @@ struct OneLineChoice {
 constexpr SwitchGroup oneSlotGroup(std::string_view caption, const char* boxName, Box box, std::size_t slot,
                                    std::array<OneLineChoice, 3> choices, const char* standardName,
                                    std::string_view standardLine) {
-    SwitchGroup group{caption, boxName, box, ChoiceLayout::Column, {}, 0, standardName,
-                      lines({slot, standardLine})};
+    SwitchGroup group{caption, boxName, box,          ChoiceLayout::Column,
+                      {},      0,       standardName, lines({slot, standardLine})};
     for (const OneLineChoice& choice : choices) {
         if (!choice.objectName)
             break;
@@ -64,7 +64,8 @@ constexpr SwitchGroup oneSlotGroup(std::string_view caption, const char* boxName
 }
 
 constexpr SwitchGroup threeSlotGroup(std::string_view caption, const char* boxName, Box box,
-                                     std::array<Choice, 3> choices, const char* standardName, SlotLines standard) {
+                                     std::array<Choice, 3> choices, const char* standardName,
+                                     SlotLines standard) {
     SwitchGroup group{caption, boxName, box, ChoiceLayout::Column, {}, 0, standardName, standard};
     for (const Choice& choice : choices)
         group.choices[group.choiceCount++] = choice;
@@ -78,86 +79,112 @@ constexpr Choice resolution(const char* objectName, std::string_view caption, st
 
 constexpr SwitchGroup resolutionGroup(const char* boxName, Box box, std::array<Choice, kMaxChoices> choices,
                                       const char* standardName, SlotLines standard) {
-    return {KORNBLITZ_TRANSLATE_NOOP("Settings", "Auflösungen"), boxName, box, ChoiceLayout::Grid, choices, kMaxChoices, standardName, standard};
+    return {KORNBLITZ_TRANSLATE_NOOP("Settings", "Auflösungen"),
+            boxName,
+            box,
+            ChoiceLayout::Grid,
+            choices,
+            kMaxChoices,
+            standardName,
+            standard};
 }
 
 // Three rows of eight boxes, then the resolutions.
 inline constexpr SwitchGroup kSwitchGroups[] = {
-    oneSlotGroup(KORNBLITZ_TRANSLATE_NOOP("Settings", "Mausfilter"), "mouseFilterGroup", {312, 184, 137, 81}, 11,
+    oneSlotGroup(KORNBLITZ_TRANSLATE_NOOP("Settings", "Mausfilter"), "mouseFilterGroup", {312, 184, 137, 81},
+                 11,
                  {{{"mouseFilterOnButton", KORNBLITZ_TRANSLATE_NOOP("Settings", "An"), "seta m_filter 1"},
                    {"mouseFilterOffButton", KORNBLITZ_TRANSLATE_NOOP("Settings", "Aus"), "seta m_filter 0"}}},
                  "mouseFilterStandardButton", "seta m_filter 0"),
-    oneSlotGroup(
-        KORNBLITZ_TRANSLATE_NOOP("Settings", "Console"), "consoleGroup", {464, 184, 137, 81}, 12,
-        {{{"consoleOnButton", KORNBLITZ_TRANSLATE_NOOP("Settings", "An"), "seta ui_console 1"}, {"consoleOffButton", KORNBLITZ_TRANSLATE_NOOP("Settings", "Aus"), "seta ui_console 0"}}},
-        "consoleStandardButton", "seta ui_console 0"),
+    oneSlotGroup(KORNBLITZ_TRANSLATE_NOOP("Settings", "Console"), "consoleGroup", {464, 184, 137, 81}, 12,
+                 {{{"consoleOnButton", KORNBLITZ_TRANSLATE_NOOP("Settings", "An"), "seta ui_console 1"},
+                   {"consoleOffButton", KORNBLITZ_TRANSLATE_NOOP("Settings", "Aus"), "seta ui_console 0"}}},
+                 "consoleStandardButton", "seta ui_console 0"),
     oneSlotGroup(KORNBLITZ_TRANSLATE_NOOP("Settings", "Regen"), "rainGroup", {608, 184, 145, 81}, 13,
-                 {{{"rainOnButton", KORNBLITZ_TRANSLATE_NOOP("Settings", "An"), "seta cg_rain 1"}, {"rainOffButton", KORNBLITZ_TRANSLATE_NOOP("Settings", "Aus"), "seta cg_rain 0"}}},
+                 {{{"rainOnButton", KORNBLITZ_TRANSLATE_NOOP("Settings", "An"), "seta cg_rain 1"},
+                   {"rainOffButton", KORNBLITZ_TRANSLATE_NOOP("Settings", "Aus"), "seta cg_rain 0"}}},
                  "rainStandardButton", "seta cg_rain 1"),
-    oneSlotGroup(KORNBLITZ_TRANSLATE_NOOP("Settings", "Waffenleiste"), "weaponBarGroup", {760, 184, 137, 81}, 14,
-                 {{{"weaponBarOnButton", KORNBLITZ_TRANSLATE_NOOP("Settings", "An"), "seta ui_weaponsbar 1"},
-                   {"weaponBarOffButton", KORNBLITZ_TRANSLATE_NOOP("Settings", "Aus"), "seta ui_weaponsbar 0"}}},
-                 "weaponBarStandardButton", "seta ui_weaponsbar 1"),
-    oneSlotGroup(KORNBLITZ_TRANSLATE_NOOP("Settings", "Kompass"), "compassGroup", {912, 184, 137, 81}, 15,
-                 {{{"compassOnButton", KORNBLITZ_TRANSLATE_NOOP("Settings", "An"), "seta ui_compass_scale 1"},
-                   {"compassOffButton", KORNBLITZ_TRANSLATE_NOOP("Settings", "Aus"), "seta ui_compass_scale 0"}}},
-                 "compassStandardButton", "seta ui_compass_scale 1"),
     oneSlotGroup(
-        KORNBLITZ_TRANSLATE_NOOP("Settings", "Fast Sky"), "fastSkyGroup", {1064, 184, 137, 81}, 16,
-        {{{"fastSkyOnButton", KORNBLITZ_TRANSLATE_NOOP("Settings", "An"), "seta r_fastsky 1"}, {"fastSkyOffButton", KORNBLITZ_TRANSLATE_NOOP("Settings", "Aus"), "seta r_fastsky 0"}}},
-        "fastSkyStandardButton", "seta r_fastsky 0"),
-    oneSlotGroup(KORNBLITZ_TRANSLATE_NOOP("Settings", "Lagometer"), "lagometerGroup", {1216, 184, 137, 81}, 17,
-                 {{{"lagometerOnButton", KORNBLITZ_TRANSLATE_NOOP("Settings", "An"), "seta cg_lagometer 1"},
-                   {"lagometerOffButton", KORNBLITZ_TRANSLATE_NOOP("Settings", "Aus"), "seta cg_lagometer 0"}}},
-                 "lagometerStandardButton", "seta cg_lagometer 0"),
-    oneSlotGroup(KORNBLITZ_TRANSLATE_NOOP("Settings", "FPS Anzeige"), "fpsCounterGroup", {1360, 184, 137, 81}, 18,
-                 {{{"fpsCounterOnButton", KORNBLITZ_TRANSLATE_NOOP("Settings", "An"), "seta fps 1"}, {"fpsCounterOffButton", KORNBLITZ_TRANSLATE_NOOP("Settings", "Aus"), "seta fps 0"}}},
+        KORNBLITZ_TRANSLATE_NOOP("Settings", "Waffenleiste"), "weaponBarGroup", {760, 184, 137, 81}, 14,
+        {{{"weaponBarOnButton", KORNBLITZ_TRANSLATE_NOOP("Settings", "An"), "seta ui_weaponsbar 1"},
+          {"weaponBarOffButton", KORNBLITZ_TRANSLATE_NOOP("Settings", "Aus"), "seta ui_weaponsbar 0"}}},
+        "weaponBarStandardButton", "seta ui_weaponsbar 1"),
+    oneSlotGroup(
+        KORNBLITZ_TRANSLATE_NOOP("Settings", "Kompass"), "compassGroup", {912, 184, 137, 81}, 15,
+        {{{"compassOnButton", KORNBLITZ_TRANSLATE_NOOP("Settings", "An"), "seta ui_compass_scale 1"},
+          {"compassOffButton", KORNBLITZ_TRANSLATE_NOOP("Settings", "Aus"), "seta ui_compass_scale 0"}}},
+        "compassStandardButton", "seta ui_compass_scale 1"),
+    oneSlotGroup(KORNBLITZ_TRANSLATE_NOOP("Settings", "Fast Sky"), "fastSkyGroup", {1064, 184, 137, 81}, 16,
+                 {{{"fastSkyOnButton", KORNBLITZ_TRANSLATE_NOOP("Settings", "An"), "seta r_fastsky 1"},
+                   {"fastSkyOffButton", KORNBLITZ_TRANSLATE_NOOP("Settings", "Aus"), "seta r_fastsky 0"}}},
+                 "fastSkyStandardButton", "seta r_fastsky 0"),
+    oneSlotGroup(
+        KORNBLITZ_TRANSLATE_NOOP("Settings", "Lagometer"), "lagometerGroup", {1216, 184, 137, 81}, 17,
+        {{{"lagometerOnButton", KORNBLITZ_TRANSLATE_NOOP("Settings", "An"), "seta cg_lagometer 1"},
+          {"lagometerOffButton", KORNBLITZ_TRANSLATE_NOOP("Settings", "Aus"), "seta cg_lagometer 0"}}},
+        "lagometerStandardButton", "seta cg_lagometer 0"),
+    oneSlotGroup(KORNBLITZ_TRANSLATE_NOOP("Settings", "FPS Anzeige"), "fpsCounterGroup", {1360, 184, 137, 81},
+                 18,
+                 {{{"fpsCounterOnButton", KORNBLITZ_TRANSLATE_NOOP("Settings", "An"), "seta fps 1"},
+                   {"fpsCounterOffButton", KORNBLITZ_TRANSLATE_NOOP("Settings", "Aus"), "seta fps 0"}}},
                  "fpsCounterStandardButton", "seta fps 0"),
 
     oneSlotGroup(KORNBLITZ_TRANSLATE_NOOP("Settings", "V Synk"), "vsyncGroup", {312, 280, 137, 81}, 19,
                  {{{"vsyncOnButton", KORNBLITZ_TRANSLATE_NOOP("Settings", "An"), "seta r_swapinterval 1"},
                    {"vsyncOffButton", KORNBLITZ_TRANSLATE_NOOP("Settings", "Aus"), "seta r_swapinterval 0"}}},
                  "vsyncStandardButton", "seta r_swapinterval 0"),
+    oneSlotGroup(KORNBLITZ_TRANSLATE_NOOP("Settings", "Laufen (immer)"), "alwaysRunGroup",
+                 {464, 280, 137, 81}, 20,
+                 {{{"alwaysRunOnButton", KORNBLITZ_TRANSLATE_NOOP("Settings", "An"), "seta cl_run 1"},
+                   {"alwaysRunOffButton", KORNBLITZ_TRANSLATE_NOOP("Settings", "Aus"), "seta cl_run 0"}}},
+                 "alwaysRunStandardButton", "seta cl_run 1"),
     oneSlotGroup(
-        KORNBLITZ_TRANSLATE_NOOP("Settings", "Laufen (immer)"), "alwaysRunGroup", {464, 280, 137, 81}, 20,
-        {{{"alwaysRunOnButton", KORNBLITZ_TRANSLATE_NOOP("Settings", "An"), "seta cl_run 1"}, {"alwaysRunOffButton", KORNBLITZ_TRANSLATE_NOOP("Settings", "Aus"), "seta cl_run 0"}}},
-        "alwaysRunStandardButton", "seta cl_run 1"),
-    oneSlotGroup(KORNBLITZ_TRANSLATE_NOOP("Settings", "Wandtexturen"), "wallMarksGroup", {608, 280, 137, 81}, 21,
-                 {{{"wallMarksOnButton", KORNBLITZ_TRANSLATE_NOOP("Settings", "An"), "seta cg_marks_add 1"},
-                   {"wallMarksOffButton", KORNBLITZ_TRANSLATE_NOOP("Settings", "Aus"), "seta cg_marks_add 0"}}},
-                 "wallMarksStandardButton", "seta cg_marks_add 1"),
-    oneSlotGroup(KORNBLITZ_TRANSLATE_NOOP("Settings", "Texturfilter"), "textureFilterGroup", {760, 280, 137, 81}, 22,
-                 {{{"textureFilterHighButton", KORNBLITZ_TRANSLATE_NOOP("Settings", "Hoch"), "seta r_picmip 0"},
-                   {"textureFilterMediumButton", KORNBLITZ_TRANSLATE_NOOP("Settings", "Mittel"), "seta r_picmip 1"}}},
-                 "textureFilterStandardButton", "seta r_picmip 1"),
-    oneSlotGroup(KORNBLITZ_TRANSLATE_NOOP("Settings", "Farbtiefe"), "colorDepthGroup", {912, 280, 137, 81}, 23,
-                 {{{"colorDepth32Button", KORNBLITZ_TRANSLATE_NOOP("Settings", "32 Bit"), "seta r_colorbits 32"},
-                   {"colorDepth16Button", KORNBLITZ_TRANSLATE_NOOP("Settings", "16 Bit"), "seta r_colorbits 16"}}},
-                 "colorDepthStandardButton", "seta r_colorbits 32"),
-    oneSlotGroup(KORNBLITZ_TRANSLATE_NOOP("Settings", "Texturenfarbtiefe"), "textureDepthGroup", {1064, 280, 137, 81}, 24,
-                 {{{"textureDepth32Button", KORNBLITZ_TRANSLATE_NOOP("Settings", "32 Bit"), "seta r_texturebits 32"},
-                   {"textureDepth16Button", KORNBLITZ_TRANSLATE_NOOP("Settings", "16 Bit"), "seta r_texturebits 16"}}},
-                 "textureDepthStandardButton", "seta r_texturebits 32"),
+        KORNBLITZ_TRANSLATE_NOOP("Settings", "Wandtexturen"), "wallMarksGroup", {608, 280, 137, 81}, 21,
+        {{{"wallMarksOnButton", KORNBLITZ_TRANSLATE_NOOP("Settings", "An"), "seta cg_marks_add 1"},
+          {"wallMarksOffButton", KORNBLITZ_TRANSLATE_NOOP("Settings", "Aus"), "seta cg_marks_add 0"}}},
+        "wallMarksStandardButton", "seta cg_marks_add 1"),
+    oneSlotGroup(
+        KORNBLITZ_TRANSLATE_NOOP("Settings", "Texturfilter"), "textureFilterGroup", {760, 280, 137, 81}, 22,
+        {{{"textureFilterHighButton", KORNBLITZ_TRANSLATE_NOOP("Settings", "Hoch"), "seta r_picmip 0"},
+          {"textureFilterMediumButton", KORNBLITZ_TRANSLATE_NOOP("Settings", "Mittel"), "seta r_picmip 1"}}},
+        "textureFilterStandardButton", "seta r_picmip 1"),
+    oneSlotGroup(
+        KORNBLITZ_TRANSLATE_NOOP("Settings", "Farbtiefe"), "colorDepthGroup", {912, 280, 137, 81}, 23,
+        {{{"colorDepth32Button", KORNBLITZ_TRANSLATE_NOOP("Settings", "32 Bit"), "seta r_colorbits 32"},
+          {"colorDepth16Button", KORNBLITZ_TRANSLATE_NOOP("Settings", "16 Bit"), "seta r_colorbits 16"}}},
+        "colorDepthStandardButton", "seta r_colorbits 32"),
+    oneSlotGroup(
+        KORNBLITZ_TRANSLATE_NOOP("Settings", "Texturenfarbtiefe"), "textureDepthGroup", {1064, 280, 137, 81},
+        24,
+        {{{"textureDepth32Button", KORNBLITZ_TRANSLATE_NOOP("Settings", "32 Bit"), "seta r_texturebits 32"},
+          {"textureDepth16Button", KORNBLITZ_TRANSLATE_NOOP("Settings", "16 Bit"), "seta r_texturebits 16"}}},
+        "textureDepthStandardButton", "seta r_texturebits 32"),
     // These two cvars switch the effect off with 1.
-    oneSlotGroup(KORNBLITZ_TRANSLATE_NOOP("Settings", "Dyna. Licht"), "dynamicLightGroup", {1216, 280, 137, 81}, 25,
-                 {{{"dynamicLightOnButton", KORNBLITZ_TRANSLATE_NOOP("Settings", "An"), "seta r_fastentlight 0"},
-                   {"dynamicLightOffButton", KORNBLITZ_TRANSLATE_NOOP("Settings", "Aus"), "seta r_fastentlight 1"}}},
-                 "dynamicLightStandardButton", "seta r_fastentlight 0"),
-    oneSlotGroup(KORNBLITZ_TRANSLATE_NOOP("Settings", "Komplettes Licht"), "fullLightGroup", {1360, 280, 137, 81}, 26,
-                 {{{"fullLightOnButton", KORNBLITZ_TRANSLATE_NOOP("Settings", "An"), "seta r_fastdlights 0"},
-                   {"fullLightOffButton", KORNBLITZ_TRANSLATE_NOOP("Settings", "Aus"), "seta r_fastdlights 1"}}},
-                 "fullLightStandardButton", "seta r_fastdlights 0"),
+    oneSlotGroup(
+        KORNBLITZ_TRANSLATE_NOOP("Settings", "Dyna. Licht"), "dynamicLightGroup", {1216, 280, 137, 81}, 25,
+        {{{"dynamicLightOnButton", KORNBLITZ_TRANSLATE_NOOP("Settings", "An"), "seta r_fastentlight 0"},
+          {"dynamicLightOffButton", KORNBLITZ_TRANSLATE_NOOP("Settings", "Aus"), "seta r_fastentlight 1"}}},
+        "dynamicLightStandardButton", "seta r_fastentlight 0"),
+    oneSlotGroup(
+        KORNBLITZ_TRANSLATE_NOOP("Settings", "Komplettes Licht"), "fullLightGroup", {1360, 280, 137, 81}, 26,
+        {{{"fullLightOnButton", KORNBLITZ_TRANSLATE_NOOP("Settings", "An"), "seta r_fastdlights 0"},
+          {"fullLightOffButton", KORNBLITZ_TRANSLATE_NOOP("Settings", "Aus"), "seta r_fastdlights 1"}}},
+        "fullLightStandardButton", "seta r_fastdlights 0"),
 
-    oneSlotGroup(KORNBLITZ_TRANSLATE_NOOP("Settings", "Spielersicht"), "viewModelGroup", {312, 376, 137, 97}, 27,
-                 {{{"viewModelNoneButton", KORNBLITZ_TRANSLATE_NOOP("Settings", "Keine"), "seta cg_drawviewmodel 0"},
-                   {"viewModelWeaponOnlyButton", KORNBLITZ_TRANSLATE_NOOP("Settings", "Nur Waffe"), "seta cg_drawviewmodel 1"},
-                   {"viewModelFullButton", KORNBLITZ_TRANSLATE_NOOP("Settings", "Vollständig"), "seta cg_drawviewmodel 2"}}},
-                 "viewModelStandardButton", "seta cg_drawviewmodel 2"),
-    oneSlotGroup(KORNBLITZ_TRANSLATE_NOOP("Settings", "Schatten"), "shadowsGroup", {464, 376, 137, 97}, 28,
-                 {{{"shadowsNoneButton", KORNBLITZ_TRANSLATE_NOOP("Settings", "Keine"), "seta cg_shadows 0"},
-                   {"shadowsSimpleButton", KORNBLITZ_TRANSLATE_NOOP("Settings", "Einfach"), "seta cg_shadows 1"},
-                   {"shadowsComplexButton", KORNBLITZ_TRANSLATE_NOOP("Settings", "Komplex"), "seta cg_shadows 2"}}},
-                 "shadowsStandardButton", "seta cg_shadows 1"),
+    oneSlotGroup(
+        KORNBLITZ_TRANSLATE_NOOP("Settings", "Spielersicht"), "viewModelGroup", {312, 376, 137, 97}, 27,
+        {{{"viewModelNoneButton", KORNBLITZ_TRANSLATE_NOOP("Settings", "Keine"), "seta cg_drawviewmodel 0"},
+          {"viewModelWeaponOnlyButton", KORNBLITZ_TRANSLATE_NOOP("Settings", "Nur Waffe"),
+           "seta cg_drawviewmodel 1"},
+          {"viewModelFullButton", KORNBLITZ_TRANSLATE_NOOP("Settings", "Vollständig"),
+           "seta cg_drawviewmodel 2"}}},
+        "viewModelStandardButton", "seta cg_drawviewmodel 2"),
+    oneSlotGroup(
+        KORNBLITZ_TRANSLATE_NOOP("Settings", "Schatten"), "shadowsGroup", {464, 376, 137, 97}, 28,
+        {{{"shadowsNoneButton", KORNBLITZ_TRANSLATE_NOOP("Settings", "Keine"), "seta cg_shadows 0"},
+          {"shadowsSimpleButton", KORNBLITZ_TRANSLATE_NOOP("Settings", "Einfach"), "seta cg_shadows 1"},
+          {"shadowsComplexButton", KORNBLITZ_TRANSLATE_NOOP("Settings", "Komplex"), "seta cg_shadows 2"}}},
+        "shadowsStandardButton", "seta cg_shadows 1"),
     // "Maximal" leaves the terrain cvars to the game: comment lines instead.
     threeSlotGroup(
         KORNBLITZ_TRANSLATE_NOOP("Settings", "Gelänedetails"), "terrainDetailGroup", {608, 376, 137, 97},
@@ -182,24 +209,35 @@ inline constexpr SwitchGroup kSwitchGroups[] = {
                  {34, "seta r_lodscale 1.1"})}}},
         "modelDetailStandardButton",
         lines({32, "seta r_lodviewmodelcap 0.45"}, {33, "seta r_lodcap 0.35"}, {34, "seta r_lodscale 0.45"})),
-    oneSlotGroup(KORNBLITZ_TRANSLATE_NOOP("Settings", "Effektdetails"), "effectDetailGroup", {912, 376, 137, 97}, 35,
-                 {{{"effectDetailMediumButton", KORNBLITZ_TRANSLATE_NOOP("Settings", "Mittel"), "seta cg_effectdetail 0.7"},
-                   {"effectDetailHighButton", KORNBLITZ_TRANSLATE_NOOP("Settings", "Hoch"), "seta cg_effectdetail 0.8"},
-                   {"effectDetailMaximumButton", KORNBLITZ_TRANSLATE_NOOP("Settings", "Maximal"), "seta cg_effectdetail 1.0"}}},
+    oneSlotGroup(KORNBLITZ_TRANSLATE_NOOP("Settings", "Effektdetails"), "effectDetailGroup",
+                 {912, 376, 137, 97}, 35,
+                 {{{"effectDetailMediumButton", KORNBLITZ_TRANSLATE_NOOP("Settings", "Mittel"),
+                    "seta cg_effectdetail 0.7"},
+                   {"effectDetailHighButton", KORNBLITZ_TRANSLATE_NOOP("Settings", "Hoch"),
+                    "seta cg_effectdetail 0.8"},
+                   {"effectDetailMaximumButton", KORNBLITZ_TRANSLATE_NOOP("Settings", "Maximal"),
+                    "seta cg_effectdetail 1.0"}}},
                  "effectDetailStandardButton", "seta cg_effectdetail 0.7"),
-    oneSlotGroup(KORNBLITZ_TRANSLATE_NOOP("Settings", "Soundqualität"), "soundQualityGroup", {1064, 376, 137, 97}, 36,
-                 {{{"soundQualityLowButton", KORNBLITZ_TRANSLATE_NOOP("Settings", "Niedrig"), "seta s_khz 11"},
-                   {"soundQualityMediumButton", KORNBLITZ_TRANSLATE_NOOP("Settings", "Mittel"), "seta s_khz 22"},
-                   {"soundQualityHighButton", KORNBLITZ_TRANSLATE_NOOP("Settings", "Hoch"), "seta s_khz 44"}}},
-                 "soundQualityStandardButton", "seta s_khz 22"),
-    oneSlotGroup(KORNBLITZ_TRANSLATE_NOOP("Settings", "Kurvendetails"), "curveDetailGroup", {1216, 376, 137, 97}, 37,
-                 {{{"curveDetailLowButton", KORNBLITZ_TRANSLATE_NOOP("Settings", "Niedrig"), "seta r_subdivisions 10"},
-                   {"curveDetailMediumButton", KORNBLITZ_TRANSLATE_NOOP("Settings", "Mittel"), "seta r_subdivisions 4"},
-                   {"curveDetailMaximumButton", KORNBLITZ_TRANSLATE_NOOP("Settings", "Maximal"), "seta r_subdivisions 3"}}},
-                 "curveDetailStandardButton", "seta r_subdivisions 4"),
-    oneSlotGroup(KORNBLITZ_TRANSLATE_NOOP("Settings", "Volumärischer Rauch"), "volumetricSmokeGroup", {1360, 376, 137, 97}, 38,
-                 {{{"volumetricSmokeOnButton", KORNBLITZ_TRANSLATE_NOOP("Settings", "An"), "seta r_forceClampToEdge 1"},
-                   {"volumetricSmokeOffButton", KORNBLITZ_TRANSLATE_NOOP("Settings", "Aus"), "seta r_forceClampToEdge 0"},
+    oneSlotGroup(
+        KORNBLITZ_TRANSLATE_NOOP("Settings", "Soundqualität"), "soundQualityGroup", {1064, 376, 137, 97}, 36,
+        {{{"soundQualityLowButton", KORNBLITZ_TRANSLATE_NOOP("Settings", "Niedrig"), "seta s_khz 11"},
+          {"soundQualityMediumButton", KORNBLITZ_TRANSLATE_NOOP("Settings", "Mittel"), "seta s_khz 22"},
+          {"soundQualityHighButton", KORNBLITZ_TRANSLATE_NOOP("Settings", "Hoch"), "seta s_khz 44"}}},
+        "soundQualityStandardButton", "seta s_khz 22"),
+    oneSlotGroup(
+        KORNBLITZ_TRANSLATE_NOOP("Settings", "Kurvendetails"), "curveDetailGroup", {1216, 376, 137, 97}, 37,
+        {{{"curveDetailLowButton", KORNBLITZ_TRANSLATE_NOOP("Settings", "Niedrig"), "seta r_subdivisions 10"},
+          {"curveDetailMediumButton", KORNBLITZ_TRANSLATE_NOOP("Settings", "Mittel"),
+           "seta r_subdivisions 4"},
+          {"curveDetailMaximumButton", KORNBLITZ_TRANSLATE_NOOP("Settings", "Maximal"),
+           "seta r_subdivisions 3"}}},
+        "curveDetailStandardButton", "seta r_subdivisions 4"),
+    oneSlotGroup(KORNBLITZ_TRANSLATE_NOOP("Settings", "Volumärischer Rauch"), "volumetricSmokeGroup",
+                 {1360, 376, 137, 97}, 38,
+                 {{{"volumetricSmokeOnButton", KORNBLITZ_TRANSLATE_NOOP("Settings", "An"),
+                    "seta r_forceClampToEdge 1"},
+                   {"volumetricSmokeOffButton", KORNBLITZ_TRANSLATE_NOOP("Settings", "Aus"),
+                    "seta r_forceClampToEdge 0"},
                    {"volumetricSmokePlaceholderButton", "", ""}}},
                  "volumetricSmokeStandardButton", "seta r_forceClampToEdge 1"),
 
@@ -309,7 +347,9 @@ static_assert(detail::sameText(switchGroup(SwitchId::Resolution).boxName, "resol
 // The engine's desktop resolution (r_mode -2, code/sdl/sdl_glimp.c): in the
 // slot where the listed resolutions write r_mode -1, so that either choice
 // replaces the other, and none of them is held while the other's line is there.
-inline constexpr Choice kDesktopResolution{"resolutionDesktopButton", KORNBLITZ_TRANSLATE_NOOP("Settings", "Desktop"), lines({41, "seta r_mode -2"})};
+inline constexpr Choice kDesktopResolution{"resolutionDesktopButton",
+                                           KORNBLITZ_TRANSLATE_NOOP("Settings", "Desktop"),
+                                           lines({41, "seta r_mode -2"})};
 // "Desktop" takes the grid's first free cell.
 inline constexpr std::size_t kDesktopResolutionCell = 13;
 
@@ -327,9 +367,12 @@ inline constexpr SwitchGroup kOpenMohaaResolutionGroup =
 // start values as standard.
 inline constexpr SwitchGroup kDisplayModeGroup = threeSlotGroup(
     KORNBLITZ_TRANSLATE_NOOP("Settings", "Anzeigemodus"), "displayModeGroup", {608, 769, 137, 89},
-    {{{"displayModeFullScreenButton", KORNBLITZ_TRANSLATE_NOOP("Settings", "Vollbild"), lines({47, "seta r_fullscreen 1"}, {48, "seta r_noborder 0"})},
-      {"displayModeWindowButton", KORNBLITZ_TRANSLATE_NOOP("Settings", "Fenster"), lines({47, "seta r_fullscreen 0"}, {48, "seta r_noborder 0"})},
-      {"displayModeBorderlessButton", KORNBLITZ_TRANSLATE_NOOP("Settings", "Randlos"), lines({47, "seta r_fullscreen 0"}, {48, "seta r_noborder 1"})}}},
+    {{{"displayModeFullScreenButton", KORNBLITZ_TRANSLATE_NOOP("Settings", "Vollbild"),
+       lines({47, "seta r_fullscreen 1"}, {48, "seta r_noborder 0"})},
+      {"displayModeWindowButton", KORNBLITZ_TRANSLATE_NOOP("Settings", "Fenster"),
+       lines({47, "seta r_fullscreen 0"}, {48, "seta r_noborder 0"})},
+      {"displayModeBorderlessButton", KORNBLITZ_TRANSLATE_NOOP("Settings", "Randlos"),
+       lines({47, "seta r_fullscreen 0"}, {48, "seta r_noborder 1"})}}},
     "displayModeStandardButton", lines({47, "seta r_fullscreen 1"}, {48, "seta r_noborder 0"}));
 
 // The index of the choice of `group` whose every line the document's cvar

@@ -33,7 +33,8 @@ namespace {
 // a scroll area holds on small screens, are controls of their own.
 bool isPartOfAScrollArea(const QWidget* widget) {
     for (const QWidget* parent = widget->parentWidget(); parent; parent = parent->parentWidget()) {
-        if (auto* area = qobject_cast<const QScrollArea*>(parent); area && area->widget()->isAncestorOf(widget))
+        if (auto* area = qobject_cast<const QScrollArea*>(parent);
+            area && area->widget()->isAncestorOf(widget))
             return false;
         if (qobject_cast<const QAbstractScrollArea*>(parent))
             return true;
@@ -57,9 +58,10 @@ void TestAccessibleNames::everyControlOfEveryWindowIsNamed() {
             if (!isControl(widget) || isPartOfAScrollArea(widget))
                 continue;
             ++controls;
-            QVERIFY2(!widget->accessibleName().trimmed().isEmpty(),
-                     qPrintable(window->metaObject()->className() + QStringLiteral(" ") + widget->objectName() +
-                                QStringLiteral(" (") + widget->metaObject()->className() + QStringLiteral(")")));
+            QVERIFY2(
+                !widget->accessibleName().trimmed().isEmpty(),
+                qPrintable(window->metaObject()->className() + QStringLiteral(" ") + widget->objectName() +
+                           QStringLiteral(" (") + widget->metaObject()->className() + QStringLiteral(")")));
         }
     }
     QVERIFY(controls > 300);

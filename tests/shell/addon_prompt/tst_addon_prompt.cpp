@@ -69,15 +69,15 @@ private:
 void TestAddonPrompt::init() {
     m_fakes = std::make_unique<testing::FakeServices>();
     m_dialogs = std::make_unique<NoticeDialogs>(m_fakes->files.log);
-    m_services =
-        std::make_unique<Services>(Services{m_fakes->files, m_fakes->cues, m_fakes->wait, m_fakes->pump,
-                                            *m_dialogs, m_fakes->editions, m_fakes->browser,
-                                            InstallationLayout::winePrefix()});
+    m_services = std::make_unique<Services>(Services{m_fakes->files, m_fakes->cues, m_fakes->wait,
+                                                     m_fakes->pump, *m_dialogs, m_fakes->editions,
+                                                     m_fakes->browser, InstallationLayout::winePrefix()});
     m_main = std::make_unique<MainWindow>(*m_services);
     m_main->setGameRoot("D:\\Spiele\\MOHAA");
     m_prompt = std::make_unique<AddonPrompt>(*m_services, *m_main);
     for (const AddonPack& pack : kAddonPacks)
-        m_fakes->files.files[addonSourcePath(pack, InstallationLayout::winePrefix())] = std::string("PK ") + pack.key;
+        m_fakes->files.files[addonSourcePath(pack, InstallationLayout::winePrefix())] =
+            std::string("PK ") + pack.key;
 }
 
 void TestAddonPrompt::cleanup() {
@@ -177,7 +177,8 @@ void TestAddonPrompt::installCopiesToServedAndAvailableEditions() {
     click("installButton");
 
     std::vector<std::string> expected;
-    const std::string source = addonSourcePath(*findAddonPack(key.toStdString()), InstallationLayout::winePrefix());
+    const std::string source =
+        addonSourcePath(*findAddonPack(key.toStdString()), InstallationLayout::winePrefix());
     for (const QString& target : targets)
         expected.push_back("copy " + source + " -> " + target.toStdString());
     QCOMPARE(fileLog("copy"), expected);

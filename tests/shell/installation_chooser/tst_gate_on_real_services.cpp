@@ -105,8 +105,8 @@ struct RealStart {
               [](const WinePathMapper&) { return std::make_unique<SilentCues>(); }, false),
           lock(machine.home() + QStringLiteral("/.config/Kornblitz/locks")),
           raiseServer([] {}, machine.home() + QStringLiteral("/.config/Kornblitz/sockets")),
-          gate(everywhere, machine.at(QStringLiteral(".wine")).toStdString(), dialogs, settings, machine.home(),
-               installationGateHooks(services, lock, raiseServer, wait)) {
+          gate(everywhere, machine.at(QStringLiteral(".wine")).toStdString(), dialogs, settings,
+               machine.home(), installationGateHooks(services, lock, raiseServer, wait)) {
         services.setHomeSupport({}, machine.home() + QStringLiteral("/.local/share/Kornblitz"));
     }
 
@@ -214,7 +214,8 @@ void TestGateOnRealServices::theChosenHomeGetsItsFoldersOnceChosen() {
 // answers no raise, and ends a few waits later. This start then runs.
 void TestGateOnRealServices::aStartWhileTheProgramIsEndingWaitsForItsEnd() {
     PlayerMachine machine;
-    auto ending = std::make_unique<InstallationLock>(machine.home() + QStringLiteral("/.config/Kornblitz/locks"));
+    auto ending =
+        std::make_unique<InstallationLock>(machine.home() + QStringLiteral("/.config/Kornblitz/locks"));
     QCOMPARE(ending->tryLock(machine.at(QStringLiteral(".openmohaa"))), InstallationLock::Outcome::Taken);
     RealStart start(machine);
     int waits = 0;

@@ -102,7 +102,9 @@ struct GateRun {
                                             claimed.push_back(p);
                                             return lockFree ? claim : InstallationClaim::RunningElsewhere;
                                         },
-                                        raiseRunning, {}, {}});
+                                        raiseRunning,
+                                        {},
+                                        {}});
         return *m_gate;
     }
     bool settingsWritten() const { return QFile::exists(settings.fileName()); }
@@ -204,8 +206,8 @@ void TestInstallationGate::severalAreOfferedAndTheChoiceRemembered() {
 }
 
 void TestInstallationGate::aPrefixAndAnOpenMohaaHomeAreBothOffered() {
-    const FoundInstallation home{"/home/u/.config/openmohaa", "OpenMoHAA", {GameEdition::AlliedAssault},
-                          InstallationKind::OpenMoHAA};
+    const FoundInstallation home{
+        "/home/u/.config/openmohaa", "OpenMoHAA", {GameEdition::AlliedAssault}, InstallationKind::OpenMoHAA};
     GateRun run;
     run.search.found = {kLutris, home};
     run.gate().startSearch();
@@ -223,7 +225,8 @@ void TestInstallationGate::aPrefixAndAnOpenMohaaHomeAreBothOffered() {
     // The first found is read while the chooser is up; the one chosen comes
     // with its kind.
     QCOMPARE(run.used, (std::vector<std::string>{kLutris.folder, home.folder}));
-    QCOMPARE(run.usedKinds, (std::vector<InstallationKind>{InstallationKind::WinePrefix, InstallationKind::OpenMoHAA}));
+    QCOMPARE(run.usedKinds,
+             (std::vector<InstallationKind>{InstallationKind::WinePrefix, InstallationKind::OpenMoHAA}));
     QCOMPARE(run.claimed, std::vector<std::string>{home.folder});
 }
 
@@ -249,7 +252,8 @@ void TestInstallationGate::anotherProgramOnThePrefixEndsWithTheBoxWritingNothing
     QFETCH(bool, several);
     GateRun run;
     run.lockFree = false;
-    run.search.found = several ? std::vector<FoundInstallation>{kLutris, kSteam} : std::vector<FoundInstallation>{kLutris};
+    run.search.found =
+        several ? std::vector<FoundInstallation>{kLutris, kSteam} : std::vector<FoundInstallation>{kLutris};
     run.gate().startSearch();
     ChooserScript script([](InstallationChooser& chooser) { clickButton(chooser, "OkButton"); });
     QVERIFY(!run.gate().beforeMainWindow());
@@ -319,8 +323,8 @@ void TestInstallationGate::nothingFoundHintSaysWhereAndHow() {
 
 void TestInstallationGate::aHomeWithoutModFolderIsNamedWithTheFoldersLookedFor() {
     const QString text = QString::fromStdString(noModFolderText("/home/spieler/Spiele/moh"));
-    for (const char* part : {"„/home/spieler/Spiele/moh“", "„main“", "„mainta“", "„maintt“", "--openmohaa <Ordner>",
-                             "--prefix <Ordner>", "WINEPREFIX="})
+    for (const char* part : {"„/home/spieler/Spiele/moh“", "„main“", "„mainta“", "„maintt“",
+                             "--openmohaa <Ordner>", "--prefix <Ordner>", "WINEPREFIX="})
         QVERIFY2(text.contains(QString::fromUtf8(part)), qPrintable(text));
     QVERIFY(text.endsWith(QLatin1Char('.')));
     QVERIFY(!text.contains(QLatin1Char('"')));
@@ -409,7 +413,8 @@ void TestInstallationGate::flowAddsTheHintAfterTheFinderFoundNothing() {
     QCOMPARE(steps, (QStringList{"gate", "main", "hint after waits: 1", "loop ended"}));
     // Seen by a player who started the program from the menu, too.
     QCOMPARE(fakes.dialogs.informations,
-             QStringList{QStringLiteral("Hinweis|") + QString::fromStdString(nothingFoundText("~/.wine", InstallationLayout::winePrefix()))});
+             QStringList{QStringLiteral("Hinweis|") + QString::fromStdString(nothingFoundText(
+                                                          "~/.wine", InstallationLayout::winePrefix()))});
 }
 
 KORNBLITZ_WINDOW_TEST(TestInstallationGate);

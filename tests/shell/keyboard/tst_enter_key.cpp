@@ -122,7 +122,8 @@ void TestEnterKey::everyKeyThatPressesASaveButtonSaves_data() {
     };
     for (const auto& save : saves)
         for (const auto& key : keys)
-            QTest::addRow("%s %s", save.button, key.name) << save.button << save.target << key.key << key.modifiers;
+            QTest::addRow("%s %s", save.button, key.name)
+                << save.button << save.target << key.key << key.modifiers;
 }
 
 void TestEnterKey::everyKeyThatPressesASaveButtonSaves() {
@@ -172,19 +173,21 @@ void TestEnterKey::enterPressesTheFocusedButtonOfEveryWindow_data() {
         const char* window;
         const char* button;
     } buttons[] = {
-        {"MainWindow", "showBindPanelButton"},     // "Tastatur Binds Maker"
-        {"panel", "writeBindButton"},              // "In cfg schreiben"
-        {"panel", "hideBindPanelButton"},          // "zurück"
-        {"panel", "keyW"},                         // a key of the picture
-        {"ModelChooser", "saveChoiceButton"},      // "Auswahl speichern und beenden"
+        {"MainWindow", "showBindPanelButton"},  // "Tastatur Binds Maker"
+        {"panel", "writeBindButton"},           // "In cfg schreiben"
+        {"panel", "hideBindPanelButton"},       // "zurück"
+        {"panel", "keyW"},                      // a key of the picture
+        {"ModelChooser", "saveChoiceButton"},   // "Auswahl speichern und beenden"
         {"BackupChooser", "okButton"},
         {"BackupChooser", "spearheadBackupButton"},  // an item of the chooser
         {"AddonPrompt", "cancelButton"},
-        {"VoiceDialogs", ""},                      // its first button
+        {"VoiceDialogs", ""},  // its first button
     };
     for (const auto& row : buttons) {
-        QTest::addRow("%s %s Return", row.window, row.button) << row.window << row.button << int(Qt::Key_Return);
-        QTest::addRow("%s %s Enter", row.window, row.button) << row.window << row.button << int(Qt::Key_Enter);
+        QTest::addRow("%s %s Return", row.window, row.button)
+            << row.window << row.button << int(Qt::Key_Return);
+        QTest::addRow("%s %s Enter", row.window, row.button)
+            << row.window << row.button << int(Qt::Key_Enter);
     }
 }
 
@@ -199,8 +202,8 @@ void TestEnterKey::enterPressesTheFocusedButtonOfEveryWindow() {
     makeEverySaveButtonLive(windows.main);
     QWidget* shown = openWindow(windows, window);
     QVERIFY(shown);
-    QAbstractButton* target = button.isEmpty() ? shown->findChild<QAbstractButton*>()
-                                               : shown->findChild<QAbstractButton*>(button);
+    QAbstractButton* target =
+        button.isEmpty() ? shown->findChild<QAbstractButton*>() : shown->findChild<QAbstractButton*>(button);
     QVERIFY(target);
     QVERIFY(target->isVisible());
     target->setFocus();

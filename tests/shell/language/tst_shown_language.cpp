@@ -55,8 +55,9 @@ QMap<QString, QString> textsOfAllWindows() {
     QMap<QString, QString> texts;
     for (QWidget* window : all.list())
         texts.insert(testing::shownTexts(window));
-    const InstallationLayout home = InstallationLayout::openMoHAA("/home/u/.openmohaa", "/home/u/.local/share/Kornblitz");
-    Services homeServices{fakes.files, fakes.cues,    fakes.wait, fakes.pump, fakes.dialogs,
+    const InstallationLayout home =
+        InstallationLayout::openMoHAA("/home/u/.openmohaa", "/home/u/.local/share/Kornblitz");
+    Services homeServices{fakes.files,    fakes.cues,    fakes.wait, fakes.pump, fakes.dialogs,
                           fakes.editions, fakes.browser, home,       fakes.games};
     testing::AllWindows allOfAHome(homeServices);
     for (QWidget* window : allOfAHome.list()) {
@@ -66,7 +67,9 @@ QMap<QString, QString> textsOfAllWindows() {
     }
     const std::vector<FoundInstallation> prefixes = {
         {"/home/u/.wine", "Wine", {GameEdition::AlliedAssault}, InstallationKind::WinePrefix},
-        {"/home/u/.config/openmohaa", "OpenMoHAA", {GameEdition::AlliedAssault, GameEdition::Spearhead},
+        {"/home/u/.config/openmohaa",
+         "OpenMoHAA",
+         {GameEdition::AlliedAssault, GameEdition::Spearhead},
          InstallationKind::OpenMoHAA}};
     InstallationChooser chooser(prefixes, "", QStringLiteral("/home/u"));
     chooser.setObjectName(QStringLiteral("InstallationChooser"));
@@ -125,9 +128,10 @@ bool staysAsItIs(const QString& text) {
             return true;
     }
     static const QSet<QString> names = {
-        "Kornblitz", "OK", "MOHAA", "OpenMoHAA", "Wine", "Pathfinder", "Allied", "Assault", "Spearhead",
-        "Breakthrough", "ALLIED", "ASSAULT", "SPEARHEAD", "BREAKTHROUGH", "AA", "SH", "BT", "%p%", "Medal", "of",
-        "Honor", "V", "x",
+        "Kornblitz", "OK",        "MOHAA",        "OpenMoHAA", "Wine",    "Pathfinder", "Allied",
+        "Assault",   "Spearhead", "Breakthrough", "ALLIED",    "ASSAULT", "SPEARHEAD",  "BREAKTHROUGH",
+        "AA",        "SH",        "BT",           "%p%",       "Medal",   "of",         "Honor",
+        "V",         "x",
     };
     static const QRegularExpression word(QStringLiteral("[^\\s,—]+"));
     for (const QRegularExpressionMatch& match : word.globalMatch(text)) {
@@ -148,17 +152,50 @@ void TestShownLanguage::languageFollowsTheSystem_data() {
     QTest::addColumn<QString>("lcMessages");
     QTest::addColumn<QString>("lang");
     QTest::addColumn<bool>("english");
-    QTest::newRow("LANGUAGE=en:de") << "en:de" << "" << "" << "de_DE.UTF-8" << true;
-    QTest::newRow("LANGUAGE=de:en") << "de:en" << "" << "" << "en_US.UTF-8" << false;
-    QTest::newRow("LANG=de_AT.UTF-8") << "" << "" << "" << "de_AT.UTF-8" << false;
-    QTest::newRow("LC_ALL=C") << "" << "C" << "" << "en_US.UTF-8" << false;
-    QTest::newRow("LANG=C.UTF-8") << "" << "" << "" << "C.UTF-8" << false;
-    QTest::newRow("LANG=POSIX") << "" << "" << "" << "POSIX" << false;
-    QTest::newRow("LANG=fr_FR.UTF-8") << "" << "" << "" << "fr_FR.UTF-8" << true;
-    QTest::newRow("LANG=en_US.UTF-8") << "" << "" << "" << "en_US.UTF-8" << true;
-    QTest::newRow("LC_MESSAGES=en_GB over LANG=de_DE") << "" << "" << "en_GB.UTF-8" << "de_DE.UTF-8" << true;
-    QTest::newRow("LC_ALL=de_CH over LC_MESSAGES=en_GB") << "" << "de_CH.UTF-8" << "en_GB.UTF-8" << "" << false;
-    QTest::newRow("none") << "" << "" << "" << "" << false;
+    QTest::newRow("LANGUAGE=en:de") << "en:de"
+                                    << ""
+                                    << ""
+                                    << "de_DE.UTF-8" << true;
+    QTest::newRow("LANGUAGE=de:en") << "de:en"
+                                    << ""
+                                    << ""
+                                    << "en_US.UTF-8" << false;
+    QTest::newRow("LANG=de_AT.UTF-8") << ""
+                                      << ""
+                                      << ""
+                                      << "de_AT.UTF-8" << false;
+    QTest::newRow("LC_ALL=C") << ""
+                              << "C"
+                              << ""
+                              << "en_US.UTF-8" << false;
+    QTest::newRow("LANG=C.UTF-8") << ""
+                                  << ""
+                                  << ""
+                                  << "C.UTF-8" << false;
+    QTest::newRow("LANG=POSIX") << ""
+                                << ""
+                                << ""
+                                << "POSIX" << false;
+    QTest::newRow("LANG=fr_FR.UTF-8") << ""
+                                      << ""
+                                      << ""
+                                      << "fr_FR.UTF-8" << true;
+    QTest::newRow("LANG=en_US.UTF-8") << ""
+                                      << ""
+                                      << ""
+                                      << "en_US.UTF-8" << true;
+    QTest::newRow("LC_MESSAGES=en_GB over LANG=de_DE") << ""
+                                                       << ""
+                                                       << "en_GB.UTF-8"
+                                                       << "de_DE.UTF-8" << true;
+    QTest::newRow("LC_ALL=de_CH over LC_MESSAGES=en_GB") << ""
+                                                         << "de_CH.UTF-8"
+                                                         << "en_GB.UTF-8"
+                                                         << "" << false;
+    QTest::newRow("none") << ""
+                          << ""
+                          << ""
+                          << "" << false;
 }
 
 void TestShownLanguage::languageFollowsTheSystem() {
@@ -214,7 +251,8 @@ void TestShownLanguage::germanTextsStayAsWritten() {
     // show exactly those, also after English was installed once.
     const QMap<QString, QString> asWritten = textsOfAllWindows();
     installLanguage(*QCoreApplication::instance(), Language::English);
-    installLanguage(*QCoreApplication::instance(), chooseLanguage(uiLanguagesFromEnvironment({}, "C", {}, {})));
+    installLanguage(*QCoreApplication::instance(),
+                    chooseLanguage(uiLanguagesFromEnvironment({}, "C", {}, {})));
     QCOMPARE(textsOfAllWindows(), asWritten);
     installLanguage(*QCoreApplication::instance(),
                     chooseLanguage(uiLanguagesFromEnvironment({}, {}, {}, "de_DE.UTF-8")));
@@ -248,51 +286,59 @@ void TestShownLanguage::messagesAroundAPathSpeakTheLanguage() {
     const auto shownErrors = [] {
         testing::FakeDialogs dialogs;
         runGuarded(dialogs, nullptr, [] {
-            throw FileError(KORNBLITZ_TRANSLATE_NOOP(
-                                "Files", "Die Datei %1 ist größer als %2 KB; Kornblitz hat sie nicht verändert"),
-                            {"/home/u/.config/openmohaa/main/autoexec.cfg", "1024"});
+            throw FileError(
+                KORNBLITZ_TRANSLATE_NOOP(
+                    "Files", "Die Datei %1 ist größer als %2 KB; Kornblitz hat sie nicht verändert"),
+                {"/home/u/.config/openmohaa/main/autoexec.cfg", "1024"});
         });
-        runGuarded(dialogs, nullptr, [] { throw FileError::cannotCreate("C:\\Windows\\unnamedsoldierAA1.cfg"); });
+        runGuarded(dialogs, nullptr,
+                   [] { throw FileError::cannotCreate("C:\\Windows\\unnamedsoldierAA1.cfg"); });
         return dialogs.errors;
     };
     QCOMPARE(shownErrors(),
-             (QStringList{"Die Datei /home/u/.config/openmohaa/main/autoexec.cfg ist größer als 1024 KB; Kornblitz "
-                          "hat sie nicht verändert.",
-                          "Cannot create file C:\\Windows\\unnamedsoldierAA1.cfg."}));
+             (QStringList{
+                 "Die Datei /home/u/.config/openmohaa/main/autoexec.cfg ist größer als 1024 KB; Kornblitz "
+                 "hat sie nicht verändert.",
+                 "Cannot create file C:\\Windows\\unnamedsoldierAA1.cfg."}));
     installLanguage(*QCoreApplication::instance(), Language::English);
-    QCOMPARE(shownErrors(),
-             (QStringList{"The file /home/u/.config/openmohaa/main/autoexec.cfg is larger than 1024 KB; Kornblitz "
-                          "has not changed it.",
-                          "Cannot create file C:\\Windows\\unnamedsoldierAA1.cfg."}));
+    QCOMPARE(
+        shownErrors(),
+        (QStringList{"The file /home/u/.config/openmohaa/main/autoexec.cfg is larger than 1024 KB; Kornblitz "
+                     "has not changed it.",
+                     "Cannot create file C:\\Windows\\unnamedsoldierAA1.cfg."}));
 }
 
 void TestShownLanguage::messagesOfTheStartSpeakTheLanguage() {
     // Made of the core's and the gate's texts around places and folders.
-    const InstallationLayout home = InstallationLayout::openMoHAA("/home/u/.openmohaa", "/home/u/.local/share/Kornblitz");
+    const InstallationLayout home =
+        InstallationLayout::openMoHAA("/home/u/.openmohaa", "/home/u/.local/share/Kornblitz");
     const auto said = [&home] {
-        return QStringList{QString::fromStdString(nothingFoundText("~/.wine", InstallationLayout::winePrefix())),
-                           QString::fromStdString(nothingFoundText("~/.moh", home)),
-                           QString::fromStdString(noModFolderText("/home/u/leer")),
-                           QCoreApplication::translate("Files", kRunningGameTitle)};
+        return QStringList{
+            QString::fromStdString(nothingFoundText("~/.wine", InstallationLayout::winePrefix())),
+            QString::fromStdString(nothingFoundText("~/.moh", home)),
+            QString::fromStdString(noModFolderText("/home/u/leer")),
+            QCoreApplication::translate("Files", kRunningGameTitle)};
     };
     QCOMPARE(said().join(QLatin1Char('|')),
-             QStringLiteral("Kornblitz hat in ~/.wine kein Wine-Präfix mit dem Spiel gefunden; WINEPREFIX=<Ordner> "
-                            "oder --prefix <Ordner> nennt das Präfix von Hand, --openmohaa <Ordner> den Ordner von "
-                            "OpenMoHAA.|Kornblitz hat in ~/.moh keinen OpenMoHAA-Ordner mit dem Spiel gefunden (mit "
-                            "einem Ordner main, mainta oder maintt); --openmohaa <Ordner> nennt den Ordner von "
-                            "OpenMoHAA, der die Spielordner enthält.|Kornblitz hat in „/home/u/leer“ keinen "
-                            "Mod-Ordner von OpenMoHAA gefunden („main“, „mainta“ oder „maintt“); --openmohaa "
-                            "<Ordner> nennt den Ordner, der einen davon enthält, --prefix <Ordner> oder "
-                            "WINEPREFIX=<Ordner> ein Wine-Präfix.|OpenMoHAA läuft"));
+             QStringLiteral(
+                 "Kornblitz hat in ~/.wine kein Wine-Präfix mit dem Spiel gefunden; WINEPREFIX=<Ordner> "
+                 "oder --prefix <Ordner> nennt das Präfix von Hand, --openmohaa <Ordner> den Ordner von "
+                 "OpenMoHAA.|Kornblitz hat in ~/.moh keinen OpenMoHAA-Ordner mit dem Spiel gefunden (mit "
+                 "einem Ordner main, mainta oder maintt); --openmohaa <Ordner> nennt den Ordner von "
+                 "OpenMoHAA, der die Spielordner enthält.|Kornblitz hat in „/home/u/leer“ keinen "
+                 "Mod-Ordner von OpenMoHAA gefunden („main“, „mainta“ oder „maintt“); --openmohaa "
+                 "<Ordner> nennt den Ordner, der einen davon enthält, --prefix <Ordner> oder "
+                 "WINEPREFIX=<Ordner> ein Wine-Präfix.|OpenMoHAA läuft"));
     installLanguage(*QCoreApplication::instance(), Language::English);
     QCOMPARE(said().join(QLatin1Char('|')),
-             QStringLiteral("Kornblitz found no Wine prefix with the game in ~/.wine; WINEPREFIX=<folder> or --prefix "
-                            "<folder> names the prefix by hand, --openmohaa <folder> the folder of OpenMoHAA.|"
-                            "Kornblitz found no OpenMoHAA folder with the game in ~/.moh (with a folder main, mainta "
-                            "or maintt); --openmohaa <folder> names the folder of OpenMoHAA that holds the game "
-                            "folders.|Kornblitz found no mod folder of OpenMoHAA in \"/home/u/leer\" (\"main\", "
-                            "\"mainta\" or \"maintt\"); --openmohaa <folder> names the folder that holds one of "
-                            "them, --prefix <folder> or WINEPREFIX=<folder> a Wine prefix.|OpenMoHAA is running"));
+             QStringLiteral(
+                 "Kornblitz found no Wine prefix with the game in ~/.wine; WINEPREFIX=<folder> or --prefix "
+                 "<folder> names the prefix by hand, --openmohaa <folder> the folder of OpenMoHAA.|"
+                 "Kornblitz found no OpenMoHAA folder with the game in ~/.moh (with a folder main, mainta "
+                 "or maintt); --openmohaa <folder> names the folder of OpenMoHAA that holds the game "
+                 "folders.|Kornblitz found no mod folder of OpenMoHAA in \"/home/u/leer\" (\"main\", "
+                 "\"mainta\" or \"maintt\"); --openmohaa <folder> names the folder that holds one of "
+                 "them, --prefix <folder> or WINEPREFIX=<folder> a Wine prefix.|OpenMoHAA is running"));
 }
 
 KORNBLITZ_WINDOW_TEST(TestShownLanguage);

@@ -252,16 +252,16 @@ void TestMainWindowBinds::keyboardIsLaidOutLikeARealOne() {
     const QRect enter = geometry("keyEnter");
     QVERIFY(enter.height() > 2 * letterA.height());
     QCOMPARE(enter.top(), geometry("keyQ").top());  // level with Q
-    QCOMPARE(enter.bottom(), letterA.bottom());              // down to the A row
+    QCOMPARE(enter.bottom(), letterA.bottom());     // down to the A row
     QVERIFY(!enter.isEmpty() && !button(QStringLiteral("keyEnter"))->mask().isEmpty());
-    QCOMPARE(geometry("keyNumPadPlus").height(), enter.height());       // pad +
-    QCOMPARE(geometry("keyNumPadEnter").height(), enter.height());       // pad Ent
-    QVERIFY(geometry("keyNumPad0").width() > 2 * letterA.width());   // pad 0
-    QVERIFY(geometry("keySpace").width() > 6 * letterA.width());  // space
+    QCOMPARE(geometry("keyNumPadPlus").height(), enter.height());   // pad +
+    QCOMPARE(geometry("keyNumPadEnter").height(), enter.height());  // pad Ent
+    QVERIFY(geometry("keyNumPad0").width() > 2 * letterA.width());  // pad 0
+    QVERIFY(geometry("keySpace").width() > 6 * letterA.width());    // space
 
     // Main block, navigation block, number pad, mouse: left to right.
-    QVERIFY(geometry("keyBackspace").right() < geometry("keyInsert").left());   // Backspace | Einf
-    QVERIFY(geometry("keyPageUp").right() < geometry("keyNumLock").left());   // Bild auf | Num
+    QVERIFY(geometry("keyBackspace").right() < geometry("keyInsert").left());          // Backspace | Einf
+    QVERIFY(geometry("keyPageUp").right() < geometry("keyNumLock").left());            // Bild auf | Num
     QVERIFY(geometry("keyNumPadMinus").right() < geometry("mouseButtonLeft").left());  // pad - | M1
     // The function row stands apart from the number row.
     QVERIFY(geometry("keyF1").bottom() + letterA.height() / 3 < geometry("key2").top());
@@ -299,11 +299,10 @@ void TestMainWindowBinds::keyCaptionsAndPictures() {
     QCOMPARE(button(QStringLiteral("keySpace"))->text(), QStringLiteral("----------Space----------"));
     QCOMPARE(button(QStringLiteral("keyNumPadMultiply"))->text(), QStringLiteral("x"));
     QCOMPARE(button(QStringLiteral("mouseWheelUp"))->text(), QStringLiteral("UP"));
-    for (const char* pictured :
-         {"keyBackspace", "keyTab", "keyEnter", "keyCapsLock", "keyShiftLeft", "keyShiftRight",
-          "keyWindowsLeft", "keyWindowsRight", "keyContextMenu", "keyPageUp", "keyPageDown",
-          "keyArrowUp", "keyArrowLeft", "keyArrowDown", "keyArrowRight", "keyNumPad8",
-          "keyNumPad4", "keyNumPad6", "keyNumPad2"}) {
+    for (const char* pictured : {"keyBackspace", "keyTab", "keyEnter", "keyCapsLock", "keyShiftLeft",
+                                 "keyShiftRight", "keyWindowsLeft", "keyWindowsRight", "keyContextMenu",
+                                 "keyPageUp", "keyPageDown", "keyArrowUp", "keyArrowLeft", "keyArrowDown",
+                                 "keyArrowRight", "keyNumPad8", "keyNumPad4", "keyNumPad6", "keyNumPad2"}) {
         QAbstractButton* key = button(QString::fromLatin1(pictured));
         QVERIFY2(key->text().isEmpty() && !key->icon().isNull(), pictured);
         QVERIFY2(!key->accessibleName().isEmpty(), pictured);
@@ -346,8 +345,7 @@ void TestMainWindowBinds::orderOfChoice_data() {
     QTest::addColumn<QStringList>("clicks");
     QTest::addColumn<QString>("line");
     QTest::newRow("key first") << QStringList{"keyW", "Vorwärts bewegen"} << "bind w \"+forward\"";
-    QTest::newRow("command first") << QStringList{"Vorwärts bewegen", "keyW"}
-                                   << "bind w \"+forward\"";
+    QTest::newRow("command first") << QStringList{"Vorwärts bewegen", "keyW"} << "bind w \"+forward\"";
     QTest::newRow("key alone") << QStringList{"keyW"} << "bind w \"\"";
     QTest::newRow("command alone") << QStringList{"Vorwärts bewegen"} << " \"+forward\"";
     QTest::newRow("another key keeps the command")

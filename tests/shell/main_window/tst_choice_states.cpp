@@ -249,8 +249,8 @@ void TestChoiceStates::aLoadedBackupShowsItsChoices() {
     const SwitchGroup& shadows = switchGroup(SwitchId::Shadows);
     const SwitchGroup& resolutions = kSwitchGroups[std::size(kSwitchGroups) - 1];
 
-    QTest::mouseClick(button("mouseFilterOffButton"), Qt::LeftButton);  // Mausfilter Aus
-    QTest::mouseClick(button("textureFilterHighButton"), Qt::LeftButton);  // Texturfilter Hoch
+    QTest::mouseClick(button("mouseFilterOffButton"), Qt::LeftButton);       // Mausfilter Aus
+    QTest::mouseClick(button("textureFilterHighButton"), Qt::LeftButton);    // Texturfilter Hoch
     QTest::mouseClick(button("resolution1920x1080Button"), Qt::LeftButton);  // 1920 x 1080
     const std::string saved = m_window->document().sectionText(CfgSection::CvarSection);
 
@@ -280,7 +280,9 @@ void TestChoiceStates::toggle(QPushButton* choice) {
     actions->doAction(QAccessibleActionInterface::toggleAction());
 }
 
-void TestChoiceStates::theScreenReadersToggleChoosesLikeAClick_data() { clickingAChoiceShowsItAloneAsChosen_data(); }
+void TestChoiceStates::theScreenReadersToggleChoosesLikeAClick_data() {
+    clickingAChoiceShowsItAloneAsChosen_data();
+}
 
 // The toggle checks a button without a click: the document must take the
 // choice's lines all the same, and the group show what the document holds.

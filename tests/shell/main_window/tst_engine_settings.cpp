@@ -65,7 +65,8 @@ private:
     std::string& file(const std::string& path) { return m_fakes->files.files[path]; }
     std::string omconfig() { return file(kHome + "/main/configs/omconfig.cfg"); }
     std::string cvarSlot(std::size_t slot) const {
-        return std::string(m_windows->main.document().slotText(CfgSection::CvarSection, slot).value_or("(none)"));
+        return std::string(
+            m_windows->main.document().slotText(CfgSection::CvarSection, slot).value_or("(none)"));
     }
 
     // The window's layout, as main() hands it in: chosen after the window is built.
@@ -127,10 +128,10 @@ void TestEngineSettings::shownOnceTheInstallationIsChosenReachableAndNamed() {
     QVERIFY(!child("fieldOfViewGroup"));
     build(InstallationLayout::openMoHAA(kHome, kData));
 
-    for (const char* name : {"fieldOfViewGroup", "fieldOfViewScrollBar", "fieldOfViewStandardButton",
-                             "fieldOfViewDisplayLabel", "displayModeGroup", "displayModeFullScreenButton",
-                             "displayModeWindowButton", "displayModeBorderlessButton", "displayModeStandardButton",
-                             "resolutionDesktopButton"})
+    for (const char* name :
+         {"fieldOfViewGroup", "fieldOfViewScrollBar", "fieldOfViewStandardButton", "fieldOfViewDisplayLabel",
+          "displayModeGroup", "displayModeFullScreenButton", "displayModeWindowButton",
+          "displayModeBorderlessButton", "displayModeStandardButton", "resolutionDesktopButton"})
         QVERIFY2(child(name)->isVisible(), name);
     QVERIFY(!child("resolutionPlaceholder1Button")->isVisible());
     // The desktop resolution takes the free cell of the grid.
@@ -142,7 +143,8 @@ void TestEngineSettings::shownOnceTheInstallationIsChosenReachableAndNamed() {
         QVERIFY(content->rect().contains(child(box)->geometry()));
 
     const QList<QWidget*> stops = tabStops();
-    for (const char* name : {"fieldOfViewScrollBar", "fieldOfViewStandardButton", "displayModeStandardButton"})
+    for (const char* name :
+         {"fieldOfViewScrollBar", "fieldOfViewStandardButton", "displayModeStandardButton"})
         QVERIFY2(stops.contains(child(name)), name);
     // An exclusive group is one Tab stop; the arrows move within it.
     QVERIFY(stops.contains(child("displayModeFullScreenButton")) ||
@@ -197,7 +199,8 @@ void TestEngineSettings::keysAndClicksWriteTheirLinesIntoTheSave() {
     // The player's lines of the same cvars give way to the window's.
     QVERIFY(config.find("seta cg_fov \"90\"") == std::string::npos);
     QVERIFY(config.find("seta r_fullscreen \"1\"") == std::string::npos);
-    for (const char* line : {"seta cg_fov 65\r\nseta r_fullscreen 0\r\nseta r_noborder 0\r\n", "seta r_mode -2\r\n"})
+    for (const char* line :
+         {"seta cg_fov 65\r\nseta r_fullscreen 0\r\nseta r_noborder 0\r\n", "seta r_mode -2\r\n"})
         QVERIFY2(config.find(line) != std::string::npos, line);
     QCOMPARE(file(m_layout.backupPath(GameEdition::AlliedAssault, 2)),
              m_windows->main.document().sectionText(CfgSection::CvarSection));
@@ -278,8 +281,8 @@ void TestEngineSettings::resetAndALoadedBackupAreFollowed() {
         QTest::mouseClick(chooser->findChild<QPushButton*>(QStringLiteral("okButton")), Qt::LeftButton);
     });
     QTest::mouseClick(button("loadBackupButton"), Qt::LeftButton);
-    for (const char* name : {"displayModeFullScreenButton", "displayModeWindowButton", "displayModeBorderlessButton",
-                             "resolutionDesktopButton"})
+    for (const char* name : {"displayModeFullScreenButton", "displayModeWindowButton",
+                             "displayModeBorderlessButton", "resolutionDesktopButton"})
         QVERIFY2(!button(name)->isChecked(), name);
     QTest::mouseClick(button("displayModeBorderlessButton"), Qt::LeftButton);
     QCOMPARE(cvarSlot(48), std::string("seta r_noborder 1"));
@@ -308,7 +311,8 @@ void TestEngineSettings::aWineInstallationKeepsItsWindowAndFile() {
     // the aliases' first.
     QCOMPARE(std::count(cvars.begin(), cvars.end(), '\n'), 45);
     QVERIFY(config.find(" //\r\n//   Aliase\r\n") != std::string::npos);
-    QCOMPARE(m_windows->main.document().slotText(CfgSection::CvarSection, 41), std::optional<std::string_view>("seta r_mode -1"));
+    QCOMPARE(m_windows->main.document().slotText(CfgSection::CvarSection, 41),
+             std::optional<std::string_view>("seta r_mode -1"));
 }
 
 KORNBLITZ_WINDOW_TEST(TestEngineSettings);

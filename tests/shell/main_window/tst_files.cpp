@@ -26,7 +26,6 @@
 
 using namespace kornblitz;
 
-
 class TestMainWindowFiles : public QObject {
     Q_OBJECT
 
@@ -72,7 +71,7 @@ void TestMainWindowFiles::cleanup() {
 }
 
 QWidget* TestMainWindowFiles::clickIntoModal(const QString& name,
-                                         const std::function<void(QWidget*)>& whileModal) {
+                                             const std::function<void(QWidget*)>& whileModal) {
     QWidget* modal = nullptr;
     QTimer::singleShot(0, this, [&] {
         modal = QApplication::activeModalWidget();
@@ -201,7 +200,8 @@ void TestMainWindowFiles::whatWasDoneIsConfirmedOnTheButtonPressed_data() {
     QTest::addColumn<QString>("button");
     QTest::addColumn<QStringList>("inModal");  // controls clicked in the window it opens
     QTest::addColumn<QString>("word");         // empty: nothing done, nothing confirmed
-    QTest::newRow("backup loaded") << "loadBackupButton" << QStringList{"alliedAssaultBackupButton", "okButton"}
+    QTest::newRow("backup loaded") << "loadBackupButton"
+                                   << QStringList{"alliedAssaultBackupButton", "okButton"}
                                    << "Sicherung geladen";
     QTest::newRow("backup chooser closed") << "loadBackupButton" << QStringList{} << "";
     QTest::newRow("pack installed") << "kar98AddonButton" << QStringList{"installButton"} << "Installiert";

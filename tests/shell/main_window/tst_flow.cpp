@@ -100,17 +100,17 @@ void TestMainWindowFlow::shellControls_data() {
     QTest::addColumn<QRect>("geometry");
     QTest::addColumn<bool>("onPanel");
     QTest::newRow("showBindPanelButton") << "showBindPanelButton"
-                             << "Tastatur Binds Maker" << QRect(952, 728, 169, 25) << false;
+                                         << "Tastatur Binds Maker" << QRect(952, 728, 169, 25) << false;
     QTest::newRow("modelChooserButton") << "modelChooserButton"
-                             << "Spielerskins Auswahl" << QRect(952, 696, 169, 25) << false;
+                                        << "Spielerskins Auswahl" << QRect(952, 696, 169, 25) << false;
     QTest::newRow("quitButton") << "quitButton"
-                             << "    Beenden" << QRect(1320, 696, 169, 57) << false;
+                                << "    Beenden" << QRect(1320, 696, 169, 57) << false;
     QTest::newRow("hideBindPanelButton") << "hideBindPanelButton"
-                              << "     zurück" << QRect(976, 784, 169, 57) << true;
+                                         << "     zurück" << QRect(976, 784, 169, 57) << true;
     QTest::newRow("modsAndSkinsLinkButton") << "modsAndSkinsLinkButton"
-                               << " Mods / Skins" << QRect(1064, 488, 137, 41) << false;
+                                            << " Mods / Skins" << QRect(1064, 488, 137, 41) << false;
     QTest::newRow("hlswHomeLinkButton") << "hlswHomeLinkButton"
-                               << "  HLSW Home" << QRect(1064, 536, 137, 41) << false;
+                                        << "  HLSW Home" << QRect(1064, 536, 137, 41) << false;
 }
 
 void TestMainWindowFlow::shellControls() {
@@ -122,8 +122,7 @@ void TestMainWindowFlow::shellControls() {
     QVERIFY(control);
     QCOMPARE(control->text(), caption);
     QCOMPARE(control->geometry(), geometry);
-    QCOMPARE(control->parentWidget(),
-             onPanel ? m_window->bindPanel() : windowContent(m_window.get()));
+    QCOMPARE(control->parentWidget(), onPanel ? m_window->bindPanel() : windowContent(m_window.get()));
     QVERIFY(!control->icon().isNull());
 
     auto* logo = m_window->findChild<QLabel*>(QStringLiteral("kornblitzLogoPicture"));

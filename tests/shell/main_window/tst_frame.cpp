@@ -181,7 +181,8 @@ void TestMainWindowFrame::aChangeOutOfViewIsScrolledToAndMarkedForAMoment() {
     const QString line = QStringLiteral("seta r_swapinterval 0");
     QCOMPARE(lineOf(preview, line), -1);
 
-    QTest::mouseClick(m_window->findChild<QAbstractButton*>(QStringLiteral("vsyncOffButton")), Qt::LeftButton);
+    QTest::mouseClick(m_window->findChild<QAbstractButton*>(QStringLiteral("vsyncOffButton")),
+                      Qt::LeftButton);
     const QString shown = previewText();
     const int changed = lineOf(preview, line);
     QVERIFY(changed > 0);
@@ -193,7 +194,9 @@ void TestMainWindowFrame::aChangeOutOfViewIsScrolledToAndMarkedForAMoment() {
     QVERIFY(timer->isActive());
     QCOMPARE(timer->interval(), 1500);
     // The mark is drawn over the text, not written into it.
-    QCOMPARE(shown, fromCp1252(m_window->document().composedCfg()).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    QCOMPARE(
+        shown,
+        fromCp1252(m_window->document().composedCfg()).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
 
     QVERIFY(testing::fireTimer(timer));
     QVERIFY(preview->extraSelections().isEmpty());
@@ -351,9 +354,12 @@ void TestMainWindowFrame::failedSaveShowsTheErrorAndTheWindowStaysUsable() {
 void TestMainWindowFrame::saveIsConfirmedOnItsPathFieldForAMoment_data() {
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("display");
-    QTest::newRow("Allied Assault") << "saveAlliedAssaultButton" << "alliedAssaultPathEdit";
-    QTest::newRow("Spearhead") << "saveSpearheadButton" << "spearheadPathEdit";
-    QTest::newRow("Breakthrough") << "saveBreakthroughButton" << "breakthroughPathEdit";
+    QTest::newRow("Allied Assault") << "saveAlliedAssaultButton"
+                                    << "alliedAssaultPathEdit";
+    QTest::newRow("Spearhead") << "saveSpearheadButton"
+                               << "spearheadPathEdit";
+    QTest::newRow("Breakthrough") << "saveBreakthroughButton"
+                                  << "breakthroughPathEdit";
 }
 
 void TestMainWindowFrame::saveIsConfirmedOnItsPathFieldForAMoment() {
@@ -383,7 +389,8 @@ void TestMainWindowFrame::saveIsConfirmedOnItsPathFieldForAMoment() {
         QCOMPARE(accessible->text(QAccessible::Value), path);
         QCOMPARE(accessible->text(QAccessible::Description), QStringLiteral("Gespeichert"));
         // Said where the focus is, too: on the save button pressed.
-        QCOMPARE(m_window->findChild<QPushButton*>(button)->accessibleDescription(), QStringLiteral("Gespeichert"));
+        QCOMPARE(m_window->findChild<QPushButton*>(button)->accessibleDescription(),
+                 QStringLiteral("Gespeichert"));
     }
 
     QVERIFY(testing::fireTimer(timer));

@@ -135,11 +135,13 @@ void TestOpenMohaaHome::savesMergeIntoTheEnginesConfigAndTakeAwayTheExecLine() {
     const bool setsName = ours.find("seta name ") != std::string::npos;
     QCOMPARE(file(kHome + "/main/configs/omconfig.cfg"),
              (setsName ? std::string() : std::string("seta name \"Spieler\"\n")) + ours);
-    QCOMPARE(file(kHome + "/main/configs/omconfig.vor-kornblitz.cfg"), std::string("seta name \"Spieler\"\n"));
+    QCOMPARE(file(kHome + "/main/configs/omconfig.vor-kornblitz.cfg"),
+             std::string("seta name \"Spieler\"\n"));
     QCOMPARE(file(kHome + "/mainta/configs/omconfig.cfg"), ours);
     for (const char* mod : {"/main", "/mainta"})
         QVERIFY(!m_fakes->files.readOnlyFiles.count(kHome + mod + "/configs/omconfig.cfg"));
-    QCOMPARE(file(kHome + "/main/autoexec.cfg"), std::string("seta cl_maxpackets 100\r\nbind F5 \"say hallo\"\r\n"));
+    QCOMPARE(file(kHome + "/main/autoexec.cfg"),
+             std::string("seta cl_maxpackets 100\r\nbind F5 \"say hallo\"\r\n"));
     QVERIFY(!m_fakes->files.files.count(kHome + "/mainta/autoexec.cfg"));
     QVERIFY(std::none_of(m_fakes->files.log.begin(), m_fakes->files.log.end(), [](const std::string& entry) {
         return entry.find("unnamedsoldier.cfg") != std::string::npos;
@@ -168,7 +170,8 @@ void TestOpenMohaaHome::scrollLockAndTheUmlautsBindTheirOwnKeys() {
     QCOMPARE(m_fakes->cues.played.back(), m_layout.soundCuePath("ja.wav"));
     QTest::mouseClick(mainButton("saveAlliedAssaultButton"), Qt::LeftButton);
     const std::string config = file(kHome + "/main/configs/omconfig.cfg");
-    for (const char* line : {"bind SCROLLOCK \"+use\"\r\n", "bind WORLD_47 \"+use\"\r\n", "bind WORLD_51 \"+use\"\r\n"})
+    for (const char* line :
+         {"bind SCROLLOCK \"+use\"\r\n", "bind WORLD_47 \"+use\"\r\n", "bind WORLD_51 \"+use\"\r\n"})
         QVERIFY2(config.find(line) != std::string::npos, line);
     QVERIFY(config.find("bind END \"+use\"") == std::string::npos);
 }

@@ -18,7 +18,8 @@ namespace {
 
 const std::string kHome = "/home/spieler/.openmohaa";
 const std::string kConfig = kHome + "/main/configs/omconfig.cfg";
-const QString kQuestion = QString::fromUtf8(kRunningGameTitle) + QLatin1Char('|') + QString::fromUtf8(kRunningGameQuestion);
+const QString kQuestion =
+    QString::fromUtf8(kRunningGameTitle) + QLatin1Char('|') + QString::fromUtf8(kRunningGameQuestion);
 
 }  // namespace
 
@@ -37,7 +38,10 @@ private slots:
 
 private:
     void build(const InstallationLayout& layout, const std::string& root);
-    void save() { QTest::mouseClick(m_window->findChild<QPushButton*>(QStringLiteral("saveAlliedAssaultButton")), Qt::LeftButton); }
+    void save() {
+        QTest::mouseClick(m_window->findChild<QPushButton*>(QStringLiteral("saveAlliedAssaultButton")),
+                          Qt::LeftButton);
+    }
 
     InstallationLayout m_layout;
     std::unique_ptr<testing::FakeServices> m_fakes;
@@ -55,9 +59,9 @@ void TestRunningGame::cleanup() {
 
 void TestRunningGame::build(const InstallationLayout& layout, const std::string& root) {
     m_layout = layout;
-    m_services = std::make_unique<Services>(Services{m_fakes->files, m_fakes->cues, m_fakes->wait, m_fakes->pump,
-                                                     m_fakes->dialogs, m_fakes->editions, m_fakes->browser, m_layout,
-                                                     m_fakes->games});
+    m_services = std::make_unique<Services>(Services{m_fakes->files, m_fakes->cues, m_fakes->wait,
+                                                     m_fakes->pump, m_fakes->dialogs, m_fakes->editions,
+                                                     m_fakes->browser, m_layout, m_fakes->games});
     m_window = std::make_unique<MainWindow>(*m_services);
     m_window->setGameRoot(root);
     m_window->findChild<QLineEdit*>(QStringLiteral("alliedAssaultPathEdit"))->setText(QStringLiteral("main"));

@@ -78,57 +78,129 @@ struct OneSlotGroupRow {
 };
 
 const OneSlotGroupRow kOneSlotGroups[] = {
-    {"Mausfilter", "mouseFilterStandardButton", 11, {{"An", "seta m_filter 1"}, {"Aus", "seta m_filter 0"}}, "seta m_filter 0"},
-    {"Console", "consoleStandardButton", 12, {{"An", "seta ui_console 1"}, {"Aus", "seta ui_console 0"}}, "seta ui_console 0"},
-    {"Regen", "rainStandardButton", 13, {{"An", "seta cg_rain 1"}, {"Aus", "seta cg_rain 0"}}, "seta cg_rain 1"},
-    {"Waffenleiste", "weaponBarStandardButton", 14, {{"An", "seta ui_weaponsbar 1"}, {"Aus", "seta ui_weaponsbar 0"}},
+    {"Mausfilter",
+     "mouseFilterStandardButton",
+     11,
+     {{"An", "seta m_filter 1"}, {"Aus", "seta m_filter 0"}},
+     "seta m_filter 0"},
+    {"Console",
+     "consoleStandardButton",
+     12,
+     {{"An", "seta ui_console 1"}, {"Aus", "seta ui_console 0"}},
+     "seta ui_console 0"},
+    {"Regen",
+     "rainStandardButton",
+     13,
+     {{"An", "seta cg_rain 1"}, {"Aus", "seta cg_rain 0"}},
+     "seta cg_rain 1"},
+    {"Waffenleiste",
+     "weaponBarStandardButton",
+     14,
+     {{"An", "seta ui_weaponsbar 1"}, {"Aus", "seta ui_weaponsbar 0"}},
      "seta ui_weaponsbar 1"},
-    {"Kompass", "compassStandardButton", 15, {{"An", "seta ui_compass_scale 1"}, {"Aus", "seta ui_compass_scale 0"}},
+    {"Kompass",
+     "compassStandardButton",
+     15,
+     {{"An", "seta ui_compass_scale 1"}, {"Aus", "seta ui_compass_scale 0"}},
      "seta ui_compass_scale 1"},
-    {"Fast Sky", "fastSkyStandardButton", 16, {{"An", "seta r_fastsky 1"}, {"Aus", "seta r_fastsky 0"}}, "seta r_fastsky 0"},
-    {"Lagometer", "lagometerStandardButton", 17, {{"An", "seta cg_lagometer 1"}, {"Aus", "seta cg_lagometer 0"}},
+    {"Fast Sky",
+     "fastSkyStandardButton",
+     16,
+     {{"An", "seta r_fastsky 1"}, {"Aus", "seta r_fastsky 0"}},
+     "seta r_fastsky 0"},
+    {"Lagometer",
+     "lagometerStandardButton",
+     17,
+     {{"An", "seta cg_lagometer 1"}, {"Aus", "seta cg_lagometer 0"}},
      "seta cg_lagometer 0"},
-    {"FPS Anzeige", "fpsCounterStandardButton", 18, {{"An", "seta fps 1"}, {"Aus", "seta fps 0"}}, "seta fps 0"},
-    {"V Synk", "vsyncStandardButton", 19, {{"An", "seta r_swapinterval 1"}, {"Aus", "seta r_swapinterval 0"}},
+    {"FPS Anzeige",
+     "fpsCounterStandardButton",
+     18,
+     {{"An", "seta fps 1"}, {"Aus", "seta fps 0"}},
+     "seta fps 0"},
+    {"V Synk",
+     "vsyncStandardButton",
+     19,
+     {{"An", "seta r_swapinterval 1"}, {"Aus", "seta r_swapinterval 0"}},
      "seta r_swapinterval 0"},
-    {"Laufen (immer)", "alwaysRunStandardButton", 20, {{"An", "seta cl_run 1"}, {"Aus", "seta cl_run 0"}}, "seta cl_run 1"},
-    {"Wandtexturen", "wallMarksStandardButton", 21, {{"An", "seta cg_marks_add 1"}, {"Aus", "seta cg_marks_add 0"}},
+    {"Laufen (immer)",
+     "alwaysRunStandardButton",
+     20,
+     {{"An", "seta cl_run 1"}, {"Aus", "seta cl_run 0"}},
+     "seta cl_run 1"},
+    {"Wandtexturen",
+     "wallMarksStandardButton",
+     21,
+     {{"An", "seta cg_marks_add 1"}, {"Aus", "seta cg_marks_add 0"}},
      "seta cg_marks_add 1"},
-    {"Texturfilter", "textureFilterStandardButton", 22, {{"Hoch", "seta r_picmip 0"}, {"Mittel", "seta r_picmip 1"}},
+    {"Texturfilter",
+     "textureFilterStandardButton",
+     22,
+     {{"Hoch", "seta r_picmip 0"}, {"Mittel", "seta r_picmip 1"}},
      "seta r_picmip 1"},
-    {"Farbtiefe", "colorDepthStandardButton", 23, {{"32 Bit", "seta r_colorbits 32"}, {"16 Bit", "seta r_colorbits 16"}},
+    {"Farbtiefe",
+     "colorDepthStandardButton",
+     23,
+     {{"32 Bit", "seta r_colorbits 32"}, {"16 Bit", "seta r_colorbits 16"}},
      "seta r_colorbits 32"},
-    {"Texturenfarbtiefe", "textureDepthStandardButton", 24,
-     {{"32 Bit", "seta r_texturebits 32"}, {"16 Bit", "seta r_texturebits 16"}}, "seta r_texturebits 32"},
-    {"Dyna. Licht", "dynamicLightStandardButton", 25, {{"An", "seta r_fastentlight 0"}, {"Aus", "seta r_fastentlight 1"}},
+    {"Texturenfarbtiefe",
+     "textureDepthStandardButton",
+     24,
+     {{"32 Bit", "seta r_texturebits 32"}, {"16 Bit", "seta r_texturebits 16"}},
+     "seta r_texturebits 32"},
+    {"Dyna. Licht",
+     "dynamicLightStandardButton",
+     25,
+     {{"An", "seta r_fastentlight 0"}, {"Aus", "seta r_fastentlight 1"}},
      "seta r_fastentlight 0"},
-    {"Komplettes Licht", "fullLightStandardButton", 26, {{"An", "seta r_fastdlights 0"}, {"Aus", "seta r_fastdlights 1"}},
+    {"Komplettes Licht",
+     "fullLightStandardButton",
+     26,
+     {{"An", "seta r_fastdlights 0"}, {"Aus", "seta r_fastdlights 1"}},
      "seta r_fastdlights 0"},
-    {"Volumärischer Rauch", "volumetricSmokeStandardButton", 38,
-     {{"An", "seta r_forceClampToEdge 1"}, {"Aus", "seta r_forceClampToEdge 0"}}, "seta r_forceClampToEdge 1"},
-    {"Spielersicht", "viewModelStandardButton", 27,
-     {{"Keine", "seta cg_drawviewmodel 0"}, {"Nur Waffe", "seta cg_drawviewmodel 1"},
+    {"Volumärischer Rauch",
+     "volumetricSmokeStandardButton",
+     38,
+     {{"An", "seta r_forceClampToEdge 1"}, {"Aus", "seta r_forceClampToEdge 0"}},
+     "seta r_forceClampToEdge 1"},
+    {"Spielersicht",
+     "viewModelStandardButton",
+     27,
+     {{"Keine", "seta cg_drawviewmodel 0"},
+      {"Nur Waffe", "seta cg_drawviewmodel 1"},
       {"Vollständig", "seta cg_drawviewmodel 2"}},
      "seta cg_drawviewmodel 2"},
-    {"Schatten", "shadowsStandardButton", 28,
+    {"Schatten",
+     "shadowsStandardButton",
+     28,
      {{"Keine", "seta cg_shadows 0"}, {"Einfach", "seta cg_shadows 1"}, {"Komplex", "seta cg_shadows 2"}},
      "seta cg_shadows 1"},
-    {"Effektdetails", "effectDetailStandardButton", 35,
-     {{"Mittel", "seta cg_effectdetail 0.7"}, {"Hoch", "seta cg_effectdetail 0.8"},
+    {"Effektdetails",
+     "effectDetailStandardButton",
+     35,
+     {{"Mittel", "seta cg_effectdetail 0.7"},
+      {"Hoch", "seta cg_effectdetail 0.8"},
       {"Maximal", "seta cg_effectdetail 1.0"}},
      "seta cg_effectdetail 0.7"},
-    {"Soundqualität", "soundQualityStandardButton", 36,
-     {{"Niedrig", "seta s_khz 11"}, {"Mittel", "seta s_khz 22"}, {"Hoch", "seta s_khz 44"}}, "seta s_khz 22"},
-    {"Kurvendetails", "curveDetailStandardButton", 37,
-     {{"Niedrig", "seta r_subdivisions 10"}, {"Mittel", "seta r_subdivisions 4"},
+    {"Soundqualität",
+     "soundQualityStandardButton",
+     36,
+     {{"Niedrig", "seta s_khz 11"}, {"Mittel", "seta s_khz 22"}, {"Hoch", "seta s_khz 44"}},
+     "seta s_khz 22"},
+    {"Kurvendetails",
+     "curveDetailStandardButton",
+     37,
+     {{"Niedrig", "seta r_subdivisions 10"},
+      {"Mittel", "seta r_subdivisions 4"},
       {"Maximal", "seta r_subdivisions 3"}},
      "seta r_subdivisions 4"},
 };
 
 const char* const kResolutions[] = {
-    "800 x 600 [4:3]",   "1152 x 864 [4:3]",   "1280 x 1024 [5:4]", "1600 x 1200 [4:3]",  "1920 x 1080 [16:9]",
-    "1024 x 768 [4:3]",  "1280 x 720 [16:9]",  "1360 x 1024 [4:3]", "1680 x 1050 [16:10]", "1920 x 1200 [16:10]",
-    "1152 x 648 [16:9]", "1280 x 800 [16:10]", "1440 x 900 [16:10]",
+    "800 x 600 [4:3]",     "1152 x 864 [4:3]",    "1280 x 1024 [5:4]", "1600 x 1200 [4:3]",
+    "1920 x 1080 [16:9]",  "1024 x 768 [4:3]",    "1280 x 720 [16:9]", "1360 x 1024 [4:3]",
+    "1680 x 1050 [16:10]", "1920 x 1200 [16:10]", "1152 x 648 [16:9]", "1280 x 800 [16:10]",
+    "1440 x 900 [16:10]",
 };
 
 QString u(const char* utf8) { return QString::fromUtf8(utf8); }
@@ -218,7 +290,8 @@ QGroupBox* TestMainWindowSettings::groupBox(const QString& caption) const {
 }
 
 QStringList TestMainWindowSettings::cvarLines() const {
-    return fromCp1252(m_window->document().sectionText(CfgSection::CvarSection)).split(QStringLiteral("\r\n"));
+    return fromCp1252(m_window->document().sectionText(CfgSection::CvarSection))
+        .split(QStringLiteral("\r\n"));
 }
 
 void TestMainWindowSettings::answerReset(bool yes) {
@@ -255,19 +328,28 @@ void TestMainWindowSettings::groupsStandWhereTheyBelong_data() {
         int y, height, buttons;
         const char* captions[8];
     } rows[] = {
-        {184, 81, 3, {"Mausfilter", "Console", "Regen", "Waffenleiste", "Kompass", "Fast Sky", "Lagometer",
-                      "FPS Anzeige"}},
-        {280, 81, 3, {"V Synk", "Laufen (immer)", "Wandtexturen", "Texturfilter", "Farbtiefe", "Texturenfarbtiefe",
-                      "Dyna. Licht", "Komplettes Licht"}},
-        {376, 97, 4, {"Spielersicht", "Schatten", "Gelänedetails", "Modelldetails", "Effektdetails",
-                      "Soundqualität", "Kurvendetails", "Volumärischer Rauch"}},
+        {184,
+         81,
+         3,
+         {"Mausfilter", "Console", "Regen", "Waffenleiste", "Kompass", "Fast Sky", "Lagometer",
+          "FPS Anzeige"}},
+        {280,
+         81,
+         3,
+         {"V Synk", "Laufen (immer)", "Wandtexturen", "Texturfilter", "Farbtiefe", "Texturenfarbtiefe",
+          "Dyna. Licht", "Komplettes Licht"}},
+        {376,
+         97,
+         4,
+         {"Spielersicht", "Schatten", "Gelänedetails", "Modelldetails", "Effektdetails", "Soundqualität",
+          "Kurvendetails", "Volumärischer Rauch"}},
     };
     for (const auto& row : rows) {
         for (int c = 0; c < 8; ++c) {
             const QString caption = u(row.captions[c]);
             const int width = caption == QLatin1String("Regen") ? 145 : 137;
-            QTest::newRow(row.captions[c]) << caption << QRect(columns[c], row.y, width, row.height) << QString()
-                                           << row.buttons;
+            QTest::newRow(row.captions[c])
+                << caption << QRect(columns[c], row.y, width, row.height) << QString() << row.buttons;
         }
     }
     QTest::newRow("Auflösungen") << u("Auflösungen") << QRect(312, 481, 737, 96) << QString() << 16;
@@ -290,7 +372,7 @@ void TestMainWindowSettings::groupsStandWhereTheyBelong() {
 void TestMainWindowSettings::everyChoiceAndStandardButtonWritesItsLines_data() {
     QTest::addColumn<QString>("group");
     QTest::addColumn<QString>("caption");
-    QTest::addColumn<QString>("standard");  // object name of a "Standard" button, else empty
+    QTest::addColumn<QString>("standard");   // object name of a "Standard" button, else empty
     QTest::addColumn<QStringList>("lines");  // "slot|line", in the order written
 
     for (const OneSlotGroupRow& row : kOneSlotGroups) {
@@ -303,35 +385,37 @@ void TestMainWindowSettings::everyChoiceAndStandardButtonWritesItsLines_data() {
     }
 
     const QStringList terrainMedium = {"seta ter_maxtris 16384", "seta ter_maxlod 4", "seta ter_error 9"};
-    QTest::newRow("Gelänedetails / Mittel") << u("Gelänedetails") << u("Mittel") << QString()
-                                            << slotLines(29, terrainMedium);
+    QTest::newRow("Gelänedetails / Mittel")
+        << u("Gelänedetails") << u("Mittel") << QString() << slotLines(29, terrainMedium);
     QTest::newRow("Gelänedetails / Hoch")
         << u("Gelänedetails") << u("Hoch") << QString()
         << slotLines(29, {"seta ter_maxtris 16384", "seta ter_maxlod 5", "seta ter_error 7"});
     QTest::newRow("Gelänedetails / Maximal") << u("Gelänedetails") << u("Maximal") << QString()
                                              << slotLines(29, {"//Maximal", "//Maximal", "//Maximal"});
-    QTest::newRow("Gelänedetails / Standard") << u("Gelänedetails") << QString() << u("terrainDetailStandardButton")
-                                              << slotLines(29, terrainMedium);
+    QTest::newRow("Gelänedetails / Standard")
+        << u("Gelänedetails") << QString() << u("terrainDetailStandardButton")
+        << slotLines(29, terrainMedium);
 
-    const QStringList modelMedium = {"seta r_lodviewmodelcap 0.45", "seta r_lodcap 0.35", "seta r_lodscale 0.45"};
-    QTest::newRow("Modelldetails / Mittel") << u("Modelldetails") << u("Mittel") << QString()
-                                            << slotLines(32, modelMedium);
+    const QStringList modelMedium = {"seta r_lodviewmodelcap 0.45", "seta r_lodcap 0.35",
+                                     "seta r_lodscale 0.45"};
+    QTest::newRow("Modelldetails / Mittel")
+        << u("Modelldetails") << u("Mittel") << QString() << slotLines(32, modelMedium);
     QTest::newRow("Modelldetails / Hoch")
         << u("Modelldetails") << u("Hoch") << QString()
         << slotLines(32, {"seta r_lodviewmodelcap 0.55", "seta r_lodcap 0.5", "seta r_lodscale 0.55"});
     QTest::newRow("Modelldetails / Maximal")
         << u("Modelldetails") << u("Maximal") << QString()
         << slotLines(32, {"seta r_lodviewmodelcap 1.0", "seta r_lodcap 1.0", "seta r_lodscale 1.1"});
-    QTest::newRow("Modelldetails / Standard") << u("Modelldetails") << QString() << u("modelDetailStandardButton")
-                                              << slotLines(32, modelMedium);
+    QTest::newRow("Modelldetails / Standard")
+        << u("Modelldetails") << QString() << u("modelDetailStandardButton") << slotLines(32, modelMedium);
 
     const QRegularExpression size(QStringLiteral("^(\\d+) x (\\d+) "));
     for (const char* resolution : kResolutions) {
         const QRegularExpressionMatch match = size.match(u(resolution));
         QTest::addRow("Auflösungen / %s", resolution)
             << u("Auflösungen") << u(resolution) << QString()
-            << slotLines(39, {"seta r_customwidth " + match.captured(1), "seta r_customheight " + match.captured(2),
-                              "seta r_mode -1"});
+            << slotLines(39, {"seta r_customwidth " + match.captured(1),
+                              "seta r_customheight " + match.captured(2), "seta r_mode -1"});
     }
     QTest::newRow("Auflösungen / Standard")
         << u("Auflösungen") << QString() << u("resolutionStandardButton")
@@ -379,7 +463,8 @@ void TestMainWindowSettings::everyChoiceAndStandardButtonWritesItsLines() {
     QCOMPARE(cvarLines(), expected);
 
     // The buttons keep no state: a second click writes the same again.
-    m_window->document().setSlot(CfgSection::CvarSection, lines.first().section(QLatin1Char('|'), 0, 0).toInt(), "x");
+    m_window->document().setSlot(CfgSection::CvarSection,
+                                 lines.first().section(QLatin1Char('|'), 0, 0).toInt(), "x");
     QTest::mouseClick(button, Qt::LeftButton);
     QCOMPARE(cvarLines(), expected);
     QVERIFY(m_fakes->cues.played.empty());
@@ -422,11 +507,21 @@ void TestMainWindowSettings::scrollBarsWriteOnRealChangesOnly_data() {
     QTest::addColumn<int>("standardValue");
     QTest::addColumn<int>("slot");
     QTest::addColumn<QString>("cvar");
-    QTest::newRow("Com_maxfps") << "maxFpsScrollBar" << "maxFpsStandardButton" << "maxFpsDisplayLabel" << 85 << 60 << 3 << "com_maxfps";
-    QTest::newRow("Maxpackets") << "maxPacketsScrollBar" << "maxPacketsStandardButton" << "maxPacketsDisplayLabel" << 30 << 30 << 4 << "cl_maxpackets";
-    QTest::newRow("Snaps") << "snapsScrollBar" << "snapsStandardButton" << "snapsDisplayLabel" << 20 << 20 << 7 << "snaps";
-    QTest::newRow("Packetdup") << "packetDupScrollBar" << "packetDupStandardButton" << "packetDupDisplayLabel" << 1 << 1 << 8 << "cl_packetdup";
-    QTest::newRow("Lautsprecher") << "speakersScrollBar" << "speakersStandardButton" << "speakersDisplayLabel" << 0 << 0 << 9 << "s_speaker_type";
+    QTest::newRow("Com_maxfps") << "maxFpsScrollBar"
+                                << "maxFpsStandardButton"
+                                << "maxFpsDisplayLabel" << 85 << 60 << 3 << "com_maxfps";
+    QTest::newRow("Maxpackets") << "maxPacketsScrollBar"
+                                << "maxPacketsStandardButton"
+                                << "maxPacketsDisplayLabel" << 30 << 30 << 4 << "cl_maxpackets";
+    QTest::newRow("Snaps") << "snapsScrollBar"
+                           << "snapsStandardButton"
+                           << "snapsDisplayLabel" << 20 << 20 << 7 << "snaps";
+    QTest::newRow("Packetdup") << "packetDupScrollBar"
+                               << "packetDupStandardButton"
+                               << "packetDupDisplayLabel" << 1 << 1 << 8 << "cl_packetdup";
+    QTest::newRow("Lautsprecher") << "speakersScrollBar"
+                                  << "speakersStandardButton"
+                                  << "speakersDisplayLabel" << 0 << 0 << 9 << "s_speaker_type";
 }
 
 void TestMainWindowSettings::scrollBarsWriteOnRealChangesOnly() {
@@ -509,12 +604,21 @@ void TestMainWindowSettings::steppersWalkTheirListsWithoutWrapping_data() {
     QTest::addColumn<QString>("oneUp");
     QTest::addColumn<QString>("lowest");
     QTest::addColumn<QString>("highest");
-    QTest::newRow("Rate") << "rateStepper" << "rateValueEdit" << "rateDisplayLabel" << 5 << "rate" << 40 << 90 << "25500" << "5000"
+    QTest::newRow("Rate") << "rateStepper"
+                          << "rateValueEdit"
+                          << "rateDisplayLabel" << 5 << "rate" << 40 << 90 << "25500"
+                          << "5000"
                           << "50000";
-    QTest::newRow("Sensitivity") << "sensitivityStepper" << "sensitivityValueEdit" << "sensitivityDisplayLabel" << 6 << "sensitivity" << 16 << 76
-                                 << "5.250000" << "1.000000" << "20.000000";
-    QTest::newRow("Gammawert") << "gammaStepper" << "gammaValueEdit" << "gammaDisplayLabel" << 10 << "r_gamma" << 6 << 20 << "1.350000"
-                               << "1.000000" << "2.000000";
+    QTest::newRow("Sensitivity") << "sensitivityStepper"
+                                 << "sensitivityValueEdit"
+                                 << "sensitivityDisplayLabel" << 6 << "sensitivity" << 16 << 76 << "5.250000"
+                                 << "1.000000"
+                                 << "20.000000";
+    QTest::newRow("Gammawert") << "gammaStepper"
+                               << "gammaValueEdit"
+                               << "gammaDisplayLabel" << 10 << "r_gamma" << 6 << 20 << "1.350000"
+                               << "1.000000"
+                               << "2.000000";
 }
 
 void TestMainWindowSettings::steppersWalkTheirListsWithoutWrapping() {
@@ -597,11 +701,20 @@ void TestMainWindowSettings::stepperStandardAlwaysWrites_data() {
     QTest::addColumn<int>("slot");
     QTest::addColumn<QString>("line");
     QTest::addColumn<QString>("lineOneUp");
-    QTest::newRow("Rate") << "rateStandardButton" << "rateStepper" << "rateValueEdit" << "rateDisplayLabel" << 5 << "seta rate 25000"
+    QTest::newRow("Rate") << "rateStandardButton"
+                          << "rateStepper"
+                          << "rateValueEdit"
+                          << "rateDisplayLabel" << 5 << "seta rate 25000"
                           << "seta rate 25500";
-    QTest::newRow("Sensitivity") << "sensitivityStandardButton" << "sensitivityStepper" << "sensitivityValueEdit" << "sensitivityDisplayLabel" << 6
-                                 << "seta sensitivity 5.000000" << "seta sensitivity 5.250000";
-    QTest::newRow("Gammawert") << "gammaStandardButton" << "gammaStepper" << "gammaValueEdit" << "gammaDisplayLabel" << 10 << "seta r_gamma 1.300000"
+    QTest::newRow("Sensitivity") << "sensitivityStandardButton"
+                                 << "sensitivityStepper"
+                                 << "sensitivityValueEdit"
+                                 << "sensitivityDisplayLabel" << 6 << "seta sensitivity 5.000000"
+                                 << "seta sensitivity 5.250000";
+    QTest::newRow("Gammawert") << "gammaStandardButton"
+                               << "gammaStepper"
+                               << "gammaValueEdit"
+                               << "gammaDisplayLabel" << 10 << "seta r_gamma 1.300000"
                                << "seta r_gamma 1.350000";
 }
 
@@ -663,7 +776,9 @@ void TestMainWindowSettings::firstActivationRefreshesSixDisplays() {
     testing::FakeServices fakes;
     MainWindow window(fakes.services);
     const std::string before = window.document().composedCfg();
-    const char* labels[] = {"maxFpsDisplayLabel", "maxPacketsDisplayLabel", "rateDisplayLabel", "sensitivityDisplayLabel", "snapsDisplayLabel", "packetDupDisplayLabel", "gammaDisplayLabel", "speakersDisplayLabel"};
+    const char* labels[] = {"maxFpsDisplayLabel",      "maxPacketsDisplayLabel", "rateDisplayLabel",
+                            "sensitivityDisplayLabel", "snapsDisplayLabel",      "packetDupDisplayLabel",
+                            "gammaDisplayLabel",       "speakersDisplayLabel"};
     for (const char* label : labels)
         QVERIFY(window.findChild<QLabel*>(label)->text().isEmpty());
     QCOMPARE(window.findChild<QLineEdit*>("rateValueEdit")->text(), QStringLiteral("25000"));
@@ -697,15 +812,24 @@ void TestMainWindowSettings::resetFromStartupWritesTheStandardValues() {
     const struct {
         const char* bar;
         int value;
-    } bars[] = {{"maxFpsScrollBar", 60}, {"maxPacketsScrollBar", 30}, {"snapsScrollBar", 20}, {"packetDupScrollBar", 1}, {"speakersScrollBar", 0}};
+    } bars[] = {{"maxFpsScrollBar", 60},
+                {"maxPacketsScrollBar", 30},
+                {"snapsScrollBar", 20},
+                {"packetDupScrollBar", 1},
+                {"speakersScrollBar", 0}};
     for (const auto& row : bars)
         QCOMPARE(find<QScrollBar>(row.bar)->value(), row.value);
     const struct {
         const char* control;
         const char* text;
-    } shown[] = {{"maxFpsDisplayLabel", "60"},        {"maxPacketsDisplayLabel", "30"},       {"snapsDisplayLabel", "20"},
-                 {"packetDupDisplayLabel", "1"},        {"speakersDisplayLabel", "2 Lautsprecher"}, {"rateDisplayLabel", "25000"},
-                 {"sensitivityDisplayLabel", "5.000000"},  {"gammaDisplayLabel", "1.300000"}};
+    } shown[] = {{"maxFpsDisplayLabel", "60"},
+                 {"maxPacketsDisplayLabel", "30"},
+                 {"snapsDisplayLabel", "20"},
+                 {"packetDupDisplayLabel", "1"},
+                 {"speakersDisplayLabel", "2 Lautsprecher"},
+                 {"rateDisplayLabel", "25000"},
+                 {"sensitivityDisplayLabel", "5.000000"},
+                 {"gammaDisplayLabel", "1.300000"}};
     for (const auto& row : shown)
         QCOMPARE(find<QLabel>(row.control)->text(), u(row.text));
     QCOMPARE(find<QLineEdit>("rateValueEdit")->text(), QStringLiteral("25000"));
@@ -747,7 +871,8 @@ void TestMainWindowSettings::resetAfterShorterCvarSectionLeavesMissingSlotsUnwri
     m_window->document().replaceSectionText(CfgSection::CvarSection, "//\r\n//   CVARS\r\n//\r\na\r\nb\r\nc");
     answerReset(true);
     QCOMPARE(m_window->document().sectionText(CfgSection::CvarSection),
-             std::string("//\r\n//   CVARS\r\n//\r\nseta com_maxfps 60\r\nseta cl_maxpackets 30\r\nseta rate 25000"));
+             std::string(
+                 "//\r\n//   CVARS\r\n//\r\nseta com_maxfps 60\r\nseta cl_maxpackets 30\r\nseta rate 25000"));
 }
 
 // Several people add controls to this window; a name given twice would make

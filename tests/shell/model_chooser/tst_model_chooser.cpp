@@ -133,7 +133,7 @@ void TestModelChooser::portraitsStandInTheirGridsAndDifferFromEachOther() {
 
 void TestModelChooser::doubleClickChoosesForItsSideOnly() {
     const std::string before = m_main->document().composedCfg();
-    doubleClick("usRangerPicture");   // US - Ranger
+    doubleClick("usRangerPicture");    // US - Ranger
     doubleClick("raCorporalPicture");  // RA - Corporal
     QCOMPARE(label("alliedChoiceLabel")->text(), QStringLiteral("RA - Corporal"));
     QCOMPARE(label("alliedTagLabel")->text(), QStringLiteral("a18"));

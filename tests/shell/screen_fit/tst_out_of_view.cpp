@@ -55,7 +55,8 @@ void TestOutOfView::controlsOutOfViewAreOffscreenAlsoAfterScrolling() {
     QVERIFY(QTest::qWaitForWindowExposed(&main));
     QScrollArea* area = windowScrollArea(&main);
     QVERIFY(area);
-    const bool scrolls = area->verticalScrollBar()->maximum() > 0 || area->horizontalScrollBar()->maximum() > 0;
+    const bool scrolls =
+        area->verticalScrollBar()->maximum() > 0 || area->horizontalScrollBar()->maximum() > 0;
     area->horizontalScrollBar()->setValue(0);
     area->verticalScrollBar()->setValue(0);
 

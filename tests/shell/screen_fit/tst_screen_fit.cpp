@@ -216,8 +216,8 @@ void TestScreenFit::windowsFitTheAvailableArea() {
 void TestScreenFit::anOpenMohaaWindowFitsWithItsOwnRow() {
     testing::FakeServices fakes;
     InstallationLayout layout = InstallationLayout::winePrefix();
-    Services services{fakes.files, fakes.cues, fakes.wait, fakes.pump, fakes.dialogs, fakes.editions, fakes.browser,
-                      layout};
+    Services services{fakes.files,   fakes.cues,     fakes.wait,    fakes.pump,
+                      fakes.dialogs, fakes.editions, fakes.browser, layout};
     MainWindow main(services);
     layout = InstallationLayout::openMoHAA("/home/s/.openmohaa", "/home/s/.local/share/Kornblitz");
     main.show();
@@ -228,9 +228,11 @@ void TestScreenFit::anOpenMohaaWindowFitsWithItsOwnRow() {
     QVERIFY(content.height() > 770);
     QVERIFY(available().contains(main.frameGeometry()));
     const QMargins frame = main.windowHandle()->frameMargins();
-    QCOMPARE(main.size(), fitsWithFrame(content, frame) ? content : fittedClientSize(content, frame, available()));
-    for (const char* name : {"fieldOfViewScrollBar", "fieldOfViewStandardButton", "displayModeFullScreenButton",
-                             "displayModeBorderlessButton", "displayModeStandardButton", "resolutionDesktopButton"}) {
+    QCOMPARE(main.size(),
+             fitsWithFrame(content, frame) ? content : fittedClientSize(content, frame, available()));
+    for (const char* name :
+         {"fieldOfViewScrollBar", "fieldOfViewStandardButton", "displayModeFullScreenButton",
+          "displayModeBorderlessButton", "displayModeStandardButton", "resolutionDesktopButton"}) {
         auto* control = area->widget()->findChild<QWidget*>(QString::fromLatin1(name));
         QVERIFY2(control && control->isVisible(), name);
         area->ensureWidgetVisible(control);

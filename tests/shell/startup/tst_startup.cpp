@@ -99,11 +99,13 @@ void TestStartup::companionWindowIsBuiltOnceWhenFirstOpened() {
     testing::FakeServices fakes;
     QStringList created;
     std::unique_ptr<testing::ShowScript> closeVoices;
-    ApplicationFlow flow(fakes.services, [] {}, [&](QWidget& window) {
-        created << QString::fromLatin1(window.metaObject()->className());
-        if (auto* voices = qobject_cast<VoiceDialogs*>(&window))
-            closeVoices = std::make_unique<testing::ShowScript>(voices, [voices] { voices->reject(); });
-    });
+    ApplicationFlow flow(
+        fakes.services, [] {},
+        [&](QWidget& window) {
+            created << QString::fromLatin1(window.metaObject()->className());
+            if (auto* voices = qobject_cast<VoiceDialogs*>(&window))
+                closeVoices = std::make_unique<testing::ShowScript>(voices, [voices] { voices->reject(); });
+        });
     flow.start();
     QCOMPARE(created.size(), 3);
     // The main window's "Sounddialoge" builds it and opens it.

@@ -44,7 +44,8 @@ void TestShellText::everyDefinedByteRoundTrips() {
 
 void TestShellText::highRowPunctuation() {
     QCOMPARE(fromCp1252("\x80\x84\x93\x94\xE4"), QStringLiteral("€„“”ä"));
-    QCOMPARE(toCp1252(QStringLiteral("Grüße €")), std::optional<std::string>("Gr\xFC\xDF" "e \x80"));
+    QCOMPARE(toCp1252(QStringLiteral("Grüße €")), std::optional<std::string>("Gr\xFC\xDF"
+                                                                             "e \x80"));
 }
 
 void TestShellText::textOutsideTheCodePageIsRefused() {
@@ -69,14 +70,22 @@ void TestShellText::textFieldsRefuseLineBreaksAndForeignCharacters() {
 void TestShellText::errorBoxText_data() {
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("letter") << "Cannot create file C:\\x.cfg" << "Cannot create file C:\\x.cfg.";
-    QTest::newRow("digit") << "Fehler 7" << "Fehler 7.";
-    QTest::newRow("question mark") << "Wirklich?" << "Wirklich?.";
-    QTest::newRow("full stop") << "Schon fertig." << "Schon fertig.";
-    QTest::newRow("exclamation") << "Achtung!" << "Achtung!";
-    QTest::newRow("quote") << "Invalid data type for 'Path'" << "Invalid data type for 'Path'";
-    QTest::newRow("umlaut") << "Datei für" << "Datei für.";
-    QTest::newRow("empty") << "" << "";
+    QTest::newRow("letter") << "Cannot create file C:\\x.cfg"
+                            << "Cannot create file C:\\x.cfg.";
+    QTest::newRow("digit") << "Fehler 7"
+                           << "Fehler 7.";
+    QTest::newRow("question mark") << "Wirklich?"
+                                   << "Wirklich?.";
+    QTest::newRow("full stop") << "Schon fertig."
+                               << "Schon fertig.";
+    QTest::newRow("exclamation") << "Achtung!"
+                                 << "Achtung!";
+    QTest::newRow("quote") << "Invalid data type for 'Path'"
+                           << "Invalid data type for 'Path'";
+    QTest::newRow("umlaut") << "Datei für"
+                            << "Datei für.";
+    QTest::newRow("empty") << ""
+                           << "";
 
     // Long paths keep their first and last 100 characters around "…".
     const QString head = QStringLiteral("C:\\") + QString(97, QLatin1Char('h'));
@@ -87,9 +96,8 @@ void TestShellText::errorBoxText_data() {
     QTest::newRow("longer path is shortened")
         << "Cannot create file " + head + QString(100000, QLatin1Char('m')) + tail
         << "Cannot create file " + head + ellipsis + tail + ".";
-    QTest::newRow("open error too")
-        << "Cannot open file " + head + QString(300, QLatin1Char('m')) + tail
-        << "Cannot open file " + head + ellipsis + tail + ".";
+    QTest::newRow("open error too") << "Cannot open file " + head + QString(300, QLatin1Char('m')) + tail
+                                    << "Cannot open file " + head + ellipsis + tail + ".";
     QTest::newRow("path ending in a full stop")
         << "Cannot open file " + head + QString(300, QLatin1Char('m')) + tail + "."
         << "Cannot open file " + head + ellipsis + tail.mid(1) + ".";
@@ -111,11 +119,13 @@ void TestShellText::errorBoxText() {
 void TestShellText::guardedHandlerShowsTheErrorAndGoesOn() {
     testing::FakeDialogs dialogs;
     bool after = false;
-    runGuarded(dialogs, nullptr, [] { throw std::runtime_error("Cannot open file C:\\Windows\\unnamedsoldierAA2.cfg"); });
+    runGuarded(dialogs, nullptr,
+               [] { throw std::runtime_error("Cannot open file C:\\Windows\\unnamedsoldierAA2.cfg"); });
     runGuarded(dialogs, nullptr, [] { throw 42; });
     runGuarded(dialogs, nullptr, [&] { after = true; });
-    QCOMPARE(dialogs.errors,
-             (QStringList{QStringLiteral("Cannot open file C:\\Windows\\unnamedsoldierAA2.cfg."), QString()}));
+    QCOMPARE(
+        dialogs.errors,
+        (QStringList{QStringLiteral("Cannot open file C:\\Windows\\unnamedsoldierAA2.cfg."), QString()}));
     QVERIFY(after);
 }
 
