@@ -1,15 +1,19 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Checks that every text is translated, builds everything and runs every
-# test without a display, then builds the Debian package and checks what it
+# Checks that every text is translated and every file formatted, builds
+# everything and runs every test without a display, then builds the Debian package and checks what it
 # installs; as root, the tests of unreadable files once more as nobody. Then
 # the checks that need builds of their own: the core and platform tests under
 # the sanitizers (scripts/sanitize.sh) and a minute of each fuzzer
 # (scripts/fuzz.sh), which fails on any crash, leak or hang it finds.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-# Every German text in the code has a finished English translation.
+# What the checks need first (lupdate, clang-format); build.sh asks again.
+bash scripts/setup-debian.sh
+# Every German text in the code has a finished English translation, and
+# every source file is as .clang-format writes it.
 bash scripts/update-translations.sh --check
+bash scripts/check-format.sh
 bash scripts/build.sh
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir build --output-on-failure --parallel "$(nproc)"
