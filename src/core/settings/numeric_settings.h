@@ -60,6 +60,15 @@ enum class NumericId : std::size_t {
     PlayerName,
 };
 
+// A row of the table with its fields named: `fill` sets them on a row whose
+// other fields are empty (no hint, value field, display label or list).
+template <class Fill>
+constexpr NumericSetting numericSetting(Fill fill) {
+    NumericSetting setting{};
+    fill(setting);
+    return setting;
+}
+
 inline constexpr ValueList kRateList{5000, 500, 91, 1};
 inline constexpr ValueList kSensitivityList{100, 25, 77, 100};
 inline constexpr ValueList kGammaList{100, 5, 21, 100};
@@ -69,193 +78,194 @@ inline constexpr std::string_view kStandardPlayerName = "0815_NOOB";
 
 // In the order of NumericId.
 inline constexpr NumericSetting kNumericSettings[] = {
-    {KORNBLITZ_TRANSLATE_NOOP("Settings", "Com_maxfps"),
-     KORNBLITZ_TRANSLATE_NOOP("Settings", "FPS im Spiel muß man ausprobieren"),
-     "maxFpsGroup",
-     {312, 8, 289, 81},
-     NumericInput::ScrollBar,
-     "maxFpsScrollBar",
-     nullptr,
-     "maxFpsDisplayLabel",
-     NumericDisplay::Number,
-     true,
-     "maxFpsStandardButton",
-     60,
-     999,
-     85,
-     60,
-     {},
-     3,
-     "com_maxfps"},
-    {KORNBLITZ_TRANSLATE_NOOP("Settings", "Maxpackets"),
-     KORNBLITZ_TRANSLATE_NOOP("Settings", "Netzwerkpakete (Tipp auf 100 stellen)"),
-     "maxPacketsGroup",
-     {608, 8, 289, 81},
-     NumericInput::ScrollBar,
-     "maxPacketsScrollBar",
-     nullptr,
-     "maxPacketsDisplayLabel",
-     NumericDisplay::Number,
-     true,
-     "maxPacketsStandardButton",
-     10,
-     100,
-     30,
-     30,
-     {},
-     4,
-     "cl_maxpackets"},
-    {KORNBLITZ_TRANSLATE_NOOP("Settings", "Rate"),
-     KORNBLITZ_TRANSLATE_NOOP("Settings", "Internet Parameter am besten auf Standard "),
-     "rateGroup",
-     {912, 8, 289, 81},
-     NumericInput::Stepper,
-     "rateStepper",
-     "rateValueEdit",
-     "rateDisplayLabel",
-     NumericDisplay::ListValue,
-     true,
-     "rateStandardButton",
-     0,
-     90,
-     40,
-     40,
-     kRateList,
-     5,
-     "rate"},
-    {KORNBLITZ_TRANSLATE_NOOP("Settings", "Sensitivity"),
-     KORNBLITZ_TRANSLATE_NOOP("Settings", "Mausempfindlichkeit im Spiel"),
-     "sensitivityGroup",
-     {1208, 8, 289, 81},
-     NumericInput::Stepper,
-     "sensitivityStepper",
-     "sensitivityValueEdit",
-     "sensitivityDisplayLabel",
-     NumericDisplay::ListValue,
-     true,
-     "sensitivityStandardButton",
-     0,
-     76,
-     16,
-     16,
-     kSensitivityList,
-     6,
-     "sensitivity"},
-    {KORNBLITZ_TRANSLATE_NOOP("Settings", "Snaps"),
-     "",
-     "snapsGroup",
-     {312, 96, 289, 81},
-     NumericInput::ScrollBar,
-     "snapsScrollBar",
-     nullptr,
-     "snapsDisplayLabel",
-     NumericDisplay::Number,
-     true,
-     "snapsStandardButton",
-     20,
-     60,
-     20,
-     20,
-     {},
-     7,
-     "snaps"},
-    {KORNBLITZ_TRANSLATE_NOOP("Settings", "Packetdup"),
-     KORNBLITZ_TRANSLATE_NOOP("Settings", "Paketempfangswiederholung"),
-     "packetDupGroup",
-     {608, 96, 289, 81},
-     NumericInput::ScrollBar,
-     "packetDupScrollBar",
-     nullptr,
-     "packetDupDisplayLabel",
-     NumericDisplay::Number,
-     true,
-     "packetDupStandardButton",
-     0,
-     4,
-     1,
-     1,
-     {},
-     8,
-     "cl_packetdup"},
-    {KORNBLITZ_TRANSLATE_NOOP("Settings", "Lautsprecher"),
-     "",
-     "speakersGroup",
-     {912, 96, 289, 81},
-     NumericInput::ScrollBar,
-     "speakersScrollBar",
-     nullptr,
-     "speakersDisplayLabel",
-     NumericDisplay::SpeakerCaption,
-     false,
-     "speakersStandardButton",
-     0,
-     3,
-     0,
-     0,
-     {},
-     9,
-     "s_speaker_type"},
-    {KORNBLITZ_TRANSLATE_NOOP("Settings", "Gammawert"),
-     KORNBLITZ_TRANSLATE_NOOP("Settings", "Gammawert im Spiel"),
-     "gammaGroup",
-     {1208, 96, 289, 81},
-     NumericInput::Stepper,
-     "gammaStepper",
-     "gammaValueEdit",
-     "gammaDisplayLabel",
-     NumericDisplay::ListValue,
-     false,
-     "gammaStandardButton",
-     0,
-     20,
-     6,
-     6,
-     kGammaList,
-     10,
-     "r_gamma"},
-    {KORNBLITZ_TRANSLATE_NOOP("Settings", "Spielername "),
-     "",
-     "playerNameGroup",
-     {1216, 480, 281, 97},
-     NumericInput::NameField,
-     "playerNameEdit",
-     nullptr,
-     nullptr,
-     NumericDisplay::None,
-     false,
-     "playerNameStandardButton",
-     0,
-     0,
-     0,
-     0,
-     {},
-     42,
-     "name"},
+    numericSetting([](NumericSetting& s) {
+        s.caption = KORNBLITZ_TRANSLATE_NOOP("Settings", "Com_maxfps");
+        s.hint = KORNBLITZ_TRANSLATE_NOOP("Settings", "FPS im Spiel muß man ausprobieren");
+        s.boxName = "maxFpsGroup";
+        s.box = {312, 8, 289, 81};
+        s.input = NumericInput::ScrollBar;
+        s.inputName = "maxFpsScrollBar";
+        s.displayName = "maxFpsDisplayLabel";
+        s.display = NumericDisplay::Number;
+        s.refreshedOnActivation = true;
+        s.standardName = "maxFpsStandardButton";
+        s.minimum = 60;
+        s.maximum = 999;
+        s.start = 85;
+        s.standard = 60;
+        s.slot = 3;
+        s.cvar = "com_maxfps";
+    }),
+    numericSetting([](NumericSetting& s) {
+        s.caption = KORNBLITZ_TRANSLATE_NOOP("Settings", "Maxpackets");
+        s.hint = KORNBLITZ_TRANSLATE_NOOP("Settings", "Netzwerkpakete (Tipp auf 100 stellen)");
+        s.boxName = "maxPacketsGroup";
+        s.box = {608, 8, 289, 81};
+        s.input = NumericInput::ScrollBar;
+        s.inputName = "maxPacketsScrollBar";
+        s.displayName = "maxPacketsDisplayLabel";
+        s.display = NumericDisplay::Number;
+        s.refreshedOnActivation = true;
+        s.standardName = "maxPacketsStandardButton";
+        s.minimum = 10;
+        s.maximum = 100;
+        s.start = 30;
+        s.standard = 30;
+        s.slot = 4;
+        s.cvar = "cl_maxpackets";
+    }),
+    numericSetting([](NumericSetting& s) {
+        s.caption = KORNBLITZ_TRANSLATE_NOOP("Settings", "Rate");
+        s.hint = KORNBLITZ_TRANSLATE_NOOP("Settings", "Internet Parameter am besten auf Standard ");
+        s.boxName = "rateGroup";
+        s.box = {912, 8, 289, 81};
+        s.input = NumericInput::Stepper;
+        s.inputName = "rateStepper";
+        s.valueFieldName = "rateValueEdit";
+        s.displayName = "rateDisplayLabel";
+        s.display = NumericDisplay::ListValue;
+        s.refreshedOnActivation = true;
+        s.standardName = "rateStandardButton";
+        s.minimum = 0;
+        s.maximum = 90;
+        s.start = 40;
+        s.standard = 40;
+        s.values = kRateList;
+        s.slot = 5;
+        s.cvar = "rate";
+    }),
+    numericSetting([](NumericSetting& s) {
+        s.caption = KORNBLITZ_TRANSLATE_NOOP("Settings", "Sensitivity");
+        s.hint = KORNBLITZ_TRANSLATE_NOOP("Settings", "Mausempfindlichkeit im Spiel");
+        s.boxName = "sensitivityGroup";
+        s.box = {1208, 8, 289, 81};
+        s.input = NumericInput::Stepper;
+        s.inputName = "sensitivityStepper";
+        s.valueFieldName = "sensitivityValueEdit";
+        s.displayName = "sensitivityDisplayLabel";
+        s.display = NumericDisplay::ListValue;
+        s.refreshedOnActivation = true;
+        s.standardName = "sensitivityStandardButton";
+        s.minimum = 0;
+        s.maximum = 76;
+        s.start = 16;
+        s.standard = 16;
+        s.values = kSensitivityList;
+        s.slot = 6;
+        s.cvar = "sensitivity";
+    }),
+    numericSetting([](NumericSetting& s) {
+        s.caption = KORNBLITZ_TRANSLATE_NOOP("Settings", "Snaps");
+        s.boxName = "snapsGroup";
+        s.box = {312, 96, 289, 81};
+        s.input = NumericInput::ScrollBar;
+        s.inputName = "snapsScrollBar";
+        s.displayName = "snapsDisplayLabel";
+        s.display = NumericDisplay::Number;
+        s.refreshedOnActivation = true;
+        s.standardName = "snapsStandardButton";
+        s.minimum = 20;
+        s.maximum = 60;
+        s.start = 20;
+        s.standard = 20;
+        s.slot = 7;
+        s.cvar = "snaps";
+    }),
+    numericSetting([](NumericSetting& s) {
+        s.caption = KORNBLITZ_TRANSLATE_NOOP("Settings", "Packetdup");
+        s.hint = KORNBLITZ_TRANSLATE_NOOP("Settings", "Paketempfangswiederholung");
+        s.boxName = "packetDupGroup";
+        s.box = {608, 96, 289, 81};
+        s.input = NumericInput::ScrollBar;
+        s.inputName = "packetDupScrollBar";
+        s.displayName = "packetDupDisplayLabel";
+        s.display = NumericDisplay::Number;
+        s.refreshedOnActivation = true;
+        s.standardName = "packetDupStandardButton";
+        s.minimum = 0;
+        s.maximum = 4;
+        s.start = 1;
+        s.standard = 1;
+        s.slot = 8;
+        s.cvar = "cl_packetdup";
+    }),
+    numericSetting([](NumericSetting& s) {
+        s.caption = KORNBLITZ_TRANSLATE_NOOP("Settings", "Lautsprecher");
+        s.boxName = "speakersGroup";
+        s.box = {912, 96, 289, 81};
+        s.input = NumericInput::ScrollBar;
+        s.inputName = "speakersScrollBar";
+        s.displayName = "speakersDisplayLabel";
+        s.display = NumericDisplay::SpeakerCaption;
+        s.refreshedOnActivation = false;
+        s.standardName = "speakersStandardButton";
+        s.minimum = 0;
+        s.maximum = 3;
+        s.start = 0;
+        s.standard = 0;
+        s.slot = 9;
+        s.cvar = "s_speaker_type";
+    }),
+    numericSetting([](NumericSetting& s) {
+        s.caption = KORNBLITZ_TRANSLATE_NOOP("Settings", "Gammawert");
+        s.hint = KORNBLITZ_TRANSLATE_NOOP("Settings", "Gammawert im Spiel");
+        s.boxName = "gammaGroup";
+        s.box = {1208, 96, 289, 81};
+        s.input = NumericInput::Stepper;
+        s.inputName = "gammaStepper";
+        s.valueFieldName = "gammaValueEdit";
+        s.displayName = "gammaDisplayLabel";
+        s.display = NumericDisplay::ListValue;
+        s.refreshedOnActivation = false;
+        s.standardName = "gammaStandardButton";
+        s.minimum = 0;
+        s.maximum = 20;
+        s.start = 6;
+        s.standard = 6;
+        s.values = kGammaList;
+        s.slot = 10;
+        s.cvar = "r_gamma";
+    }),
+    numericSetting([](NumericSetting& s) {
+        s.caption = KORNBLITZ_TRANSLATE_NOOP("Settings", "Spielername ");
+        s.boxName = "playerNameGroup";
+        s.box = {1216, 480, 281, 97};
+        s.input = NumericInput::NameField;
+        s.inputName = "playerNameEdit";
+        s.display = NumericDisplay::None;
+        s.refreshedOnActivation = false;
+        s.standardName = "playerNameStandardButton";
+        s.minimum = 0;
+        s.maximum = 0;
+        s.start = 0;
+        s.standard = 0;
+        s.slot = 42;
+        s.cvar = "name";
+    }),
 };
 static_assert(std::size(kNumericSettings) == 9);
 
 // OpenMoHAA's field of view, offered only in its installations (slot 46, behind
 // the original game's). The engine keeps cg_fov between 65 and 120 and
 // starts from 80 (code/cgame/cg_main.c, cg_view.c).
-inline constexpr NumericSetting kFieldOfView{
-    KORNBLITZ_TRANSLATE_NOOP("Settings", "Sichtfeld"),
-    KORNBLITZ_TRANSLATE_NOOP("Settings", "Blickwinkel im Spiel in Grad"),
-    "fieldOfViewGroup",
-    {312, 769, 289, 89},
-    NumericInput::ScrollBar,
-    "fieldOfViewScrollBar",
-    nullptr,
-    "fieldOfViewDisplayLabel",
-    NumericDisplay::Number,
-    true,
-    "fieldOfViewStandardButton",
-    65,
-    120,
-    80,
-    80,
-    {},
-    46,
-    "cg_fov"};
+inline constexpr NumericSetting kFieldOfView = numericSetting([](NumericSetting& s) {
+    s.caption = KORNBLITZ_TRANSLATE_NOOP("Settings", "Sichtfeld");
+    s.hint = KORNBLITZ_TRANSLATE_NOOP("Settings", "Blickwinkel im Spiel in Grad");
+    s.boxName = "fieldOfViewGroup";
+    s.box = {312, 769, 289, 89};
+    s.input = NumericInput::ScrollBar;
+    s.inputName = "fieldOfViewScrollBar";
+    s.displayName = "fieldOfViewDisplayLabel";
+    s.display = NumericDisplay::Number;
+    s.refreshedOnActivation = true;
+    s.standardName = "fieldOfViewStandardButton";
+    s.minimum = 65;
+    s.maximum = 120;
+    s.start = 80;
+    s.standard = 80;
+    s.slot = 46;
+    s.cvar = "cg_fov";
+});
 
 constexpr const NumericSetting& numeric(NumericId id) {
     return kNumericSettings[static_cast<std::size_t>(id)];
