@@ -11,16 +11,17 @@ namespace kornblitz {
 // XDG_RUNTIME_DIR, XDG_CONFIG_HOME or HOME change nothing.
 QString userConfigFolder();
 
-// One running program per Wine prefix: two programs saving the same edition
-// at once would mix their backups and configs. The locks of a user lie in one
-// folder whatever the environment of a start (userLockFolder()), never among
-// the game's files; a prefix's lock is named after its canonical path
+// One running program per installation (Wine prefix or OpenMoHAA home): two
+// programs saving the same edition at once would mix their backups and
+// configs. The locks of a user lie in one folder whatever the environment of
+// a start (userLockFolder()), never among the game's files; an installation's
+// lock is named after its canonical path
 // (lockFileName()). A lock ends with the program that held it, however it
 // ended; whatever its file holds then does not matter.
 class InstallationLock final {
 public:
     enum class Outcome {
-        Taken,          // this program holds the prefix
+        Taken,          // this program holds the installation
         HeldByAnother,  // another running program does
         Unavailable,    // no lock can be kept in the folder
     };

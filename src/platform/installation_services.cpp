@@ -110,7 +110,7 @@ void InstallationServices::prepareForWriting() {
     }
 }
 
-QString InstallationServices::prefix() const { return m_bound.back()->folder; }
+QString InstallationServices::folder() const { return m_bound.back()->folder; }
 
 bool InstallationServices::Files::writeWholeFile(const std::string& path, std::string_view bytes) {
     return m_owner.current().files->writeWholeFile(path, bytes);

@@ -28,7 +28,9 @@ public:
     using HomeCuePlayerFactory =
         std::function<std::unique_ptr<CuePlayer>(const PathMapper& paths, const InstallationLayout& layout)>;
 
-    // `decided`: false while a search is still to name the prefix.
+    // Starts on the Wine prefix `prefix` (the one named by hand, or ~/.wine
+    // until the search names one); `decided`: false while a search is still
+    // to name the installation.
     InstallationServices(const QString& prefix, CuePlayerFactory makeCuePlayer, bool decided = true);
     ~InstallationServices();
 
@@ -44,7 +46,8 @@ public:
     // sound folder below `programData`, each present edition's configs
     // folder). A Wine prefix needs none.
     void prepareForWriting();
-    QString prefix() const;
+    // The folder of the installation in use.
+    QString folder() const;
 
     // Without these, an OpenMoHAA home plays no cue and keeps its backups
     // below $XDG_DATA_HOME/Kornblitz.
@@ -102,7 +105,7 @@ private:
     HomeCuePlayerFactory m_makeHomeCuePlayer;
     QString m_programData;
     InstallationLayout m_layout = InstallationLayout::winePrefix();
-    // The prefix in use is the last; earlier ones stay until the end, so that
+    // The installation in use is the last; earlier ones stay until the end, so that
     // a cue they play is not cut off.
     std::vector<std::unique_ptr<Bound>> m_bound;
     bool m_decided;

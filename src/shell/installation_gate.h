@@ -19,17 +19,17 @@ namespace kornblitz {
 
 class Dialogs;
 
-// Whether this program may work on a prefix.
+// Whether this program may work on an installation.
 enum class InstallationClaim {
     Claimed,
     RunningElsewhere,  // another program runs on it
     NoLock,            // no lock can be taken at all: running unlocked could mix two saves
 };
 
-// Which Wine prefix the windows work on, when none was named by hand: the
+// Which installation the windows work on, when none was named by hand: the
 // search runs off the user-interface thread from `startSearch` on, and at the
 // hand-over from the splash to the main window `beforeMainWindow` takes its
-// result: one prefix is used as it is, several are offered in the
+// result: one installation is used as it is, several are offered in the
 // `InstallationChooser`, none leaves the fallback (~/.wine).
 class InstallationGate final {
 public:
@@ -64,9 +64,9 @@ public:
     void startSearch();
 
     // Waits for the search when it is still running, then decides. False:
-    // the program is to end (the chooser was cancelled, or the prefix cannot
-    // be claimed: the program running on it was raised, or a box has said
-    // why); nothing was written then.
+    // the program is to end (the chooser was cancelled, or the installation
+    // cannot be claimed: the program running on it was raised, or a box has
+    // said why); nothing was written then.
     bool beforeMainWindow();
 
     // The German sentence for standard error after the finder found nothing.
@@ -90,7 +90,7 @@ private:
 };
 
 // The sentence after the finder's nothing-found message: where the program
-// looked, and how to name a prefix by hand.
+// looked, and how to name an installation by hand.
 std::string nothingFoundText(const std::string& placesSearched, const InstallationLayout& layout);
 
 // The same for an OpenMoHAA folder named by hand that holds none of the mod

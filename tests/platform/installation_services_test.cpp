@@ -42,7 +42,7 @@ TEST(InstallationServices, FilesAndRegistryFollowThePrefixInUse) {
     InstallationServices services(first.path(), logTo(log));
     ASSERT_TRUE(services.files().writeWholeFile("C:\\a.txt", "first"));
     services.useInstallation(second.path(), InstallationKind::WinePrefix);
-    EXPECT_EQ(services.prefix(), second.path());
+    EXPECT_EQ(services.folder(), second.path());
     ASSERT_TRUE(services.files().writeWholeFile("C:\\a.txt", "second"));
     EXPECT_EQ(first.fileContent(QStringLiteral("a.txt")), QByteArray("first"));
     EXPECT_EQ(second.fileContent(QStringLiteral("a.txt")), QByteArray("second"));

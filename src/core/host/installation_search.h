@@ -9,8 +9,8 @@
 
 namespace kornblitz {
 
-// A Wine prefix that holds the game, as a launcher keeps it, or an
-// OpenMoHAA home folder (launcher "OpenMoHAA").
+// An installation of the game the search found: a Wine prefix, as a
+// launcher keeps it, or an OpenMoHAA home folder.
 struct FoundInstallation {
     std::string folder;    // absolute host path, UTF-8, without a trailing "/"
     std::string launcher;  // "Lutris", "Steam", "Wine", ..., "OpenMoHAA"
@@ -18,12 +18,13 @@ struct FoundInstallation {
     InstallationKind kind = InstallationKind::WinePrefix;
 };
 
-// Looks for the game in the Wine prefixes the launchers of the host keep.
+// Looks for the game in the Wine prefixes the launchers of the host keep and
+// in OpenMoHAA's home folders.
 class InstallationSearch {
 public:
     virtual ~InstallationSearch() = default;
 
-    // Every prefix holding at least one edition, each once, in the order
+    // Every installation holding at least one edition, each once, in the order
     // searched. Reads only; may run on any thread.
     virtual std::vector<FoundInstallation> findInstallations() = 0;
 

@@ -201,7 +201,7 @@ void TestGateOnRealServices::theChosenHomeGetsItsFoldersOnceChosen() {
     start.gate.startSearch();
     choose(this, QStringLiteral("~/.openmohaa"));
     QVERIFY(start.gate.beforeMainWindow());
-    QCOMPARE(start.services.prefix(), machine.at(QStringLiteral(".openmohaa")));
+    QCOMPARE(start.services.folder(), machine.at(QStringLiteral(".openmohaa")));
     for (const char* made : {".openmohaa/main/configs", ".openmohaa/mainta/configs", ".local/share/Kornblitz",
                              ".config/Kornblitz/locks"})
         QVERIFY2(QFileInfo(machine.at(QLatin1String(made))).isDir(), made);
@@ -228,7 +228,7 @@ void TestGateOnRealServices::aStartWhileTheProgramIsEndingWaitsForItsEnd() {
     QVERIFY(start.gate.beforeMainWindow());
     QCOMPARE(waits, 20);
     QVERIFY(start.dialogs.inFront.isEmpty());
-    QCOMPARE(start.services.prefix(), machine.at(QStringLiteral(".openmohaa")));
+    QCOMPARE(start.services.folder(), machine.at(QStringLiteral(".openmohaa")));
 }
 
 void TestGateOnRealServices::aProgramThatGoesOnRunningIsSaidToRunAfterFiveSeconds() {
