@@ -543,7 +543,10 @@ void MainWindow::Settings::runResetStep(const ResetStep& step) {
             controlsOf(*step.numeric).scrollBar->setValue(step.position);
             break;
         case ResetAction::NumericStandard:
-            runNumericStandard(static_cast<NumericId>(step.numeric - std::begin(kNumericSettings)));
+            if (step.numeric == &kFieldOfView)
+                runFieldOfViewStandard();
+            else
+                runNumericStandard(static_cast<NumericId>(step.numeric - std::begin(kNumericSettings)));
             break;
         case ResetAction::SwitchStandard:
             runSwitchStandard(groupIndexOf(*step.group));
