@@ -149,11 +149,15 @@ void setAccessibleSelected(QWidget* choice, bool selected) {
         return;
     QAccessible::State changed;
     changed.selected = true;
-    QAccessibleStateChangeEvent stateChange(choice, changed);
-    QAccessible::updateAccessibility(&stateChange);
     // Qt's AT-SPI bridge passes a change of "selected" on from these.
-    QAccessibleEvent selection(choice, selected ? QAccessible::SelectionAdd : QAccessible::SelectionRemove);
-    QAccessible::updateAccessibility(&selection);
+    announceStateChange(choice, changed, selected ? QAccessible::SelectionAdd : QAccessible::SelectionRemove);
+}
+
+void announceStateChange(QWidget* control, QAccessible::State changed, QAccessible::Event follow) {
+    QAccessibleStateChangeEvent stateChange(control, changed);
+    QAccessible::updateAccessibility(&stateChange);
+    QAccessibleEvent event(control, follow);
+    QAccessible::updateAccessibility(&event);
 }
 
 }  // namespace kornblitz

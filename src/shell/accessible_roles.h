@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QAccessible>
+
 class QWidget;
 
 namespace kornblitz {
@@ -28,5 +30,10 @@ void keepFromScreenReaders(QWidget* control);
 // A control that is one of several to choose from: selectable, and selected
 // while `selected`. Screen readers hear the change.
 void setAccessibleSelected(QWidget* choice, bool selected);
+
+// Tells screen readers that the states in `changed` of `control` changed,
+// then sends `follow`, the event Qt's AT-SPI bridge passes such a change on
+// from.
+void announceStateChange(QWidget* control, QAccessible::State changed, QAccessible::Event follow);
 
 }  // namespace kornblitz

@@ -123,10 +123,10 @@ public:
 
     void scrollBarChanged(NumericId id);
     void fieldOfViewChanged();
-    void runFieldOfViewStandard();
     void stepperClicked(NumericId id);
     void nameChanged();
-    void runNumericStandard(NumericId id);
+    // What the row's "Standard" does; the field of view's included.
+    void runNumericStandard(const NumericSetting& setting);
     void runSwitchStandard(std::size_t group);
     // The reset of every setting to its standard value, after asking.
     void resetAll();
@@ -168,7 +168,7 @@ private:
     NumericControls& controlsOf(const NumericSetting& setting);
     std::size_t groupIndexOf(const SwitchGroup& group) const;
     void runResetStep(const ResetStep& step);
-    void showListValue(NumericId id, int index);
+    void showListValue(NumericControls& controls, int index);
     NumericControls& at(NumericId id) { return m_numeric[static_cast<std::size_t>(id)]; }
 
     MainWindow& m_window;
@@ -195,7 +195,7 @@ MainWindow::Settings::Settings(MainWindow& window, Dialogs& dialogs, const Insta
         const auto id = static_cast<NumericId>(i);
         createNumeric(
             kNumericSettings[i], m_numeric[i], &m_window, [this, id] { inputChanged(id); },
-            [this, id] { runNumericStandard(id); });
+            [this, id] { runNumericStandard(numeric(id)); });
     }
     const QIcon glyph = standardGlyph();
     for (std::size_t i = 0; i < std::size(kSwitchGroups); ++i)
@@ -364,13 +364,7 @@ void MainWindow::Settings::scrollBarChanged(const NumericSetting& setting, Numer
     writeNumericSetting(m_window.document(), setting, std::to_string(position));
 }
 
-void MainWindow::Settings::runFieldOfViewStandard() {
-    // Writes through the change rule, so nothing when already there.
-    m_fieldOfView.scrollBar->setValue(kFieldOfView.standard);
-}
-
-void MainWindow::Settings::showListValue(NumericId id, int index) {
-    NumericControls& controls = at(id);
+void MainWindow::Settings::showListValue(NumericControls& controls, int index) {
     const QString value = text(controls.values[static_cast<std::size_t>(index)]);
     controls.display->setText(value);
     controls.field->setText(value);
@@ -378,7 +372,7 @@ void MainWindow::Settings::showListValue(NumericId id, int index) {
 
 void MainWindow::Settings::stepperClicked(NumericId id) {
     const int position = at(id).stepper->position();
-    showListValue(id, position);
+    showListValue(at(id), position);
     writeNumericSetting(m_window.document(), numeric(id), at(id).values[static_cast<std::size_t>(position)]);
 }
 
@@ -390,9 +384,8 @@ void MainWindow::Settings::nameChanged() {
         writeNumericSetting(m_window.document(), numeric(NumericId::PlayerName), *name);
 }
 
-void MainWindow::Settings::runNumericStandard(NumericId id) {
-    const NumericSetting& setting = numeric(id);
-    NumericControls& controls = at(id);
+void MainWindow::Settings::runNumericStandard(const NumericSetting& setting) {
+    NumericControls& controls = controlsOf(setting);
     switch (setting.input) {
         case NumericInput::ScrollBar:
             // Writes through the change rule, so nothing when already there.
@@ -400,7 +393,7 @@ void MainWindow::Settings::runNumericStandard(NumericId id) {
             break;
         case NumericInput::Stepper:
             controls.stepper->setPosition(setting.standard);
-            showListValue(id, setting.standard);
+            showListValue(controls, setting.standard);
             writeNumericSetting(m_window.document(), setting,
                                 controls.values[static_cast<std::size_t>(setting.standard)]);
             break;
@@ -477,7 +470,7 @@ void MainWindow::Settings::createEngineSettings() {
     const QIcon glyph = standardGlyph();
     m_fieldOfViewBox = createNumeric(
         kFieldOfView, m_fieldOfView, content, [this] { fieldOfViewChanged(); },
-        [this] { runFieldOfViewStandard(); });
+        [this] { runNumericStandard(kFieldOfView); });
     m_displayModeBox = createSwitchGroup(kDisplayModeGroup, kDisplayModeIndex, glyph, content);
     const SwitchGroup& resolutions = kSwitchGroups[kResolutionGroup];
     auto* resolutionBox = content->findChild<QGroupBox*>(QString::fromLatin1(resolutions.boxName));
@@ -543,10 +536,7 @@ void MainWindow::Settings::runResetStep(const ResetStep& step) {
             controlsOf(*step.numeric).scrollBar->setValue(step.position);
             break;
         case ResetAction::NumericStandard:
-            if (step.numeric == &kFieldOfView)
-                runFieldOfViewStandard();
-            else
-                runNumericStandard(static_cast<NumericId>(step.numeric - std::begin(kNumericSettings)));
+            runNumericStandard(*step.numeric);
             break;
         case ResetAction::SwitchStandard:
             runSwitchStandard(groupIndexOf(*step.group));

@@ -156,10 +156,7 @@ private:
                 continue;
             QAccessible::State changed;
             changed.offscreen = true;
-            QAccessibleStateChangeEvent stateChange(control, changed);
-            QAccessible::updateAccessibility(&stateChange);
-            QAccessibleEvent showing(control, shown ? QAccessible::ObjectShow : QAccessible::ObjectHide);
-            QAccessible::updateAccessibility(&showing);
+            announceStateChange(control, changed, shown ? QAccessible::ObjectShow : QAccessible::ObjectHide);
         }
     }
 
