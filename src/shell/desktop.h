@@ -30,22 +30,32 @@ void neverDefault(QPushButton* button);
 // Names a control for code and tests (object name) and for screen readers
 // (accessible name: its caption, or a short German description).
 template <class Control>
-Control* named(Control* control, const char* objectName, const QString& accessibleName) {
-    control->setObjectName(QString::fromLatin1(objectName));
+Control* named(Control* control, const QString& objectName, const QString& accessibleName) {
+    control->setObjectName(objectName);
     control->setAccessibleName(accessibleName);
     if constexpr (std::is_base_of_v<QPushButton, Control>)
         neverDefault(control);
     return control;
 }
 
+template <class Control>
+Control* named(Control* control, const char* objectName, const QString& accessibleName) {
+    return named(control, QString::fromLatin1(objectName), accessibleName);
+}
+
 // A label or panel that shows text is read by that text, and a screen reader
 // hears it change; an accessible name would hide both. What it is goes into
 // the description.
 template <class Control>
-Control* describedText(Control* control, const char* objectName, const QString& description) {
-    control->setObjectName(QString::fromLatin1(objectName));
+Control* describedText(Control* control, const QString& objectName, const QString& description) {
+    control->setObjectName(objectName);
     control->setAccessibleDescription(description);
     return control;
+}
+
+template <class Control>
+Control* describedText(Control* control, const char* objectName, const QString& description) {
+    return describedText(control, QString::fromLatin1(objectName), description);
 }
 
 // A font as the windows were designed with. "Arial" is served by a

@@ -16,6 +16,7 @@
 #include "shell/sharp_picture.h"
 #include "shell/main_window_settings_stepper.h"
 #include "shell/setting_scroll_bar.h"
+#include "shell/settings_places.h"
 
 #include <QButtonGroup>
 #include <QCoreApplication>
@@ -40,10 +41,6 @@
 namespace kornblitz {
 
 namespace {
-
-// The groups the window shows: the original game's, then the display mode.
-constexpr std::size_t kResolutionGroup = std::size(kSwitchGroups) - 1;
-constexpr std::size_t kDisplayModeIndex = std::size(kSwitchGroups);
 
 // The settings tables' texts in the player's language; values and names
 // that have no translation come back as they are.
@@ -75,9 +72,9 @@ QPixmap drawStandardGlyph(QSize size, qreal devicePixelRatio) {
 
 QIcon standardGlyph() { return drawnIcon(drawStandardGlyph); }
 
-QGroupBox* groupBox(QWidget* window, const char* objectName, std::string_view caption, const Box& box) {
+QGroupBox* groupBox(QWidget* window, const QString& objectName, std::string_view caption, const QRect& box) {
     auto* group = named(new QGroupBox(text(caption), window), objectName, text(caption));
-    group->setGeometry(box.x, box.y, box.width, box.height);
+    group->setGeometry(box);
     QPalette palette = group->palette();
     palette.setColor(QPalette::WindowText, Qt::white);
     group->setPalette(palette);
@@ -91,7 +88,7 @@ void darkArrows(QWidget* control) {
     control->setPalette(palette);
 }
 
-QPushButton* standardPictureButton(QWidget* parent, const char* objectName, std::string_view group,
+QPushButton* standardPictureButton(QWidget* parent, const QString& objectName, std::string_view group,
                                    const QIcon& glyph) {
     auto* button =
         named(new QPushButton(parent), objectName,
@@ -107,7 +104,7 @@ QPushButton* standardPictureButton(QWidget* parent, const char* objectName, std:
 
 // A value only the stepper changes: grey like the other read-only fields and
 // without the text cursor, still to be selected and copied.
-QLineEdit* valueField(QWidget* parent, const char* objectName, const QString& accessibleName) {
+QLineEdit* valueField(QWidget* parent, const QString& objectName, const QString& accessibleName) {
     auto* field = named(new QLineEdit(parent), objectName, accessibleName);
     field->setReadOnly(true);
     showAsReadOnly(field);
@@ -121,13 +118,9 @@ class MainWindow::Settings final {
 public:
     Settings(MainWindow& window, Dialogs& dialogs, const InstallationLayout& layout);
 
-    void scrollBarChanged(NumericId id);
-    void fieldOfViewChanged();
-    void stepperClicked(NumericId id);
-    void nameChanged();
-    // What the row's "Standard" does; the field of view's included.
-    void runNumericStandard(const NumericSetting& setting);
-    void runSwitchStandard(std::size_t group);
+    // What the row's "Standard" does.
+    void runNumericStandard(NumericId id);
+    void runSwitchStandard(SwitchId group);
     // The reset of every setting to its standard value, after asking.
     void resetAll();
     void refreshOnActivation();
@@ -147,42 +140,38 @@ private:
         std::vector<std::string> values;  // the stepper's list
     };
 
-    // `changed` runs when the player changes the input, `standard` when the
-    // "Standard" button is pressed.
-    QGroupBox* createNumeric(const NumericSetting& setting, NumericControls& controls, QWidget* parent,
-                             std::function<void()> changed, std::function<void()> standard);
-    QGroupBox* createSwitchGroup(const SwitchGroup& group, std::size_t groupIndex, const QIcon& glyph,
-                                 QWidget* parent);
+    QGroupBox* createNumeric(NumericId id, QWidget* parent);
+    QGroupBox* createSwitchGroup(SwitchId id, const QIcon& glyph, QWidget* parent);
     void createEngineSettings();
-    QPushButton* createChoice(const SwitchGroup& group, std::size_t groupIndex, std::size_t choiceIndex,
-                              const Choice& choice, QGroupBox* box);
-    void scrollBarChanged(const NumericSetting& setting, NumericControls& controls);
+    QPushButton* createChoice(SwitchId id, std::size_t choiceIndex, const QString& objectName,
+                              QGroupBox* box);
     // The group as the installation shows it: with "Desktop" among the
     // resolutions where the engine's own settings are offered.
-    const SwitchGroup& shownGroup(std::size_t group) const;
-    void chooseChoice(std::size_t group, std::size_t choice);
-    void showHeldChoice(std::size_t group);
+    const SwitchGroup& shownGroup(SwitchId id) const;
+    void chooseChoice(SwitchId id, std::size_t choice);
+    void showHeldChoice(SwitchId id);
     void createReset();
     void connectHandler(QObject* control, std::function<void()> handler);
     void inputChanged(NumericId id);
-    NumericControls& controlsOf(const NumericSetting& setting);
-    std::size_t groupIndexOf(const SwitchGroup& group) const;
+    void scrollBarChanged(NumericId id);
+    void stepperClicked(NumericId id);
+    void nameChanged();
     void runResetStep(const ResetStep& step);
     void showListValue(NumericControls& controls, int index);
     NumericControls& at(NumericId id) { return m_numeric[static_cast<std::size_t>(id)]; }
+    QButtonGroup*& choicesOf(SwitchId id) { return m_choiceGroups[static_cast<std::size_t>(id)]; }
 
     MainWindow& m_window;
     Dialogs& m_dialogs;
     const InstallationLayout& m_layout;
-    std::array<NumericControls, std::size(kNumericSettings)> m_numeric;
-    std::array<QButtonGroup*, std::size(kSwitchGroups) + 1> m_choiceGroups{};
+    std::array<NumericControls, std::size(kNumericPlaces)> m_numeric;
+    std::array<QButtonGroup*, std::size(kSwitchPlaces)> m_choiceGroups{};
     bool m_showingHeld = false;
     bool m_activated = false;
 
     // The engine's own settings: made when the installation offers them, so
     // that elsewhere the window is as it always was.
     bool m_engineSettings = false;
-    NumericControls m_fieldOfView;
     QGroupBox* m_fieldOfViewBox = nullptr;
     QGroupBox* m_displayModeBox = nullptr;
     QPushButton* m_desktopButton = nullptr;
@@ -191,15 +180,11 @@ private:
 
 MainWindow::Settings::Settings(MainWindow& window, Dialogs& dialogs, const InstallationLayout& layout)
     : m_window(window), m_dialogs(dialogs), m_layout(layout) {
-    for (std::size_t i = 0; i < std::size(kNumericSettings); ++i) {
-        const auto id = static_cast<NumericId>(i);
-        createNumeric(
-            kNumericSettings[i], m_numeric[i], &m_window, [this, id] { inputChanged(id); },
-            [this, id] { runNumericStandard(numeric(id)); });
-    }
+    for (const NumericSetting& setting : kNumericSettings)
+        createNumeric(setting.id, &m_window);
     const QIcon glyph = standardGlyph();
-    for (std::size_t i = 0; i < std::size(kSwitchGroups); ++i)
-        createSwitchGroup(kSwitchGroups[i], i, glyph, &m_window);
+    for (const SwitchGroup& group : kSwitchGroups)
+        createSwitchGroup(group.id, glyph, &m_window);
     createReset();
     showHeldChoices();
 }
@@ -218,10 +203,11 @@ void MainWindow::Settings::connectHandler(QObject* control, std::function<void()
 
 // Inside a box of 289 x 81: the input at the top left, its display below it,
 // "Standard" to the right. The name box holds its field above its button.
-QGroupBox* MainWindow::Settings::createNumeric(const NumericSetting& setting, NumericControls& controls,
-                                               QWidget* parent, std::function<void()> changed,
-                                               std::function<void()> standardPressed) {
-    QGroupBox* box = groupBox(parent, setting.boxName, setting.caption, setting.box);
+QGroupBox* MainWindow::Settings::createNumeric(NumericId id, QWidget* parent) {
+    const NumericSetting& setting = numeric(id);
+    const NumericPlace& place = numericPlace(id);
+    NumericControls& controls = at(id);
+    QGroupBox* box = groupBox(parent, place.boxName(), setting.caption, place.box);
     if (!setting.hint.empty())
         box->setToolTip(text(setting.hint));
     const QString caption = text(setting.caption).trimmed();
@@ -230,7 +216,7 @@ QGroupBox* MainWindow::Settings::createNumeric(const NumericSetting& setting, Nu
     switch (setting.input) {
         case NumericInput::ScrollBar: {
             controls.scrollBar =
-                named(new SettingScrollBar(box), setting.inputName, tr("Regler %1").arg(caption));
+                named(new SettingScrollBar(box), place.inputName(), tr("Regler %1").arg(caption));
             controls.scrollBar->setRange(setting.minimum, setting.maximum);
             controls.scrollBar->setSingleStep(1);
             controls.scrollBar->setPageStep(1);
@@ -243,23 +229,21 @@ QGroupBox* MainWindow::Settings::createNumeric(const NumericSetting& setting, Nu
         }
         case NumericInput::Stepper: {
             controls.values = buildValueList(setting.values);
-            controls.field = valueField(box, setting.valueFieldName, tr("Wert %1").arg(caption));
+            controls.field = valueField(box, place.valueFieldName(), tr("Wert %1").arg(caption));
             controls.field->setText(text(controls.values[static_cast<std::size_t>(setting.start)]));
             controls.field->setGeometry(8, 20, 141, 21);
             controls.stepper =
                 named(new UpDownStepper(setting.minimum, setting.maximum, setting.start, caption, box),
-                      setting.inputName, tr("%1 einstellen").arg(caption));
-            controls.stepper->downButton()->setObjectName(QString::fromLatin1(setting.inputName) +
-                                                          QStringLiteral("Down"));
-            controls.stepper->upButton()->setObjectName(QString::fromLatin1(setting.inputName) +
-                                                        QStringLiteral("Up"));
+                      place.inputName(), tr("%1 einstellen").arg(caption));
+            controls.stepper->downButton()->setObjectName(place.inputName() + QStringLiteral("Down"));
+            controls.stepper->upButton()->setObjectName(place.inputName() + QStringLiteral("Up"));
             controls.stepper->setGeometry(151, 20, 42, 21);
             darkArrows(controls.stepper);
             input = controls.stepper;
             break;
         }
         case NumericInput::NameField: {
-            controls.field = named(new QLineEdit(box), setting.inputName, caption);
+            controls.field = named(new QLineEdit(box), place.inputName(), caption);
             controls.field->setMaxLength(static_cast<int>(kPlayerNameMaxLength));
             controls.field->setValidator(new Cp1252LineValidator(controls.field));
             controls.field->setGeometry(8, 24, 265, 21);
@@ -268,52 +252,54 @@ QGroupBox* MainWindow::Settings::createNumeric(const NumericSetting& setting, Nu
         }
     }
 
-    if (setting.displayName) {
-        controls.display = describedText(new QLabel(box), setting.displayName, tr("Anzeige %1").arg(caption));
+    if (setting.display != NumericDisplay::None) {
+        controls.display = describedText(new QLabel(box), place.displayName(), tr("Anzeige %1").arg(caption));
         controls.display->setGeometry(8, 46, 185, 17);
     }
 
-    auto* standard = named(new QPushButton(tr("Standard"), box), setting.standardName, tr("Standard"));
+    auto* standard = named(new QPushButton(tr("Standard"), box), place.standardName(), tr("Standard"));
     standard->setAccessibleDescription(tr("%1 auf den Standardwert setzen").arg(caption));
     if (setting.input == NumericInput::NameField)
         standard->setGeometry(8, 60, 81, 25);
     else
         standard->setGeometry(200, 22, 81, 25);
 
-    connectHandler(input, std::move(changed));
-    connectHandler(standard, std::move(standardPressed));
+    connectHandler(input, [this, id] { inputChanged(id); });
+    connectHandler(standard, [this, id] { runNumericStandard(id); });
     return box;
 }
 
 // Choice buttons stacked at the left of the box with "Standard" to their
 // right, or for the resolutions a grid of five columns.
-QGroupBox* MainWindow::Settings::createSwitchGroup(const SwitchGroup& group, std::size_t groupIndex,
-                                                   const QIcon& glyph, QWidget* parent) {
-    QGroupBox* box = groupBox(parent, group.boxName, group.caption, group.box);
+QGroupBox* MainWindow::Settings::createSwitchGroup(SwitchId id, const QIcon& glyph, QWidget* parent) {
+    const SwitchGroup& group = switchGroup(id);
+    const SwitchPlace& place = switchPlace(id);
+    QGroupBox* box = groupBox(parent, place.boxName(), group.caption, place.box);
     // Checkable buttons, one of them down: the box names the group for
     // screen readers, and each button says whether it is the chosen one.
     auto* choices = new QButtonGroup(box);
-    choices->setObjectName(QString::fromLatin1(group.boxName) + QStringLiteral("Choices"));
-    m_choiceGroups[groupIndex] = choices;
+    choices->setObjectName(place.boxName() + QStringLiteral("Choices"));
+    choicesOf(id) = choices;
     for (std::size_t i = 0; i < group.choiceCount; ++i)
-        createChoice(group, groupIndex, i, group.choices[i], box);
+        createChoice(id, i, place.choiceName(i), box);
 
-    QPushButton* standard = standardPictureButton(box, group.standardName, group.caption, glyph);
+    QPushButton* standard = standardPictureButton(box, place.standardName(), group.caption, glyph);
     if (group.layout == ChoiceLayout::Grid) {
-        standard->setGeometry(group.box.width - 73, 20, 65, 65);
+        standard->setGeometry(place.box.width() - 73, 20, 65, 65);
         standard->setIconSize(QSize(44, 44));
     } else {
-        standard->setGeometry(group.box.width - 49, (group.box.height - 41) / 2 + 6, 41, 41);
+        standard->setGeometry(place.box.width() - 49, (place.box.height() - 41) / 2 + 6, 41, 41);
     }
-    connectHandler(standard, [this, groupIndex] { runSwitchStandard(groupIndex); });
+    connectHandler(standard, [this, id] { runSwitchStandard(id); });
     return box;
 }
 
-QPushButton* MainWindow::Settings::createChoice(const SwitchGroup& group, std::size_t groupIndex,
-                                                std::size_t choiceIndex, const Choice& choice,
-                                                QGroupBox* box) {
+QPushButton* MainWindow::Settings::createChoice(SwitchId id, std::size_t choiceIndex,
+                                                const QString& objectName, QGroupBox* box) {
+    const SwitchGroup& group = shownGroup(id);
+    const Choice& choice = group.choices[choiceIndex];
     const bool placeholder = choice.caption.empty();
-    auto* button = named(new QPushButton(text(choice.caption), box), choice.objectName,
+    auto* button = named(new QPushButton(text(choice.caption), box), objectName,
                          placeholder ? tr("Ohne Funktion") : text(choice.caption));
     const int index = static_cast<int>(choiceIndex);
     if (group.layout == ChoiceLayout::Grid) {
@@ -331,12 +317,12 @@ QPushButton* MainWindow::Settings::createChoice(const SwitchGroup& group, std::s
     button->setCheckable(true);
     // Read as what they are, alternatives of which one is chosen.
     button->setAutoExclusive(true);
-    m_choiceGroups[groupIndex]->addButton(button, index);
+    choicesOf(id)->addButton(button, index);
     // A click, Space and the arrows come as a click; the action screen
     // readers invoke ("Toggle") checks the button without one. Both go
     // the same way; the write is idempotent, so a click that also
     // toggled writes nothing the second time.
-    const auto choose = [this, groupIndex, choiceIndex] { chooseChoice(groupIndex, choiceIndex); };
+    const auto choose = [this, id, choiceIndex] { chooseChoice(id, choiceIndex); };
     connect(button, &QPushButton::clicked, &m_window, choose);
     connect(button, &QPushButton::toggled, &m_window, [this, choose](bool checked) {
         if (checked && !m_showingHeld)
@@ -352,11 +338,9 @@ void MainWindow::Settings::createReset() {
     connectHandler(reset, [this] { resetAll(); });
 }
 
-void MainWindow::Settings::scrollBarChanged(NumericId id) { scrollBarChanged(numeric(id), at(id)); }
-
-void MainWindow::Settings::fieldOfViewChanged() { scrollBarChanged(kFieldOfView, m_fieldOfView); }
-
-void MainWindow::Settings::scrollBarChanged(const NumericSetting& setting, NumericControls& controls) {
+void MainWindow::Settings::scrollBarChanged(NumericId id) {
+    const NumericSetting& setting = numeric(id);
+    NumericControls& controls = at(id);
     const int position = controls.scrollBar->value();
     controls.display->setText(setting.display == NumericDisplay::SpeakerCaption
                                   ? text(speakerCaption(position))
@@ -384,8 +368,9 @@ void MainWindow::Settings::nameChanged() {
         writeNumericSetting(m_window.document(), numeric(NumericId::PlayerName), *name);
 }
 
-void MainWindow::Settings::runNumericStandard(const NumericSetting& setting) {
-    NumericControls& controls = controlsOf(setting);
+void MainWindow::Settings::runNumericStandard(NumericId id) {
+    const NumericSetting& setting = numeric(id);
+    NumericControls& controls = at(id);
     switch (setting.input) {
         case NumericInput::ScrollBar:
             // Writes through the change rule, so nothing when already there.
@@ -403,8 +388,8 @@ void MainWindow::Settings::runNumericStandard(const NumericSetting& setting) {
     }
 }
 
-void MainWindow::Settings::runSwitchStandard(std::size_t group) {
-    writeSlotLines(m_window.document(), shownGroup(group).standard);
+void MainWindow::Settings::runSwitchStandard(SwitchId id) {
+    writeSlotLines(m_window.document(), shownGroup(id).standard);
 }
 
 void MainWindow::Settings::inputChanged(NumericId id) {
@@ -423,10 +408,11 @@ void MainWindow::Settings::inputChanged(NumericId id) {
 
 void MainWindow::Settings::refreshOnActivation() {
     m_activated = true;
-    for (std::size_t i = 0; i < std::size(kNumericSettings); ++i) {
-        const NumericSetting& setting = kNumericSettings[i];
-        NumericControls& controls = m_numeric[i];
-        if (!setting.refreshedOnActivation)
+    for (const NumericPlace& place : kNumericPlaces) {
+        const NumericSetting& setting = numeric(place.id);
+        NumericControls& controls = at(place.id);
+        // The field of view's is there once an installation offers it.
+        if (!setting.refreshedOnActivation || !controls.display)
             continue;
         if (setting.display == NumericDisplay::ListValue)
             controls.display->setText(
@@ -434,16 +420,12 @@ void MainWindow::Settings::refreshOnActivation() {
         else
             controls.display->setText(QString::number(controls.scrollBar->value()));
     }
-    if (m_fieldOfView.display)
-        m_fieldOfView.display->setText(QString::number(m_fieldOfView.scrollBar->value()));
 }
 
-const SwitchGroup& MainWindow::Settings::shownGroup(std::size_t group) const {
-    if (group == kDisplayModeIndex)
-        return kDisplayModeGroup;
-    if (group == kResolutionGroup && m_engineSettings)
+const SwitchGroup& MainWindow::Settings::shownGroup(SwitchId id) const {
+    if (id == SwitchId::Resolution && m_engineSettings)
         return kOpenMohaaResolutionGroup;
-    return kSwitchGroups[group];
+    return switchGroup(id);
 }
 
 bool MainWindow::Settings::followInstallation() {
@@ -468,16 +450,16 @@ bool MainWindow::Settings::followInstallation() {
 void MainWindow::Settings::createEngineSettings() {
     QWidget* content = windowContent(&m_window);
     const QIcon glyph = standardGlyph();
-    m_fieldOfViewBox = createNumeric(
-        kFieldOfView, m_fieldOfView, content, [this] { fieldOfViewChanged(); },
-        [this] { runNumericStandard(kFieldOfView); });
-    m_displayModeBox = createSwitchGroup(kDisplayModeGroup, kDisplayModeIndex, glyph, content);
-    const SwitchGroup& resolutions = kSwitchGroups[kResolutionGroup];
-    auto* resolutionBox = content->findChild<QGroupBox*>(QString::fromLatin1(resolutions.boxName));
-    m_desktopCellPlaceholder = resolutionBox->findChild<QWidget*>(
-        QString::fromLatin1(resolutions.choices[kDesktopResolutionCell].objectName));
-    m_desktopButton = createChoice(kOpenMohaaResolutionGroup, kResolutionGroup, kDesktopResolutionCell,
-                                   kDesktopResolution, resolutionBox);
+    m_fieldOfViewBox = createNumeric(NumericId::FieldOfView, content);
+    m_displayModeBox = createSwitchGroup(SwitchId::DisplayMode, glyph, content);
+    const SwitchPlace& resolutions = switchPlace(SwitchId::Resolution);
+    auto* resolutionBox = content->findChild<QGroupBox*>(resolutions.boxName());
+    m_desktopCellPlaceholder =
+        resolutionBox->findChild<QWidget*>(resolutions.choiceName(kDesktopResolutionCell));
+    // Made while m_engineSettings already holds, so from the group with "Desktop".
+    m_desktopButton =
+        createChoice(SwitchId::Resolution, kDesktopResolutionCell,
+                     resolutions.name(kDesktopResolutionStem) + QStringLiteral("Button"), resolutionBox);
     // Tab reaches them where they stand, in reading order.
     m_window.orderTabStops();
 }
@@ -485,20 +467,20 @@ void MainWindow::Settings::createEngineSettings() {
 // The one way a choice is made: its lines into the document, then the
 // group shows what the document holds (a write that failed shows the old
 // choice again).
-void MainWindow::Settings::chooseChoice(std::size_t group, std::size_t choice) {
+void MainWindow::Settings::chooseChoice(SwitchId id, std::size_t choice) {
     CfgDocument& document = m_window.document();
-    const SlotLines& lines = shownGroup(group).choices[choice].lines;
+    const SlotLines& lines = shownGroup(id).choices[choice].lines;
     runGuarded(m_dialogs, &m_window, [&document, &lines] { writeSlotLines(document, lines); });
-    showHeldChoice(group);
+    showHeldChoice(id);
 }
 
-void MainWindow::Settings::showHeldChoice(std::size_t group) {
+void MainWindow::Settings::showHeldChoice(SwitchId id) {
     // Checking a button here shows the document; it chooses nothing.
     const QScopedValueRollback<bool> showing(m_showingHeld, true);
-    QButtonGroup* choices = m_choiceGroups[group];
+    QButtonGroup* choices = choicesOf(id);
     if (!choices)
         return;
-    const std::optional<std::size_t> held = heldChoice(m_window.document(), shownGroup(group));
+    const std::optional<std::size_t> held = heldChoice(m_window.document(), shownGroup(id));
     QAbstractButton* shown = held ? choices->button(static_cast<int>(*held)) : nullptr;
     if (choices->checkedButton() == shown)
         return;
@@ -514,32 +496,20 @@ void MainWindow::Settings::showHeldChoice(std::size_t group) {
 }
 
 void MainWindow::Settings::showHeldChoices() {
-    for (std::size_t i = 0; i < m_choiceGroups.size(); ++i)
-        showHeldChoice(i);
-}
-
-MainWindow::Settings::NumericControls& MainWindow::Settings::controlsOf(const NumericSetting& setting) {
-    if (&setting == &kFieldOfView)
-        return m_fieldOfView;
-    return m_numeric[static_cast<std::size_t>(&setting - std::begin(kNumericSettings))];
-}
-
-std::size_t MainWindow::Settings::groupIndexOf(const SwitchGroup& group) const {
-    if (&group == &kDisplayModeGroup)
-        return kDisplayModeIndex;
-    return static_cast<std::size_t>(&group - std::begin(kSwitchGroups));
+    for (const SwitchPlace& place : kSwitchPlaces)
+        showHeldChoice(place.id);
 }
 
 void MainWindow::Settings::runResetStep(const ResetStep& step) {
     switch (step.action) {
         case ResetAction::MoveScrollBar:
-            controlsOf(*step.numeric).scrollBar->setValue(step.position);
+            at(step.numeric).scrollBar->setValue(step.position);
             break;
         case ResetAction::NumericStandard:
-            runNumericStandard(*step.numeric);
+            runNumericStandard(step.numeric);
             break;
         case ResetAction::SwitchStandard:
-            runSwitchStandard(groupIndexOf(*step.group));
+            runSwitchStandard(step.group);
             break;
         case ResetAction::WriteSlot:
             m_window.document().setSlot(CfgSection::CvarSection, step.slot, step.line);
@@ -570,8 +540,8 @@ void MainWindow::createSettings() {
 void MainWindow::showInstallationSettings() {
     if (!m_settings->followInstallation())
         return;
-    const int height =
-        m_settings->showsEngineSettings() ? kFieldOfView.box.y + kFieldOfView.box.height + 8 : kClientHeight;
+    const QRect lastRow = numericPlace(NumericId::FieldOfView).box;
+    const int height = m_settings->showsEngineSettings() ? lastRow.y() + lastRow.height() + 8 : kClientHeight;
     windowContent(this)->setFixedSize(kClientWidth, height);
     if (isVisible())
         placeShownWindow(this);

@@ -249,7 +249,7 @@ TEST_F(EngineStartTest, KornblitzsValuesApplyOnceAndThePlayersStay) {
     EXPECT_EQ(before.cvars.at("sensitivity"), "2");
 
     writeNumericSetting(document, numeric(NumericId::Sensitivity), "5.000000");
-    writeNumericSetting(document, kFieldOfView, "100");
+    writeNumericSetting(document, numeric(NumericId::FieldOfView), "100");
     writeSlotLines(document, kDisplayModeGroup.choices[2].lines);
     writeSlotLines(document, kOpenMohaaResolutionGroup.choices[kDesktopResolutionCell].lines);
     document.setSlot(CfgSection::BindSection, 20, "bind x \"+attackprimary\"");

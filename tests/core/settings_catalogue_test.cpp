@@ -179,62 +179,6 @@ TEST(SettingsCatalogueTest, ResolutionLinesCarryTheNumbersOfTheirCaption) {
     EXPECT_EQ(enabled, 13);
 }
 
-TEST(SettingsCatalogueTest, ObjectNamesAreUnique) {
-    std::set<std::string> names{"resetAllButton"};
-    std::vector<std::string> duplicates;
-    auto add = [&](const char* name) {
-        if (name && !names.insert(name).second)
-            duplicates.push_back(name);
-    };
-    for (const NumericSetting& setting : kNumericSettings) {
-        add(setting.boxName);
-        add(setting.inputName);
-        add(setting.valueFieldName);
-        add(setting.displayName);
-        add(setting.standardName);
-    }
-    for (const SwitchGroup& group : kSwitchGroups) {
-        add(group.boxName);
-        add(group.standardName);
-        for (std::size_t i = 0; i < group.choiceCount; ++i)
-            add(group.choices[i].objectName);
-    }
-    EXPECT_TRUE(duplicates.empty()) << duplicates.front();
-}
-
-bool overlap(const Box& a, const Box& b) {
-    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
-}
-
-TEST(SettingsCatalogueTest, BoxesOverlapNeitherEachOtherNorTheRestOfTheWindow) {
-    std::vector<std::pair<std::string, Box>> boxes;
-    for (const NumericSetting& setting : kNumericSettings)
-        boxes.emplace_back(setting.caption, setting.box);
-    for (const SwitchGroup& group : kSwitchGroups)
-        boxes.emplace_back(group.caption, group.box);
-    const std::pair<const char*, Box> others[] = {
-        {"logo", {8, 8, 297, 81}},
-        {"preview", {8, 96, 297, 665}},
-        {"save buttons", {952, 592, 209, 89}},
-        {"path displays", {1168, 592, 321, 89}},
-        {"add-on box", {312, 584, 321, 179}},
-        {"links", {1064, 488, 137, 89}},
-        {"map frame", {640, 584, 289, 177}},
-        {"showBindPanelButton and modelChooserButton", {952, 696, 169, 57}},
-        {"Beenden", {1320, 696, 169, 57}},
-        {"resetAllButton and loadBackupButton", {1136, 696, 169, 57}},
-    };
-    for (std::size_t i = 0; i < boxes.size(); ++i) {
-        const Box& box = boxes[i].second;
-        EXPECT_TRUE(box.x >= 0 && box.y >= 0 && box.x + box.width <= 1503 && box.y + box.height <= 770)
-            << boxes[i].first;
-        for (std::size_t k = i + 1; k < boxes.size(); ++k)
-            EXPECT_FALSE(overlap(box, boxes[k].second)) << boxes[i].first << " / " << boxes[k].first;
-        for (const auto& [name, other] : others)
-            EXPECT_FALSE(overlap(box, other)) << boxes[i].first << " / " << name;
-    }
-}
-
 TEST(StandardResetTest, RunsTheGroupsInTheirOrder) {
     const std::vector<std::string> order = {
         "Mausfilter",
@@ -266,7 +210,7 @@ TEST(StandardResetTest, RunsTheGroupsInTheirOrder) {
     std::vector<std::string> run;
     for (const ResetStep& step : kStandardReset) {
         if (step.action == ResetAction::SwitchStandard)
-            run.emplace_back(step.group->caption);
+            run.emplace_back(switchGroup(step.group).caption);
     }
     EXPECT_EQ(run, order);
 }
@@ -276,23 +220,22 @@ TEST(StandardResetTest, MovesEveryScrollBarAwayAndBackToItsStandard) {
     std::vector<std::string> numericStandards;
     for (const ResetStep& step : kStandardReset) {
         if (step.action == ResetAction::MoveScrollBar)
-            moves[step.numeric->inputName].push_back(step.position);
+            moves[std::string(numeric(step.numeric).cvar)].push_back(step.position);
         else if (step.action == ResetAction::NumericStandard)
-            numericStandards.emplace_back(step.numeric->standardName);
+            numericStandards.emplace_back(numeric(step.numeric).cvar);
     }
     for (const NumericSetting& setting : kNumericSettings) {
         if (setting.input != NumericInput::ScrollBar)
             continue;
-        ASSERT_EQ(moves[setting.inputName].size(), 2u) << setting.inputName;
-        const int away = moves[setting.inputName][0];
-        EXPECT_EQ(std::abs(away - setting.standard), 1) << setting.inputName;
-        EXPECT_TRUE(away >= setting.minimum && away <= setting.maximum) << setting.inputName;
-        EXPECT_EQ(moves[setting.inputName][1], setting.standard) << setting.inputName;
+        const std::vector<int>& positions = moves[std::string(setting.cvar)];
+        ASSERT_EQ(positions.size(), 2u) << setting.cvar;
+        const int away = positions[0];
+        EXPECT_EQ(std::abs(away - setting.standard), 1) << setting.cvar;
+        EXPECT_TRUE(away >= setting.minimum && away <= setting.maximum) << setting.cvar;
+        EXPECT_EQ(positions[1], setting.standard) << setting.cvar;
     }
     // Rate, gamma, sensitivity, then the player name after all the groups.
-    EXPECT_EQ(numericStandards,
-              (std::vector<std::string>{"rateStandardButton", "gammaStandardButton",
-                                        "sensitivityStandardButton", "playerNameStandardButton"}));
+    EXPECT_EQ(numericStandards, (std::vector<std::string>{"rate", "r_gamma", "sensitivity", "name"}));
     EXPECT_EQ(moves.size(), 5u);
 }
 
@@ -421,10 +364,10 @@ TEST(EngineSettingsTest, DesktopAndTheListedResolutionsReplaceEachOther) {
     EXPECT_TRUE(original.choices[kDesktopResolutionCell].caption.empty());
     for (std::size_t i = 0; i < original.choiceCount; ++i) {
         if (i != kDesktopResolutionCell) {
-            EXPECT_EQ(std::string(openMohaa.choices[i].objectName), original.choices[i].objectName);
+            EXPECT_EQ(openMohaa.choices[i].caption, original.choices[i].caption);
         }
     }
-    EXPECT_EQ(std::string(openMohaa.standardName), original.standardName);
+    EXPECT_EQ(openMohaa.id, original.id);
 
     CfgDocument document;
     document.initialiseDocument();
@@ -448,16 +391,16 @@ TEST(EngineSettingsTest, DesktopAndTheListedResolutionsReplaceEachOther) {
 TEST(EngineSettingsTest, ResetWritesTheirStandards) {
     ASSERT_EQ(std::size(kOpenMohaaStandardReset), 3u);
     EXPECT_EQ(kOpenMohaaStandardReset[0].action, ResetAction::MoveScrollBar);
-    EXPECT_EQ(kOpenMohaaStandardReset[0].numeric, &kFieldOfView);
+    EXPECT_EQ(kOpenMohaaStandardReset[0].numeric, NumericId::FieldOfView);
     EXPECT_NE(kOpenMohaaStandardReset[0].position, kFieldOfView.standard);
     EXPECT_EQ(kOpenMohaaStandardReset[1].action, ResetAction::MoveScrollBar);
-    EXPECT_EQ(kOpenMohaaStandardReset[1].numeric, &kFieldOfView);
+    EXPECT_EQ(kOpenMohaaStandardReset[1].numeric, NumericId::FieldOfView);
     EXPECT_EQ(kOpenMohaaStandardReset[1].position, kFieldOfView.standard);
     EXPECT_EQ(kOpenMohaaStandardReset[2].action, ResetAction::SwitchStandard);
-    EXPECT_EQ(kOpenMohaaStandardReset[2].group, &kDisplayModeGroup);
+    EXPECT_EQ(kOpenMohaaStandardReset[2].group, SwitchId::DisplayMode);
     for (const ResetStep& step : kStandardReset) {
-        EXPECT_NE(step.numeric, &kFieldOfView);
-        EXPECT_NE(step.group, &kDisplayModeGroup);
+        EXPECT_NE(step.numeric, NumericId::FieldOfView);
+        EXPECT_NE(step.group, SwitchId::DisplayMode);
     }
 }
 

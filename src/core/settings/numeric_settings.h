@@ -27,27 +27,8 @@ enum class NumericInput { ScrollBar, Stepper, NameField };
 // What the value display under the input shows.
 enum class NumericDisplay { None, Number, ListValue, SpeakerCaption };
 
-struct NumericSetting {
-    std::string_view caption;  // the group box title, as shown
-    std::string_view hint;     // tooltip of the box; empty for none
-    const char* boxName;
-    Box box;
-    NumericInput input;
-    const char* inputName;       // maxFpsScrollBar, rateStepper, playerNameEdit
-    const char* valueFieldName;  // steppers: the read-only field beside the arrows
-    const char* displayName;     // the label under the input
-    NumericDisplay display;
-    bool refreshedOnActivation;  // the first activation shows the start value
-    const char* standardName;    // the "Standard" push button
-    int minimum;                 // scroll bar or stepper position
-    int maximum;
-    int start;
-    int standard;
-    ValueList values;  // steppers only
-    std::size_t slot;
-    std::string_view cvar;
-};
-
+// The settings by name: kNumericSettings[NumericId::X], then OpenMoHAA's
+// field of view, which only its installations show.
 enum class NumericId : std::size_t {
     ComMaxfps,
     Maxpackets,
@@ -58,10 +39,27 @@ enum class NumericId : std::size_t {
     Speakers,
     Gamma,
     PlayerName,
+    FieldOfView,  // OpenMoHAA's, behind the table
+};
+
+struct NumericSetting {
+    NumericId id;
+    std::string_view caption;  // the group box title, as shown
+    std::string_view hint;     // tooltip of the box; empty for none
+    NumericInput input;
+    NumericDisplay display;      // shown under the input
+    bool refreshedOnActivation;  // the first activation shows the start value
+    int minimum;                 // scroll bar or stepper position
+    int maximum;
+    int start;
+    int standard;
+    ValueList values;  // steppers only
+    std::size_t slot;
+    std::string_view cvar;
 };
 
 // A row of the table with its fields named: `fill` sets them on a row whose
-// other fields are empty (no hint, value field, display label or list).
+// other fields are empty (no hint, no value list).
 template <class Fill>
 constexpr NumericSetting numericSetting(Fill fill) {
     NumericSetting setting{};
@@ -79,16 +77,12 @@ inline constexpr std::string_view kStandardPlayerName = "0815_NOOB";
 // In the order of NumericId.
 inline constexpr NumericSetting kNumericSettings[] = {
     numericSetting([](NumericSetting& s) {
+        s.id = NumericId::ComMaxfps;
         s.caption = KORNBLITZ_TRANSLATE_NOOP("Settings", "Com_maxfps");
         s.hint = KORNBLITZ_TRANSLATE_NOOP("Settings", "FPS im Spiel muß man ausprobieren");
-        s.boxName = "maxFpsGroup";
-        s.box = {312, 8, 289, 81};
         s.input = NumericInput::ScrollBar;
-        s.inputName = "maxFpsScrollBar";
-        s.displayName = "maxFpsDisplayLabel";
         s.display = NumericDisplay::Number;
         s.refreshedOnActivation = true;
-        s.standardName = "maxFpsStandardButton";
         s.minimum = 60;
         s.maximum = 999;
         s.start = 85;
@@ -97,16 +91,12 @@ inline constexpr NumericSetting kNumericSettings[] = {
         s.cvar = "com_maxfps";
     }),
     numericSetting([](NumericSetting& s) {
+        s.id = NumericId::Maxpackets;
         s.caption = KORNBLITZ_TRANSLATE_NOOP("Settings", "Maxpackets");
         s.hint = KORNBLITZ_TRANSLATE_NOOP("Settings", "Netzwerkpakete (Tipp auf 100 stellen)");
-        s.boxName = "maxPacketsGroup";
-        s.box = {608, 8, 289, 81};
         s.input = NumericInput::ScrollBar;
-        s.inputName = "maxPacketsScrollBar";
-        s.displayName = "maxPacketsDisplayLabel";
         s.display = NumericDisplay::Number;
         s.refreshedOnActivation = true;
-        s.standardName = "maxPacketsStandardButton";
         s.minimum = 10;
         s.maximum = 100;
         s.start = 30;
@@ -115,17 +105,12 @@ inline constexpr NumericSetting kNumericSettings[] = {
         s.cvar = "cl_maxpackets";
     }),
     numericSetting([](NumericSetting& s) {
+        s.id = NumericId::Rate;
         s.caption = KORNBLITZ_TRANSLATE_NOOP("Settings", "Rate");
         s.hint = KORNBLITZ_TRANSLATE_NOOP("Settings", "Internet Parameter am besten auf Standard ");
-        s.boxName = "rateGroup";
-        s.box = {912, 8, 289, 81};
         s.input = NumericInput::Stepper;
-        s.inputName = "rateStepper";
-        s.valueFieldName = "rateValueEdit";
-        s.displayName = "rateDisplayLabel";
         s.display = NumericDisplay::ListValue;
         s.refreshedOnActivation = true;
-        s.standardName = "rateStandardButton";
         s.minimum = 0;
         s.maximum = 90;
         s.start = 40;
@@ -135,17 +120,12 @@ inline constexpr NumericSetting kNumericSettings[] = {
         s.cvar = "rate";
     }),
     numericSetting([](NumericSetting& s) {
+        s.id = NumericId::Sensitivity;
         s.caption = KORNBLITZ_TRANSLATE_NOOP("Settings", "Sensitivity");
         s.hint = KORNBLITZ_TRANSLATE_NOOP("Settings", "Mausempfindlichkeit im Spiel");
-        s.boxName = "sensitivityGroup";
-        s.box = {1208, 8, 289, 81};
         s.input = NumericInput::Stepper;
-        s.inputName = "sensitivityStepper";
-        s.valueFieldName = "sensitivityValueEdit";
-        s.displayName = "sensitivityDisplayLabel";
         s.display = NumericDisplay::ListValue;
         s.refreshedOnActivation = true;
-        s.standardName = "sensitivityStandardButton";
         s.minimum = 0;
         s.maximum = 76;
         s.start = 16;
@@ -155,15 +135,11 @@ inline constexpr NumericSetting kNumericSettings[] = {
         s.cvar = "sensitivity";
     }),
     numericSetting([](NumericSetting& s) {
+        s.id = NumericId::Snaps;
         s.caption = KORNBLITZ_TRANSLATE_NOOP("Settings", "Snaps");
-        s.boxName = "snapsGroup";
-        s.box = {312, 96, 289, 81};
         s.input = NumericInput::ScrollBar;
-        s.inputName = "snapsScrollBar";
-        s.displayName = "snapsDisplayLabel";
         s.display = NumericDisplay::Number;
         s.refreshedOnActivation = true;
-        s.standardName = "snapsStandardButton";
         s.minimum = 20;
         s.maximum = 60;
         s.start = 20;
@@ -172,16 +148,12 @@ inline constexpr NumericSetting kNumericSettings[] = {
         s.cvar = "snaps";
     }),
     numericSetting([](NumericSetting& s) {
+        s.id = NumericId::Packetdup;
         s.caption = KORNBLITZ_TRANSLATE_NOOP("Settings", "Packetdup");
         s.hint = KORNBLITZ_TRANSLATE_NOOP("Settings", "Paketempfangswiederholung");
-        s.boxName = "packetDupGroup";
-        s.box = {608, 96, 289, 81};
         s.input = NumericInput::ScrollBar;
-        s.inputName = "packetDupScrollBar";
-        s.displayName = "packetDupDisplayLabel";
         s.display = NumericDisplay::Number;
         s.refreshedOnActivation = true;
-        s.standardName = "packetDupStandardButton";
         s.minimum = 0;
         s.maximum = 4;
         s.start = 1;
@@ -190,15 +162,11 @@ inline constexpr NumericSetting kNumericSettings[] = {
         s.cvar = "cl_packetdup";
     }),
     numericSetting([](NumericSetting& s) {
+        s.id = NumericId::Speakers;
         s.caption = KORNBLITZ_TRANSLATE_NOOP("Settings", "Lautsprecher");
-        s.boxName = "speakersGroup";
-        s.box = {912, 96, 289, 81};
         s.input = NumericInput::ScrollBar;
-        s.inputName = "speakersScrollBar";
-        s.displayName = "speakersDisplayLabel";
         s.display = NumericDisplay::SpeakerCaption;
         s.refreshedOnActivation = false;
-        s.standardName = "speakersStandardButton";
         s.minimum = 0;
         s.maximum = 3;
         s.start = 0;
@@ -207,17 +175,12 @@ inline constexpr NumericSetting kNumericSettings[] = {
         s.cvar = "s_speaker_type";
     }),
     numericSetting([](NumericSetting& s) {
+        s.id = NumericId::Gamma;
         s.caption = KORNBLITZ_TRANSLATE_NOOP("Settings", "Gammawert");
         s.hint = KORNBLITZ_TRANSLATE_NOOP("Settings", "Gammawert im Spiel");
-        s.boxName = "gammaGroup";
-        s.box = {1208, 96, 289, 81};
         s.input = NumericInput::Stepper;
-        s.inputName = "gammaStepper";
-        s.valueFieldName = "gammaValueEdit";
-        s.displayName = "gammaDisplayLabel";
         s.display = NumericDisplay::ListValue;
         s.refreshedOnActivation = false;
-        s.standardName = "gammaStandardButton";
         s.minimum = 0;
         s.maximum = 20;
         s.start = 6;
@@ -227,14 +190,11 @@ inline constexpr NumericSetting kNumericSettings[] = {
         s.cvar = "r_gamma";
     }),
     numericSetting([](NumericSetting& s) {
+        s.id = NumericId::PlayerName;
         s.caption = KORNBLITZ_TRANSLATE_NOOP("Settings", "Spielername ");
-        s.boxName = "playerNameGroup";
-        s.box = {1216, 480, 281, 97};
         s.input = NumericInput::NameField;
-        s.inputName = "playerNameEdit";
         s.display = NumericDisplay::None;
         s.refreshedOnActivation = false;
-        s.standardName = "playerNameStandardButton";
         s.minimum = 0;
         s.maximum = 0;
         s.start = 0;
@@ -249,16 +209,12 @@ static_assert(std::size(kNumericSettings) == 9);
 // the original game's). The engine keeps cg_fov between 65 and 120 and
 // starts from 80 (code/cgame/cg_main.c, cg_view.c).
 inline constexpr NumericSetting kFieldOfView = numericSetting([](NumericSetting& s) {
+    s.id = NumericId::FieldOfView;
     s.caption = KORNBLITZ_TRANSLATE_NOOP("Settings", "Sichtfeld");
     s.hint = KORNBLITZ_TRANSLATE_NOOP("Settings", "Blickwinkel im Spiel in Grad");
-    s.boxName = "fieldOfViewGroup";
-    s.box = {312, 769, 289, 89};
     s.input = NumericInput::ScrollBar;
-    s.inputName = "fieldOfViewScrollBar";
-    s.displayName = "fieldOfViewDisplayLabel";
     s.display = NumericDisplay::Number;
     s.refreshedOnActivation = true;
-    s.standardName = "fieldOfViewStandardButton";
     s.minimum = 65;
     s.maximum = 120;
     s.start = 80;
@@ -267,8 +223,21 @@ inline constexpr NumericSetting kFieldOfView = numericSetting([](NumericSetting&
     s.cvar = "cg_fov";
 });
 
+namespace detail {
+template <std::size_t N>
+constexpr bool inIdOrder(const NumericSetting (&settings)[N]) {
+    for (std::size_t i = 0; i < N; ++i) {
+        if (static_cast<std::size_t>(settings[i].id) != i)
+            return false;
+    }
+    return true;
+}
+}  // namespace detail
+static_assert(detail::inIdOrder(kNumericSettings));
+
+// The setting of an id, the field of view's included.
 constexpr const NumericSetting& numeric(NumericId id) {
-    return kNumericSettings[static_cast<std::size_t>(id)];
+    return id == NumericId::FieldOfView ? kFieldOfView : kNumericSettings[static_cast<std::size_t>(id)];
 }
 
 // Shown by the speaker setting instead of its number.

@@ -10,14 +10,6 @@
 
 namespace kornblitz {
 
-// A group box's place on the main window, in client coordinates.
-struct Box {
-    int x;
-    int y;
-    int width;
-    int height;
-};
-
 // The cvar section's slots of the original game's config. Lines behind them
 // belong to settings only some installations offer: their slots are added
 // when first written, so that the others' text stays as it was.

@@ -21,25 +21,17 @@ enum class ResetAction {
 // One step of the reset, naming the table row it works on.
 struct ResetStep {
     ResetAction action;
-    const NumericSetting* numeric = nullptr;  // MoveScrollBar, NumericStandard
-    const SwitchGroup* group = nullptr;       // SwitchStandard
-    int position = 0;                         // MoveScrollBar
-    std::size_t slot = 0;                     // WriteSlot
+    NumericId numeric = {};  // MoveScrollBar, NumericStandard
+    SwitchId group = {};     // SwitchStandard
+    int position = 0;        // MoveScrollBar
+    std::size_t slot = 0;    // WriteSlot
     std::string_view line = {};
 
-    static constexpr ResetStep move(const NumericSetting& setting, int to) {
-        return {ResetAction::MoveScrollBar, &setting, nullptr, to};
-    }
-    static constexpr ResetStep move(NumericId id, int to) { return move(kornblitz::numeric(id), to); }
-    static constexpr ResetStep standard(NumericId id) {
-        return {ResetAction::NumericStandard, &kornblitz::numeric(id)};
-    }
-    static constexpr ResetStep standard(const SwitchGroup& group) {
-        return {ResetAction::SwitchStandard, nullptr, &group};
-    }
-    static constexpr ResetStep standard(SwitchId id) { return standard(switchGroup(id)); }
+    static constexpr ResetStep move(NumericId id, int to) { return {ResetAction::MoveScrollBar, id, {}, to}; }
+    static constexpr ResetStep standard(NumericId id) { return {ResetAction::NumericStandard, id}; }
+    static constexpr ResetStep standard(SwitchId id) { return {ResetAction::SwitchStandard, {}, id}; }
     static constexpr ResetStep write(std::size_t slot, std::string_view line) {
-        return {ResetAction::WriteSlot, nullptr, nullptr, 0, slot, line};
+        return {ResetAction::WriteSlot, {}, {}, 0, slot, line};
     }
 };
 
@@ -99,9 +91,9 @@ static_assert(std::size(kStandardReset) == 41);
 // Run after kStandardReset where the installation offers OpenMoHAA's own
 // settings; elsewhere their lines stay out of the config.
 inline constexpr ResetStep kOpenMohaaStandardReset[] = {
-    ResetStep::move(kFieldOfView, 81),
-    ResetStep::move(kFieldOfView, 80),
-    ResetStep::standard(kDisplayModeGroup),
+    ResetStep::move(NumericId::FieldOfView, 81),
+    ResetStep::move(NumericId::FieldOfView, 80),
+    ResetStep::standard(SwitchId::DisplayMode),
 };
 
 }  // namespace kornblitz

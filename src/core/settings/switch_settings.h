@@ -16,7 +16,6 @@ namespace kornblitz {
 // A push button of a group. A button without caption is a disabled
 // placeholder that writes nothing.
 struct Choice {
-    const char* objectName;
     std::string_view caption;
     SlotLines lines;
 };
@@ -29,253 +28,8 @@ enum class ChoiceLayout {
 inline constexpr std::size_t kMaxChoices = 15;
 inline constexpr std::size_t kGridColumns = 5;
 
-// A group of alternatives: each click writes its choice's lines, and the
-// choice shown as chosen is the one whose lines the document holds.
-struct SwitchGroup {
-    std::string_view caption;
-    const char* boxName;
-    Box box;
-    ChoiceLayout layout;
-    std::array<Choice, kMaxChoices> choices;
-    std::size_t choiceCount;
-    const char* standardName;  // the picture button that writes `standard`
-    SlotLines standard;
-};
-
-struct OneLineChoice {
-    const char* objectName;
-    std::string_view caption;
-    std::string_view line;
-};
-
-// A group whose buttons all write one line into the same slot.
-constexpr SwitchGroup oneSlotGroup(std::string_view caption, const char* boxName, Box box, std::size_t slot,
-                                   std::array<OneLineChoice, 3> choices, const char* standardName,
-                                   std::string_view standardLine) {
-    SwitchGroup group{caption, boxName, box,          ChoiceLayout::Column,
-                      {},      0,       standardName, lines({slot, standardLine})};
-    for (const OneLineChoice& choice : choices) {
-        if (!choice.objectName)
-            break;
-        const SlotLines choiceLines = choice.caption.empty() ? SlotLines{} : lines({slot, choice.line});
-        group.choices[group.choiceCount++] = Choice{choice.objectName, choice.caption, choiceLines};
-    }
-    return group;
-}
-
-constexpr SwitchGroup threeSlotGroup(std::string_view caption, const char* boxName, Box box,
-                                     std::array<Choice, 3> choices, const char* standardName,
-                                     SlotLines standard) {
-    SwitchGroup group{caption, boxName, box, ChoiceLayout::Column, {}, 0, standardName, standard};
-    for (const Choice& choice : choices)
-        group.choices[group.choiceCount++] = choice;
-    return group;
-}
-
-constexpr Choice resolution(const char* objectName, std::string_view caption, std::string_view widthLine,
-                            std::string_view heightLine) {
-    return {objectName, caption, lines({39, widthLine}, {40, heightLine}, {41, "seta r_mode -1"})};
-}
-
-constexpr SwitchGroup resolutionGroup(const char* boxName, Box box, std::array<Choice, kMaxChoices> choices,
-                                      const char* standardName, SlotLines standard) {
-    return {KORNBLITZ_TRANSLATE_NOOP("Settings", "Auflösungen"),
-            boxName,
-            box,
-            ChoiceLayout::Grid,
-            choices,
-            kMaxChoices,
-            standardName,
-            standard};
-}
-
-// Three rows of eight boxes, then the resolutions.
-inline constexpr SwitchGroup kSwitchGroups[] = {
-    oneSlotGroup(KORNBLITZ_TRANSLATE_NOOP("Settings", "Mausfilter"), "mouseFilterGroup", {312, 184, 137, 81},
-                 11,
-                 {{{"mouseFilterOnButton", KORNBLITZ_TRANSLATE_NOOP("Settings", "An"), "seta m_filter 1"},
-                   {"mouseFilterOffButton", KORNBLITZ_TRANSLATE_NOOP("Settings", "Aus"), "seta m_filter 0"}}},
-                 "mouseFilterStandardButton", "seta m_filter 0"),
-    oneSlotGroup(KORNBLITZ_TRANSLATE_NOOP("Settings", "Console"), "consoleGroup", {464, 184, 137, 81}, 12,
-                 {{{"consoleOnButton", KORNBLITZ_TRANSLATE_NOOP("Settings", "An"), "seta ui_console 1"},
-                   {"consoleOffButton", KORNBLITZ_TRANSLATE_NOOP("Settings", "Aus"), "seta ui_console 0"}}},
-                 "consoleStandardButton", "seta ui_console 0"),
-    oneSlotGroup(KORNBLITZ_TRANSLATE_NOOP("Settings", "Regen"), "rainGroup", {608, 184, 145, 81}, 13,
-                 {{{"rainOnButton", KORNBLITZ_TRANSLATE_NOOP("Settings", "An"), "seta cg_rain 1"},
-                   {"rainOffButton", KORNBLITZ_TRANSLATE_NOOP("Settings", "Aus"), "seta cg_rain 0"}}},
-                 "rainStandardButton", "seta cg_rain 1"),
-    oneSlotGroup(
-        KORNBLITZ_TRANSLATE_NOOP("Settings", "Waffenleiste"), "weaponBarGroup", {760, 184, 137, 81}, 14,
-        {{{"weaponBarOnButton", KORNBLITZ_TRANSLATE_NOOP("Settings", "An"), "seta ui_weaponsbar 1"},
-          {"weaponBarOffButton", KORNBLITZ_TRANSLATE_NOOP("Settings", "Aus"), "seta ui_weaponsbar 0"}}},
-        "weaponBarStandardButton", "seta ui_weaponsbar 1"),
-    oneSlotGroup(
-        KORNBLITZ_TRANSLATE_NOOP("Settings", "Kompass"), "compassGroup", {912, 184, 137, 81}, 15,
-        {{{"compassOnButton", KORNBLITZ_TRANSLATE_NOOP("Settings", "An"), "seta ui_compass_scale 1"},
-          {"compassOffButton", KORNBLITZ_TRANSLATE_NOOP("Settings", "Aus"), "seta ui_compass_scale 0"}}},
-        "compassStandardButton", "seta ui_compass_scale 1"),
-    oneSlotGroup(KORNBLITZ_TRANSLATE_NOOP("Settings", "Fast Sky"), "fastSkyGroup", {1064, 184, 137, 81}, 16,
-                 {{{"fastSkyOnButton", KORNBLITZ_TRANSLATE_NOOP("Settings", "An"), "seta r_fastsky 1"},
-                   {"fastSkyOffButton", KORNBLITZ_TRANSLATE_NOOP("Settings", "Aus"), "seta r_fastsky 0"}}},
-                 "fastSkyStandardButton", "seta r_fastsky 0"),
-    oneSlotGroup(
-        KORNBLITZ_TRANSLATE_NOOP("Settings", "Lagometer"), "lagometerGroup", {1216, 184, 137, 81}, 17,
-        {{{"lagometerOnButton", KORNBLITZ_TRANSLATE_NOOP("Settings", "An"), "seta cg_lagometer 1"},
-          {"lagometerOffButton", KORNBLITZ_TRANSLATE_NOOP("Settings", "Aus"), "seta cg_lagometer 0"}}},
-        "lagometerStandardButton", "seta cg_lagometer 0"),
-    oneSlotGroup(KORNBLITZ_TRANSLATE_NOOP("Settings", "FPS Anzeige"), "fpsCounterGroup", {1360, 184, 137, 81},
-                 18,
-                 {{{"fpsCounterOnButton", KORNBLITZ_TRANSLATE_NOOP("Settings", "An"), "seta fps 1"},
-                   {"fpsCounterOffButton", KORNBLITZ_TRANSLATE_NOOP("Settings", "Aus"), "seta fps 0"}}},
-                 "fpsCounterStandardButton", "seta fps 0"),
-
-    oneSlotGroup(KORNBLITZ_TRANSLATE_NOOP("Settings", "V Synk"), "vsyncGroup", {312, 280, 137, 81}, 19,
-                 {{{"vsyncOnButton", KORNBLITZ_TRANSLATE_NOOP("Settings", "An"), "seta r_swapinterval 1"},
-                   {"vsyncOffButton", KORNBLITZ_TRANSLATE_NOOP("Settings", "Aus"), "seta r_swapinterval 0"}}},
-                 "vsyncStandardButton", "seta r_swapinterval 0"),
-    oneSlotGroup(KORNBLITZ_TRANSLATE_NOOP("Settings", "Laufen (immer)"), "alwaysRunGroup",
-                 {464, 280, 137, 81}, 20,
-                 {{{"alwaysRunOnButton", KORNBLITZ_TRANSLATE_NOOP("Settings", "An"), "seta cl_run 1"},
-                   {"alwaysRunOffButton", KORNBLITZ_TRANSLATE_NOOP("Settings", "Aus"), "seta cl_run 0"}}},
-                 "alwaysRunStandardButton", "seta cl_run 1"),
-    oneSlotGroup(
-        KORNBLITZ_TRANSLATE_NOOP("Settings", "Wandtexturen"), "wallMarksGroup", {608, 280, 137, 81}, 21,
-        {{{"wallMarksOnButton", KORNBLITZ_TRANSLATE_NOOP("Settings", "An"), "seta cg_marks_add 1"},
-          {"wallMarksOffButton", KORNBLITZ_TRANSLATE_NOOP("Settings", "Aus"), "seta cg_marks_add 0"}}},
-        "wallMarksStandardButton", "seta cg_marks_add 1"),
-    oneSlotGroup(
-        KORNBLITZ_TRANSLATE_NOOP("Settings", "Texturfilter"), "textureFilterGroup", {760, 280, 137, 81}, 22,
-        {{{"textureFilterHighButton", KORNBLITZ_TRANSLATE_NOOP("Settings", "Hoch"), "seta r_picmip 0"},
-          {"textureFilterMediumButton", KORNBLITZ_TRANSLATE_NOOP("Settings", "Mittel"), "seta r_picmip 1"}}},
-        "textureFilterStandardButton", "seta r_picmip 1"),
-    oneSlotGroup(
-        KORNBLITZ_TRANSLATE_NOOP("Settings", "Farbtiefe"), "colorDepthGroup", {912, 280, 137, 81}, 23,
-        {{{"colorDepth32Button", KORNBLITZ_TRANSLATE_NOOP("Settings", "32 Bit"), "seta r_colorbits 32"},
-          {"colorDepth16Button", KORNBLITZ_TRANSLATE_NOOP("Settings", "16 Bit"), "seta r_colorbits 16"}}},
-        "colorDepthStandardButton", "seta r_colorbits 32"),
-    oneSlotGroup(
-        KORNBLITZ_TRANSLATE_NOOP("Settings", "Texturenfarbtiefe"), "textureDepthGroup", {1064, 280, 137, 81},
-        24,
-        {{{"textureDepth32Button", KORNBLITZ_TRANSLATE_NOOP("Settings", "32 Bit"), "seta r_texturebits 32"},
-          {"textureDepth16Button", KORNBLITZ_TRANSLATE_NOOP("Settings", "16 Bit"), "seta r_texturebits 16"}}},
-        "textureDepthStandardButton", "seta r_texturebits 32"),
-    // These two cvars switch the effect off with 1.
-    oneSlotGroup(
-        KORNBLITZ_TRANSLATE_NOOP("Settings", "Dyna. Licht"), "dynamicLightGroup", {1216, 280, 137, 81}, 25,
-        {{{"dynamicLightOnButton", KORNBLITZ_TRANSLATE_NOOP("Settings", "An"), "seta r_fastentlight 0"},
-          {"dynamicLightOffButton", KORNBLITZ_TRANSLATE_NOOP("Settings", "Aus"), "seta r_fastentlight 1"}}},
-        "dynamicLightStandardButton", "seta r_fastentlight 0"),
-    oneSlotGroup(
-        KORNBLITZ_TRANSLATE_NOOP("Settings", "Komplettes Licht"), "fullLightGroup", {1360, 280, 137, 81}, 26,
-        {{{"fullLightOnButton", KORNBLITZ_TRANSLATE_NOOP("Settings", "An"), "seta r_fastdlights 0"},
-          {"fullLightOffButton", KORNBLITZ_TRANSLATE_NOOP("Settings", "Aus"), "seta r_fastdlights 1"}}},
-        "fullLightStandardButton", "seta r_fastdlights 0"),
-
-    oneSlotGroup(
-        KORNBLITZ_TRANSLATE_NOOP("Settings", "Spielersicht"), "viewModelGroup", {312, 376, 137, 97}, 27,
-        {{{"viewModelNoneButton", KORNBLITZ_TRANSLATE_NOOP("Settings", "Keine"), "seta cg_drawviewmodel 0"},
-          {"viewModelWeaponOnlyButton", KORNBLITZ_TRANSLATE_NOOP("Settings", "Nur Waffe"),
-           "seta cg_drawviewmodel 1"},
-          {"viewModelFullButton", KORNBLITZ_TRANSLATE_NOOP("Settings", "Vollständig"),
-           "seta cg_drawviewmodel 2"}}},
-        "viewModelStandardButton", "seta cg_drawviewmodel 2"),
-    oneSlotGroup(
-        KORNBLITZ_TRANSLATE_NOOP("Settings", "Schatten"), "shadowsGroup", {464, 376, 137, 97}, 28,
-        {{{"shadowsNoneButton", KORNBLITZ_TRANSLATE_NOOP("Settings", "Keine"), "seta cg_shadows 0"},
-          {"shadowsSimpleButton", KORNBLITZ_TRANSLATE_NOOP("Settings", "Einfach"), "seta cg_shadows 1"},
-          {"shadowsComplexButton", KORNBLITZ_TRANSLATE_NOOP("Settings", "Komplex"), "seta cg_shadows 2"}}},
-        "shadowsStandardButton", "seta cg_shadows 1"),
-    // "Maximal" leaves the terrain cvars to the game: comment lines instead.
-    threeSlotGroup(
-        KORNBLITZ_TRANSLATE_NOOP("Settings", "Gelänedetails"), "terrainDetailGroup", {608, 376, 137, 97},
-        {{{"terrainDetailMediumButton", KORNBLITZ_TRANSLATE_NOOP("Settings", "Mittel"),
-           lines({29, "seta ter_maxtris 16384"}, {30, "seta ter_maxlod 4"}, {31, "seta ter_error 9"})},
-          {"terrainDetailHighButton", KORNBLITZ_TRANSLATE_NOOP("Settings", "Hoch"),
-           lines({29, "seta ter_maxtris 16384"}, {30, "seta ter_maxlod 5"}, {31, "seta ter_error 7"})},
-          {"terrainDetailMaximumButton", KORNBLITZ_TRANSLATE_NOOP("Settings", "Maximal"),
-           lines({29, "//Maximal"}, {30, "//Maximal"}, {31, "//Maximal"})}}},
-        "terrainDetailStandardButton",
-        lines({29, "seta ter_maxtris 16384"}, {30, "seta ter_maxlod 4"}, {31, "seta ter_error 9"})),
-    threeSlotGroup(
-        KORNBLITZ_TRANSLATE_NOOP("Settings", "Modelldetails"), "modelDetailGroup", {760, 376, 137, 97},
-        {{{"modelDetailMediumButton", KORNBLITZ_TRANSLATE_NOOP("Settings", "Mittel"),
-           lines({32, "seta r_lodviewmodelcap 0.45"}, {33, "seta r_lodcap 0.35"},
-                 {34, "seta r_lodscale 0.45"})},
-          {"modelDetailHighButton", KORNBLITZ_TRANSLATE_NOOP("Settings", "Hoch"),
-           lines({32, "seta r_lodviewmodelcap 0.55"}, {33, "seta r_lodcap 0.5"},
-                 {34, "seta r_lodscale 0.55"})},
-          {"modelDetailMaximumButton", KORNBLITZ_TRANSLATE_NOOP("Settings", "Maximal"),
-           lines({32, "seta r_lodviewmodelcap 1.0"}, {33, "seta r_lodcap 1.0"},
-                 {34, "seta r_lodscale 1.1"})}}},
-        "modelDetailStandardButton",
-        lines({32, "seta r_lodviewmodelcap 0.45"}, {33, "seta r_lodcap 0.35"}, {34, "seta r_lodscale 0.45"})),
-    oneSlotGroup(KORNBLITZ_TRANSLATE_NOOP("Settings", "Effektdetails"), "effectDetailGroup",
-                 {912, 376, 137, 97}, 35,
-                 {{{"effectDetailMediumButton", KORNBLITZ_TRANSLATE_NOOP("Settings", "Mittel"),
-                    "seta cg_effectdetail 0.7"},
-                   {"effectDetailHighButton", KORNBLITZ_TRANSLATE_NOOP("Settings", "Hoch"),
-                    "seta cg_effectdetail 0.8"},
-                   {"effectDetailMaximumButton", KORNBLITZ_TRANSLATE_NOOP("Settings", "Maximal"),
-                    "seta cg_effectdetail 1.0"}}},
-                 "effectDetailStandardButton", "seta cg_effectdetail 0.7"),
-    oneSlotGroup(
-        KORNBLITZ_TRANSLATE_NOOP("Settings", "Soundqualität"), "soundQualityGroup", {1064, 376, 137, 97}, 36,
-        {{{"soundQualityLowButton", KORNBLITZ_TRANSLATE_NOOP("Settings", "Niedrig"), "seta s_khz 11"},
-          {"soundQualityMediumButton", KORNBLITZ_TRANSLATE_NOOP("Settings", "Mittel"), "seta s_khz 22"},
-          {"soundQualityHighButton", KORNBLITZ_TRANSLATE_NOOP("Settings", "Hoch"), "seta s_khz 44"}}},
-        "soundQualityStandardButton", "seta s_khz 22"),
-    oneSlotGroup(
-        KORNBLITZ_TRANSLATE_NOOP("Settings", "Kurvendetails"), "curveDetailGroup", {1216, 376, 137, 97}, 37,
-        {{{"curveDetailLowButton", KORNBLITZ_TRANSLATE_NOOP("Settings", "Niedrig"), "seta r_subdivisions 10"},
-          {"curveDetailMediumButton", KORNBLITZ_TRANSLATE_NOOP("Settings", "Mittel"),
-           "seta r_subdivisions 4"},
-          {"curveDetailMaximumButton", KORNBLITZ_TRANSLATE_NOOP("Settings", "Maximal"),
-           "seta r_subdivisions 3"}}},
-        "curveDetailStandardButton", "seta r_subdivisions 4"),
-    oneSlotGroup(KORNBLITZ_TRANSLATE_NOOP("Settings", "Volumärischer Rauch"), "volumetricSmokeGroup",
-                 {1360, 376, 137, 97}, 38,
-                 {{{"volumetricSmokeOnButton", KORNBLITZ_TRANSLATE_NOOP("Settings", "An"),
-                    "seta r_forceClampToEdge 1"},
-                   {"volumetricSmokeOffButton", KORNBLITZ_TRANSLATE_NOOP("Settings", "Aus"),
-                    "seta r_forceClampToEdge 0"},
-                   {"volumetricSmokePlaceholderButton", "", ""}}},
-                 "volumetricSmokeStandardButton", "seta r_forceClampToEdge 1"),
-
-    resolutionGroup(
-        "resolutionGroup", {312, 481, 737, 96},
-        {{resolution("resolution800x600Button", "800 x 600 [4:3]", "seta r_customwidth 800",
-                     "seta r_customheight 600"),
-          resolution("resolution1152x864Button", "1152 x 864 [4:3]", "seta r_customwidth 1152",
-                     "seta r_customheight 864"),
-          resolution("resolution1280x1024Button", "1280 x 1024 [5:4]", "seta r_customwidth 1280",
-                     "seta r_customheight 1024"),
-          resolution("resolution1600x1200Button", "1600 x 1200 [4:3]", "seta r_customwidth 1600",
-                     "seta r_customheight 1200"),
-          resolution("resolution1920x1080Button", "1920 x 1080 [16:9]", "seta r_customwidth 1920",
-                     "seta r_customheight 1080"),
-          resolution("resolution1024x768Button", "1024 x 768 [4:3]", "seta r_customwidth 1024",
-                     "seta r_customheight 768"),
-          resolution("resolution1280x720Button", "1280 x 720 [16:9]", "seta r_customwidth 1280",
-                     "seta r_customheight 720"),
-          resolution("resolution1360x1024Button", "1360 x 1024 [4:3]", "seta r_customwidth 1360",
-                     "seta r_customheight 1024"),
-          resolution("resolution1680x1050Button", "1680 x 1050 [16:10]", "seta r_customwidth 1680",
-                     "seta r_customheight 1050"),
-          resolution("resolution1920x1200Button", "1920 x 1200 [16:10]", "seta r_customwidth 1920",
-                     "seta r_customheight 1200"),
-          resolution("resolution1152x648Button", "1152 x 648 [16:9]", "seta r_customwidth 1152",
-                     "seta r_customheight 648"),
-          resolution("resolution1280x800Button", "1280 x 800 [16:10]", "seta r_customwidth 1280",
-                     "seta r_customheight 800"),
-          resolution("resolution1440x900Button", "1440 x 900 [16:10]", "seta r_customwidth 1440",
-                     "seta r_customheight 900"),
-          Choice{"resolutionPlaceholder1Button", "", {}}, Choice{"resolutionPlaceholder2Button", "", {}}}},
-        "resolutionStandardButton",
-        lines({39, "seta r_customwidth 1280"}, {40, "seta r_customheight 1024"}, {41, "seta r_mode -1"})),
-};
-static_assert(std::size(kSwitchGroups) == 25);
-
-// The groups by name, in the table's order: kSwitchGroups[SwitchId::X].
+// The groups by name: kSwitchGroups[SwitchId::X], then OpenMoHAA's display
+// mode, which only its installations show.
 enum class SwitchId : std::size_t {
     MouseFilter,
     Console,
@@ -302,53 +56,248 @@ enum class SwitchId : std::size_t {
     CurveDetail,
     VolumetricSmoke,
     Resolution,
+    DisplayMode,
 };
 
-constexpr const SwitchGroup& switchGroup(SwitchId id) { return kSwitchGroups[static_cast<std::size_t>(id)]; }
+// A group of alternatives: each click writes its choice's lines, and the
+// choice shown as chosen is the one whose lines the document holds.
+struct SwitchGroup {
+    SwitchId id;
+    std::string_view caption;
+    ChoiceLayout layout;
+    std::array<Choice, kMaxChoices> choices;
+    std::size_t choiceCount;
+    SlotLines standard;  // what the group's "Standard" writes
+};
+
+// Builds a row of the table with each part named:
+//   SwitchRow(SwitchId::Rain, "Regen").slot(13)
+//       .choice("An", "seta cg_rain 1").choice("Aus", "seta cg_rain 0")
+//       .standard("seta cg_rain 1")
+// A choice given one line writes it into the group's slot.
+class SwitchRow {
+public:
+    constexpr SwitchRow(SwitchId id, std::string_view caption)
+        : m_group{id, caption, ChoiceLayout::Column, {}, 0, {}} {}
+
+    constexpr SwitchRow slot(std::size_t slot) const {
+        SwitchRow row = *this;
+        row.m_slot = slot;
+        return row;
+    }
+    constexpr SwitchRow grid() const {
+        SwitchRow row = *this;
+        row.m_group.layout = ChoiceLayout::Grid;
+        return row;
+    }
+    constexpr SwitchRow choice(std::string_view caption, SlotLines lines) const {
+        SwitchRow row = *this;
+        row.m_group.choices[row.m_group.choiceCount++] = Choice{caption, lines};
+        return row;
+    }
+    constexpr SwitchRow choice(std::string_view caption, std::string_view line) const {
+        return choice(caption, lines({m_slot, line}));
+    }
+    constexpr SwitchRow placeholder() const { return choice({}, SlotLines{}); }
+    constexpr SwitchRow standard(SlotLines lines) const {
+        SwitchRow row = *this;
+        row.m_group.standard = lines;
+        return row;
+    }
+    constexpr SwitchRow standard(std::string_view line) const { return standard(lines({m_slot, line})); }
+
+    constexpr operator SwitchGroup() const { return m_group; }
+
+private:
+    SwitchGroup m_group;
+    std::size_t m_slot = 0;
+};
+
+// A resolution writes its width and height, and r_mode -1 to use them.
+constexpr SlotLines resolutionLines(std::string_view widthLine, std::string_view heightLine) {
+    return lines({39, widthLine}, {40, heightLine}, {41, "seta r_mode -1"});
+}
+
+// Three rows of eight boxes, then the resolutions.
+inline constexpr SwitchGroup kSwitchGroups[] = {
+    SwitchRow(SwitchId::MouseFilter, KORNBLITZ_TRANSLATE_NOOP("Settings", "Mausfilter"))
+        .slot(11)
+        .choice(KORNBLITZ_TRANSLATE_NOOP("Settings", "An"), "seta m_filter 1")
+        .choice(KORNBLITZ_TRANSLATE_NOOP("Settings", "Aus"), "seta m_filter 0")
+        .standard("seta m_filter 0"),
+    SwitchRow(SwitchId::Console, KORNBLITZ_TRANSLATE_NOOP("Settings", "Console"))
+        .slot(12)
+        .choice(KORNBLITZ_TRANSLATE_NOOP("Settings", "An"), "seta ui_console 1")
+        .choice(KORNBLITZ_TRANSLATE_NOOP("Settings", "Aus"), "seta ui_console 0")
+        .standard("seta ui_console 0"),
+    SwitchRow(SwitchId::Rain, KORNBLITZ_TRANSLATE_NOOP("Settings", "Regen"))
+        .slot(13)
+        .choice(KORNBLITZ_TRANSLATE_NOOP("Settings", "An"), "seta cg_rain 1")
+        .choice(KORNBLITZ_TRANSLATE_NOOP("Settings", "Aus"), "seta cg_rain 0")
+        .standard("seta cg_rain 1"),
+    SwitchRow(SwitchId::WeaponBar, KORNBLITZ_TRANSLATE_NOOP("Settings", "Waffenleiste"))
+        .slot(14)
+        .choice(KORNBLITZ_TRANSLATE_NOOP("Settings", "An"), "seta ui_weaponsbar 1")
+        .choice(KORNBLITZ_TRANSLATE_NOOP("Settings", "Aus"), "seta ui_weaponsbar 0")
+        .standard("seta ui_weaponsbar 1"),
+    SwitchRow(SwitchId::Compass, KORNBLITZ_TRANSLATE_NOOP("Settings", "Kompass"))
+        .slot(15)
+        .choice(KORNBLITZ_TRANSLATE_NOOP("Settings", "An"), "seta ui_compass_scale 1")
+        .choice(KORNBLITZ_TRANSLATE_NOOP("Settings", "Aus"), "seta ui_compass_scale 0")
+        .standard("seta ui_compass_scale 1"),
+    SwitchRow(SwitchId::FastSky, KORNBLITZ_TRANSLATE_NOOP("Settings", "Fast Sky"))
+        .slot(16)
+        .choice(KORNBLITZ_TRANSLATE_NOOP("Settings", "An"), "seta r_fastsky 1")
+        .choice(KORNBLITZ_TRANSLATE_NOOP("Settings", "Aus"), "seta r_fastsky 0")
+        .standard("seta r_fastsky 0"),
+    SwitchRow(SwitchId::Lagometer, KORNBLITZ_TRANSLATE_NOOP("Settings", "Lagometer"))
+        .slot(17)
+        .choice(KORNBLITZ_TRANSLATE_NOOP("Settings", "An"), "seta cg_lagometer 1")
+        .choice(KORNBLITZ_TRANSLATE_NOOP("Settings", "Aus"), "seta cg_lagometer 0")
+        .standard("seta cg_lagometer 0"),
+    SwitchRow(SwitchId::FpsCounter, KORNBLITZ_TRANSLATE_NOOP("Settings", "FPS Anzeige"))
+        .slot(18)
+        .choice(KORNBLITZ_TRANSLATE_NOOP("Settings", "An"), "seta fps 1")
+        .choice(KORNBLITZ_TRANSLATE_NOOP("Settings", "Aus"), "seta fps 0")
+        .standard("seta fps 0"),
+    SwitchRow(SwitchId::Vsync, KORNBLITZ_TRANSLATE_NOOP("Settings", "V Synk"))
+        .slot(19)
+        .choice(KORNBLITZ_TRANSLATE_NOOP("Settings", "An"), "seta r_swapinterval 1")
+        .choice(KORNBLITZ_TRANSLATE_NOOP("Settings", "Aus"), "seta r_swapinterval 0")
+        .standard("seta r_swapinterval 0"),
+    SwitchRow(SwitchId::AlwaysRun, KORNBLITZ_TRANSLATE_NOOP("Settings", "Laufen (immer)"))
+        .slot(20)
+        .choice(KORNBLITZ_TRANSLATE_NOOP("Settings", "An"), "seta cl_run 1")
+        .choice(KORNBLITZ_TRANSLATE_NOOP("Settings", "Aus"), "seta cl_run 0")
+        .standard("seta cl_run 1"),
+    SwitchRow(SwitchId::WallMarks, KORNBLITZ_TRANSLATE_NOOP("Settings", "Wandtexturen"))
+        .slot(21)
+        .choice(KORNBLITZ_TRANSLATE_NOOP("Settings", "An"), "seta cg_marks_add 1")
+        .choice(KORNBLITZ_TRANSLATE_NOOP("Settings", "Aus"), "seta cg_marks_add 0")
+        .standard("seta cg_marks_add 1"),
+    SwitchRow(SwitchId::TextureFilter, KORNBLITZ_TRANSLATE_NOOP("Settings", "Texturfilter"))
+        .slot(22)
+        .choice(KORNBLITZ_TRANSLATE_NOOP("Settings", "Hoch"), "seta r_picmip 0")
+        .choice(KORNBLITZ_TRANSLATE_NOOP("Settings", "Mittel"), "seta r_picmip 1")
+        .standard("seta r_picmip 1"),
+    SwitchRow(SwitchId::ColorDepth, KORNBLITZ_TRANSLATE_NOOP("Settings", "Farbtiefe"))
+        .slot(23)
+        .choice(KORNBLITZ_TRANSLATE_NOOP("Settings", "32 Bit"), "seta r_colorbits 32")
+        .choice(KORNBLITZ_TRANSLATE_NOOP("Settings", "16 Bit"), "seta r_colorbits 16")
+        .standard("seta r_colorbits 32"),
+    SwitchRow(SwitchId::TextureDepth, KORNBLITZ_TRANSLATE_NOOP("Settings", "Texturenfarbtiefe"))
+        .slot(24)
+        .choice(KORNBLITZ_TRANSLATE_NOOP("Settings", "32 Bit"), "seta r_texturebits 32")
+        .choice(KORNBLITZ_TRANSLATE_NOOP("Settings", "16 Bit"), "seta r_texturebits 16")
+        .standard("seta r_texturebits 32"),
+    // These two cvars switch the effect off with 1.
+    SwitchRow(SwitchId::DynamicLight, KORNBLITZ_TRANSLATE_NOOP("Settings", "Dyna. Licht"))
+        .slot(25)
+        .choice(KORNBLITZ_TRANSLATE_NOOP("Settings", "An"), "seta r_fastentlight 0")
+        .choice(KORNBLITZ_TRANSLATE_NOOP("Settings", "Aus"), "seta r_fastentlight 1")
+        .standard("seta r_fastentlight 0"),
+    SwitchRow(SwitchId::FullLight, KORNBLITZ_TRANSLATE_NOOP("Settings", "Komplettes Licht"))
+        .slot(26)
+        .choice(KORNBLITZ_TRANSLATE_NOOP("Settings", "An"), "seta r_fastdlights 0")
+        .choice(KORNBLITZ_TRANSLATE_NOOP("Settings", "Aus"), "seta r_fastdlights 1")
+        .standard("seta r_fastdlights 0"),
+    SwitchRow(SwitchId::ViewModel, KORNBLITZ_TRANSLATE_NOOP("Settings", "Spielersicht"))
+        .slot(27)
+        .choice(KORNBLITZ_TRANSLATE_NOOP("Settings", "Keine"), "seta cg_drawviewmodel 0")
+        .choice(KORNBLITZ_TRANSLATE_NOOP("Settings", "Nur Waffe"), "seta cg_drawviewmodel 1")
+        .choice(KORNBLITZ_TRANSLATE_NOOP("Settings", "Vollständig"), "seta cg_drawviewmodel 2")
+        .standard("seta cg_drawviewmodel 2"),
+    SwitchRow(SwitchId::Shadows, KORNBLITZ_TRANSLATE_NOOP("Settings", "Schatten"))
+        .slot(28)
+        .choice(KORNBLITZ_TRANSLATE_NOOP("Settings", "Keine"), "seta cg_shadows 0")
+        .choice(KORNBLITZ_TRANSLATE_NOOP("Settings", "Einfach"), "seta cg_shadows 1")
+        .choice(KORNBLITZ_TRANSLATE_NOOP("Settings", "Komplex"), "seta cg_shadows 2")
+        .standard("seta cg_shadows 1"),
+    // "Maximal" leaves the terrain cvars to the game: comment lines instead.
+    SwitchRow(SwitchId::TerrainDetail, KORNBLITZ_TRANSLATE_NOOP("Settings", "Gelänedetails"))
+        .choice(KORNBLITZ_TRANSLATE_NOOP("Settings", "Mittel"),
+                lines({29, "seta ter_maxtris 16384"}, {30, "seta ter_maxlod 4"}, {31, "seta ter_error 9"}))
+        .choice(KORNBLITZ_TRANSLATE_NOOP("Settings", "Hoch"),
+                lines({29, "seta ter_maxtris 16384"}, {30, "seta ter_maxlod 5"}, {31, "seta ter_error 7"}))
+        .choice(KORNBLITZ_TRANSLATE_NOOP("Settings", "Maximal"),
+                lines({29, "//Maximal"}, {30, "//Maximal"}, {31, "//Maximal"}))
+        .standard(lines({29, "seta ter_maxtris 16384"}, {30, "seta ter_maxlod 4"}, {31, "seta ter_error 9"})),
+    SwitchRow(SwitchId::ModelDetail, KORNBLITZ_TRANSLATE_NOOP("Settings", "Modelldetails"))
+        .choice(KORNBLITZ_TRANSLATE_NOOP("Settings", "Mittel"),
+                lines({32, "seta r_lodviewmodelcap 0.45"}, {33, "seta r_lodcap 0.35"},
+                      {34, "seta r_lodscale 0.45"}))
+        .choice(KORNBLITZ_TRANSLATE_NOOP("Settings", "Hoch"),
+                lines({32, "seta r_lodviewmodelcap 0.55"}, {33, "seta r_lodcap 0.5"},
+                      {34, "seta r_lodscale 0.55"}))
+        .choice(
+            KORNBLITZ_TRANSLATE_NOOP("Settings", "Maximal"),
+            lines({32, "seta r_lodviewmodelcap 1.0"}, {33, "seta r_lodcap 1.0"}, {34, "seta r_lodscale 1.1"}))
+        .standard(lines({32, "seta r_lodviewmodelcap 0.45"}, {33, "seta r_lodcap 0.35"},
+                        {34, "seta r_lodscale 0.45"})),
+    SwitchRow(SwitchId::EffectDetail, KORNBLITZ_TRANSLATE_NOOP("Settings", "Effektdetails"))
+        .slot(35)
+        .choice(KORNBLITZ_TRANSLATE_NOOP("Settings", "Mittel"), "seta cg_effectdetail 0.7")
+        .choice(KORNBLITZ_TRANSLATE_NOOP("Settings", "Hoch"), "seta cg_effectdetail 0.8")
+        .choice(KORNBLITZ_TRANSLATE_NOOP("Settings", "Maximal"), "seta cg_effectdetail 1.0")
+        .standard("seta cg_effectdetail 0.7"),
+    SwitchRow(SwitchId::SoundQuality, KORNBLITZ_TRANSLATE_NOOP("Settings", "Soundqualität"))
+        .slot(36)
+        .choice(KORNBLITZ_TRANSLATE_NOOP("Settings", "Niedrig"), "seta s_khz 11")
+        .choice(KORNBLITZ_TRANSLATE_NOOP("Settings", "Mittel"), "seta s_khz 22")
+        .choice(KORNBLITZ_TRANSLATE_NOOP("Settings", "Hoch"), "seta s_khz 44")
+        .standard("seta s_khz 22"),
+    SwitchRow(SwitchId::CurveDetail, KORNBLITZ_TRANSLATE_NOOP("Settings", "Kurvendetails"))
+        .slot(37)
+        .choice(KORNBLITZ_TRANSLATE_NOOP("Settings", "Niedrig"), "seta r_subdivisions 10")
+        .choice(KORNBLITZ_TRANSLATE_NOOP("Settings", "Mittel"), "seta r_subdivisions 4")
+        .choice(KORNBLITZ_TRANSLATE_NOOP("Settings", "Maximal"), "seta r_subdivisions 3")
+        .standard("seta r_subdivisions 4"),
+    SwitchRow(SwitchId::VolumetricSmoke, KORNBLITZ_TRANSLATE_NOOP("Settings", "Volumärischer Rauch"))
+        .slot(38)
+        .choice(KORNBLITZ_TRANSLATE_NOOP("Settings", "An"), "seta r_forceClampToEdge 1")
+        .choice(KORNBLITZ_TRANSLATE_NOOP("Settings", "Aus"), "seta r_forceClampToEdge 0")
+        .placeholder()
+        .standard("seta r_forceClampToEdge 1"),
+    SwitchRow(SwitchId::Resolution, KORNBLITZ_TRANSLATE_NOOP("Settings", "Auflösungen"))
+        .grid()
+        .choice("800 x 600 [4:3]", resolutionLines("seta r_customwidth 800", "seta r_customheight 600"))
+        .choice("1152 x 864 [4:3]", resolutionLines("seta r_customwidth 1152", "seta r_customheight 864"))
+        .choice("1280 x 1024 [5:4]", resolutionLines("seta r_customwidth 1280", "seta r_customheight 1024"))
+        .choice("1600 x 1200 [4:3]", resolutionLines("seta r_customwidth 1600", "seta r_customheight 1200"))
+        .choice("1920 x 1080 [16:9]", resolutionLines("seta r_customwidth 1920", "seta r_customheight 1080"))
+        .choice("1024 x 768 [4:3]", resolutionLines("seta r_customwidth 1024", "seta r_customheight 768"))
+        .choice("1280 x 720 [16:9]", resolutionLines("seta r_customwidth 1280", "seta r_customheight 720"))
+        .choice("1360 x 1024 [4:3]", resolutionLines("seta r_customwidth 1360", "seta r_customheight 1024"))
+        .choice("1680 x 1050 [16:10]", resolutionLines("seta r_customwidth 1680", "seta r_customheight 1050"))
+        .choice("1920 x 1200 [16:10]", resolutionLines("seta r_customwidth 1920", "seta r_customheight 1200"))
+        .choice("1152 x 648 [16:9]", resolutionLines("seta r_customwidth 1152", "seta r_customheight 648"))
+        .choice("1280 x 800 [16:10]", resolutionLines("seta r_customwidth 1280", "seta r_customheight 800"))
+        .choice("1440 x 900 [16:10]", resolutionLines("seta r_customwidth 1440", "seta r_customheight 900"))
+        .placeholder()
+        .placeholder()
+        .standard(
+            lines({39, "seta r_customwidth 1280"}, {40, "seta r_customheight 1024"}, {41, "seta r_mode -1"})),
+};
+static_assert(std::size(kSwitchGroups) == 25);
 
 namespace detail {
-constexpr bool sameText(const char* a, const char* b) {
-    while (*a && *a == *b) {
-        ++a;
-        ++b;
+template <std::size_t N>
+constexpr bool inIdOrder(const SwitchGroup (&groups)[N]) {
+    for (std::size_t i = 0; i < N; ++i) {
+        if (static_cast<std::size_t>(groups[i].id) != i)
+            return false;
     }
-    return *a == *b;
+    return true;
 }
 }  // namespace detail
-
-static_assert(detail::sameText(switchGroup(SwitchId::MouseFilter).boxName, "mouseFilterGroup"));
-static_assert(detail::sameText(switchGroup(SwitchId::Console).boxName, "consoleGroup"));
-static_assert(detail::sameText(switchGroup(SwitchId::Rain).boxName, "rainGroup"));
-static_assert(detail::sameText(switchGroup(SwitchId::WeaponBar).boxName, "weaponBarGroup"));
-static_assert(detail::sameText(switchGroup(SwitchId::Compass).boxName, "compassGroup"));
-static_assert(detail::sameText(switchGroup(SwitchId::FastSky).boxName, "fastSkyGroup"));
-static_assert(detail::sameText(switchGroup(SwitchId::Lagometer).boxName, "lagometerGroup"));
-static_assert(detail::sameText(switchGroup(SwitchId::FpsCounter).boxName, "fpsCounterGroup"));
-static_assert(detail::sameText(switchGroup(SwitchId::Vsync).boxName, "vsyncGroup"));
-static_assert(detail::sameText(switchGroup(SwitchId::AlwaysRun).boxName, "alwaysRunGroup"));
-static_assert(detail::sameText(switchGroup(SwitchId::WallMarks).boxName, "wallMarksGroup"));
-static_assert(detail::sameText(switchGroup(SwitchId::TextureFilter).boxName, "textureFilterGroup"));
-static_assert(detail::sameText(switchGroup(SwitchId::ColorDepth).boxName, "colorDepthGroup"));
-static_assert(detail::sameText(switchGroup(SwitchId::TextureDepth).boxName, "textureDepthGroup"));
-static_assert(detail::sameText(switchGroup(SwitchId::DynamicLight).boxName, "dynamicLightGroup"));
-static_assert(detail::sameText(switchGroup(SwitchId::FullLight).boxName, "fullLightGroup"));
-static_assert(detail::sameText(switchGroup(SwitchId::ViewModel).boxName, "viewModelGroup"));
-static_assert(detail::sameText(switchGroup(SwitchId::Shadows).boxName, "shadowsGroup"));
-static_assert(detail::sameText(switchGroup(SwitchId::TerrainDetail).boxName, "terrainDetailGroup"));
-static_assert(detail::sameText(switchGroup(SwitchId::ModelDetail).boxName, "modelDetailGroup"));
-static_assert(detail::sameText(switchGroup(SwitchId::EffectDetail).boxName, "effectDetailGroup"));
-static_assert(detail::sameText(switchGroup(SwitchId::SoundQuality).boxName, "soundQualityGroup"));
-static_assert(detail::sameText(switchGroup(SwitchId::CurveDetail).boxName, "curveDetailGroup"));
-static_assert(detail::sameText(switchGroup(SwitchId::VolumetricSmoke).boxName, "volumetricSmokeGroup"));
-static_assert(detail::sameText(switchGroup(SwitchId::Resolution).boxName, "resolutionGroup"));
+static_assert(detail::inIdOrder(kSwitchGroups));
 
 // --- OpenMoHAA's own settings, offered only in its installations ---
 
 // The engine's desktop resolution (r_mode -2, code/sdl/sdl_glimp.c): in the
 // slot where the listed resolutions write r_mode -1, so that either choice
 // replaces the other, and none of them is held while the other's line is there.
-inline constexpr Choice kDesktopResolution{"resolutionDesktopButton",
-                                           KORNBLITZ_TRANSLATE_NOOP("Settings", "Desktop"),
+inline constexpr Choice kDesktopResolution{KORNBLITZ_TRANSLATE_NOOP("Settings", "Desktop"),
                                            lines({41, "seta r_mode -2"})};
 // "Desktop" takes the grid's first free cell.
 inline constexpr std::size_t kDesktopResolutionCell = 13;
@@ -365,15 +314,21 @@ inline constexpr SwitchGroup kOpenMohaaResolutionGroup =
 // Full screen, a window, or a window without frame (r_fullscreen, r_noborder;
 // code/sdl/sdl_glimp.c): lines behind the original game's, the engine's own
 // start values as standard.
-inline constexpr SwitchGroup kDisplayModeGroup = threeSlotGroup(
-    KORNBLITZ_TRANSLATE_NOOP("Settings", "Anzeigemodus"), "displayModeGroup", {608, 769, 137, 89},
-    {{{"displayModeFullScreenButton", KORNBLITZ_TRANSLATE_NOOP("Settings", "Vollbild"),
-       lines({47, "seta r_fullscreen 1"}, {48, "seta r_noborder 0"})},
-      {"displayModeWindowButton", KORNBLITZ_TRANSLATE_NOOP("Settings", "Fenster"),
-       lines({47, "seta r_fullscreen 0"}, {48, "seta r_noborder 0"})},
-      {"displayModeBorderlessButton", KORNBLITZ_TRANSLATE_NOOP("Settings", "Randlos"),
-       lines({47, "seta r_fullscreen 0"}, {48, "seta r_noborder 1"})}}},
-    "displayModeStandardButton", lines({47, "seta r_fullscreen 1"}, {48, "seta r_noborder 0"}));
+inline constexpr SwitchGroup kDisplayModeGroup =
+    SwitchRow(SwitchId::DisplayMode, KORNBLITZ_TRANSLATE_NOOP("Settings", "Anzeigemodus"))
+        .choice(KORNBLITZ_TRANSLATE_NOOP("Settings", "Vollbild"),
+                lines({47, "seta r_fullscreen 1"}, {48, "seta r_noborder 0"}))
+        .choice(KORNBLITZ_TRANSLATE_NOOP("Settings", "Fenster"),
+                lines({47, "seta r_fullscreen 0"}, {48, "seta r_noborder 0"}))
+        .choice(KORNBLITZ_TRANSLATE_NOOP("Settings", "Randlos"),
+                lines({47, "seta r_fullscreen 0"}, {48, "seta r_noborder 1"}))
+        .standard(lines({47, "seta r_fullscreen 1"}, {48, "seta r_noborder 0"}));
+
+// The group of an id, the display mode's included; the resolutions as the
+// original game shows them.
+constexpr const SwitchGroup& switchGroup(SwitchId id) {
+    return id == SwitchId::DisplayMode ? kDisplayModeGroup : kSwitchGroups[static_cast<std::size_t>(id)];
+}
 
 // The index of the choice of `group` whose every line the document's cvar
 // slots hold, or nullopt when none does (blank slots, a backup's own lines).

@@ -4,6 +4,7 @@
 #include "settings/switch_settings.h"
 #include "shell/main_window.h"
 #include "shell/backup_chooser.h"
+#include "shell/settings_places.h"
 #include "support/fake_services.h"
 #include "support/window_test_main.h"
 
@@ -47,6 +48,9 @@ private:
     QPushButton* button(const char* name) const {
         return m_window->findChild<QPushButton*>(QString::fromLatin1(name));
     }
+    QPushButton* choiceButton(const SwitchGroup& group, std::size_t choice) const {
+        return m_window->findChild<QPushButton*>(switchPlace(group.id).choiceName(choice));
+    }
     // The index of the choice shown pressed, checking that screen readers
     // hear the same and that at most one is.
     std::optional<std::size_t> shownChoice(const SwitchGroup& group) const;
@@ -74,7 +78,7 @@ void TestChoiceStates::cleanup() {
 std::optional<std::size_t> TestChoiceStates::shownChoice(const SwitchGroup& group) const {
     std::optional<std::size_t> shown;
     for (std::size_t i = 0; i < group.choiceCount; ++i) {
-        QPushButton* choice = button(group.choices[i].objectName);
+        QPushButton* choice = choiceButton(group, i);
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(choice);
         const QString caption = QString::fromUtf8(group.caption.data(), group.caption.size());
         const QString where = caption + QLatin1Char(' ') + choice->objectName();
@@ -109,7 +113,7 @@ void TestChoiceStates::clickingAChoiceShowsItAloneAsChosen_data() {
             if (group.choices[c].caption.empty())
                 continue;
             QTest::addRow("%s %s", QByteArray(group.caption.data(), group.caption.size()).constData(),
-                          group.choices[c].objectName)
+                          qPrintable(switchPlace(group.id).choiceName(c)))
                 << int(g) << int(c);
         }
     }
@@ -119,7 +123,7 @@ void TestChoiceStates::clickingAChoiceShowsItAloneAsChosen() {
     QFETCH(int, group);
     QFETCH(int, choice);
     const SwitchGroup& switches = kSwitchGroups[group];
-    QPushButton* pressed = button(switches.choices[choice].objectName);
+    QPushButton* pressed = choiceButton(switches, choice);
     QTest::mouseClick(pressed, Qt::LeftButton);
     QCOMPARE(shownChoice(switches), std::optional<std::size_t>(choice));
     QVERIFY(QAccessible::queryAccessibleInterface(pressed)->state().checked);
@@ -132,7 +136,7 @@ void TestChoiceStates::clickingAChoiceShowsItAloneAsChosen() {
 
     // Every other choice of the group takes over from it, by keyboard too.
     for (std::size_t other = 0; other < switches.choiceCount; ++other) {
-        QPushButton* next = button(switches.choices[other].objectName);
+        QPushButton* next = choiceButton(switches, other);
         if (!next->isEnabled())
             continue;
         next->setFocus();
@@ -204,14 +208,15 @@ void TestChoiceStates::theStandardValuesShowTheirChoices() {
     };
     const SwitchGroup& filter = kSwitchGroups[0];
     QTest::mouseClick(button("mouseFilterOnButton"), Qt::LeftButton);
-    QTest::mouseClick(button(filter.standardName), Qt::LeftButton);
+    QTest::mouseClick(m_window->findChild<QPushButton*>(switchPlace(filter.id).standardName()),
+                      Qt::LeftButton);
     QCOMPARE(shownChoice(filter), standardChoice(filter));
 
     // Away from the standard everywhere, then the reset.
     for (const SwitchGroup& group : kSwitchGroups) {
         for (std::size_t i = 0; i < group.choiceCount; ++i) {
             if (!group.choices[i].caption.empty() && std::optional<std::size_t>(i) != standardChoice(group)) {
-                QTest::mouseClick(button(group.choices[i].objectName), Qt::LeftButton);
+                QTest::mouseClick(choiceButton(group, i), Qt::LeftButton);
                 break;
             }
         }
@@ -221,7 +226,7 @@ void TestChoiceStates::theStandardValuesShowTheirChoices() {
     for (const SwitchGroup& group : kSwitchGroups) {
         bool reset = false;
         for (const ResetStep& step : kStandardReset)
-            reset = reset || (step.action == ResetAction::SwitchStandard && step.group == &group);
+            reset = reset || (step.action == ResetAction::SwitchStandard && step.group == group.id);
         if (reset)
             QCOMPARE(shownChoice(group), standardChoice(group));
         else
@@ -292,7 +297,7 @@ void TestChoiceStates::theScreenReadersToggleChoosesLikeAClick() {
     const SwitchGroup& switches = kSwitchGroups[group];
     const auto held = [&] { return heldChoice(m_window->document(), switches); };
 
-    toggle(button(switches.choices[choice].objectName));
+    toggle(choiceButton(switches, choice));
     QCOMPARE(held(), std::optional<std::size_t>(choice));
     QCOMPARE(shownChoice(switches), held());
     // The preview follows once the event loop has run.
@@ -303,13 +308,13 @@ void TestChoiceStates::theScreenReadersToggleChoosesLikeAClick() {
 
     // Toggling the chosen one again changes nothing; every other takes over.
     const std::string cvars = m_window->document().sectionText(CfgSection::CvarSection);
-    toggle(button(switches.choices[choice].objectName));
+    toggle(choiceButton(switches, choice));
     QCOMPARE(m_window->document().sectionText(CfgSection::CvarSection), cvars);
     QCOMPARE(shownChoice(switches), std::optional<std::size_t>(choice));
     for (std::size_t other = 0; other < switches.choiceCount; ++other) {
         if (switches.choices[other].caption.empty())
             continue;
-        toggle(button(switches.choices[other].objectName));
+        toggle(choiceButton(switches, other));
         QCOMPARE(held(), std::optional<std::size_t>(other));
         QCOMPARE(shownChoice(switches), held());
     }

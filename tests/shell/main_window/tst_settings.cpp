@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/cp1252_text.h"
 #include "shell/main_window.h"
+#include "shell/settings_places.h"
 #include "shell/window_fit.h"
 #include "support/fake_services.h"
 #include "support/window_test_main.h"
@@ -223,6 +224,7 @@ private slots:
 
     void groupsStandWhereTheyBelong_data();
     void groupsStandWhereTheyBelong();
+    void placesOverlapNeitherEachOtherNorTheRestOfTheWindow();
     void everyChoiceAndStandardButtonWritesItsLines_data();
     void everyChoiceAndStandardButtonWritesItsLines();
     void captionlessButtonsAreDisabled();
@@ -367,6 +369,43 @@ void TestMainWindowSettings::groupsStandWhereTheyBelong() {
     QCOMPARE(box->findChildren<QPushButton*>().size(), buttons);
     for (QWidget* child : box->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
         QVERIFY2(box->rect().contains(child->geometry()), qPrintable(child->objectName()));
+}
+
+// The table of places, checked whole: the boxes of the original game's
+// settings lie in the window and cover neither each other nor the rest of it;
+// OpenMoHAA's row lies below, where the window grows.
+void TestMainWindowSettings::placesOverlapNeitherEachOtherNorTheRestOfTheWindow() {
+    std::vector<std::pair<QString, QRect>> boxes;
+    std::vector<std::pair<QString, QRect>> engineRow;
+    for (const NumericPlace& place : kNumericPlaces)
+        (place.id == NumericId::FieldOfView ? engineRow : boxes).emplace_back(place.boxName(), place.box);
+    for (const SwitchPlace& place : kSwitchPlaces)
+        (place.id == SwitchId::DisplayMode ? engineRow : boxes).emplace_back(place.boxName(), place.box);
+    const std::pair<const char*, QRect> others[] = {
+        {"logo", {8, 8, 297, 81}},
+        {"preview", {8, 96, 297, 665}},
+        {"save buttons", {952, 592, 209, 89}},
+        {"path displays", {1168, 592, 321, 89}},
+        {"add-on box", {312, 584, 321, 179}},
+        {"links", {1064, 488, 137, 89}},
+        {"map frame", {640, 584, 289, 177}},
+        {"showBindPanelButton and modelChooserButton", {952, 696, 169, 57}},
+        {"Beenden", {1320, 696, 169, 57}},
+        {"resetAllButton and loadBackupButton", {1136, 696, 169, 57}},
+    };
+    const QRect window(0, 0, 1503, 770);
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        const auto& [name, box] = boxes[i];
+        QVERIFY2(window.contains(box), qPrintable(name));
+        for (std::size_t k = i + 1; k < boxes.size(); ++k)
+            QVERIFY2(!box.intersects(boxes[k].second), qPrintable(name + " / " + boxes[k].first));
+        for (const auto& [other, area] : others)
+            QVERIFY2(!box.intersects(area), qPrintable(name + " / " + other));
+    }
+    QCOMPARE(engineRow.size(), std::size_t(2));
+    QVERIFY(!engineRow[0].second.intersects(engineRow[1].second));
+    for (const auto& [name, box] : engineRow)
+        QVERIFY2(box.top() >= window.bottom(), qPrintable(name));
 }
 
 void TestMainWindowSettings::everyChoiceAndStandardButtonWritesItsLines_data() {
