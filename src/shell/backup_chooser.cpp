@@ -3,6 +3,7 @@
 
 #include "files/backup_restore.h"
 #include "shell/chooser_pictures.h"
+#include "shell/control_names.h"
 #include "shell/desktop.h"
 #include "shell/error_box.h"
 #include "shell/focus_order.h"
@@ -45,7 +46,8 @@ void BackupChooser::createRadioGroup() {
     m_items->setExclusive(true);
     for (std::size_t index = 0; index < kBackupChoices.size(); ++index) {
         const QString text = QString::fromLatin1(kBackupChoices[index].itemText);
-        auto* item = named(new QRadioButton(text, group), kBackupChoices[index].objectName, text);
+        auto* item =
+            named(new QRadioButton(text, group), backupChoiceName(kBackupChoices[index].edition), text);
         item->setGeometry(24, 32 + 32 * static_cast<int>(index), 313, 25);
         m_items->addButton(item, static_cast<int>(index));
     }

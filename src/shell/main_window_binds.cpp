@@ -8,6 +8,7 @@
 #include "binds/key_catalogue.h"
 #include "files/sound_directory.h"
 #include "host/cue_player.h"
+#include "shell/control_names.h"
 #include "shell/cp1252_text.h"
 #include "shell/desktop.h"
 #include "shell/dialogs.h"
@@ -88,9 +89,9 @@ QLabel* captionStrip(QWidget* panel, const char* objectName, const QString& text
 
 // An edit whose text goes into the document: only what the code page holds,
 // and a preset shown grey and read-only.
-QLineEdit* cfgTextEdit(QWidget* panel, std::string_view objectName, const QString& spokenName,
+QLineEdit* cfgTextEdit(QWidget* panel, const QString& objectName, const QString& spokenName,
                        std::string_view preset, bool editable, const QRect& geometry) {
-    auto* edit = named(new QLineEdit(fromCp1252(preset), panel), objectName.data(), spokenName);
+    auto* edit = named(new QLineEdit(fromCp1252(preset), panel), objectName, spokenName);
     edit->setGeometry(geometry);
     edit->setValidator(new Cp1252LineValidator(edit));
     if (!editable) {
@@ -102,10 +103,10 @@ QLineEdit* cfgTextEdit(QWidget* panel, std::string_view objectName, const QStrin
     return edit;
 }
 
-QToolButton* floppyButton(QWidget* panel, std::string_view objectName, const QString& spokenName,
+QToolButton* floppyButton(QWidget* panel, const QString& objectName, const QString& spokenName,
                           const QRect& geometry) {
     static const QIcon floppy = floppyDiskIcon();
-    auto* button = named(new QToolButton(panel), objectName.data(), spokenName);
+    auto* button = named(new QToolButton(panel), objectName, spokenName);
     button->setGeometry(geometry);
     button->setIcon(floppy);
     return button;
@@ -149,10 +150,10 @@ void MainWindow::createActionButtons() {
     wideFont.setBold(true);
     for (const ActionButtonRow& row : kActionButtons) {
         const QString caption = shown(row.caption);
-        const std::string name = row.kind == ActionKind::VoiceDialogs ? "voiceDialogsButton"
-                                 : row.kind == ActionKind::Disabled   ? "multiplayerMessagesButton"
-                                                                      : commandControlName(row.command);
-        auto* button = named(new QPushButton(caption, m_panel), name.c_str(), caption);
+        const QString name = row.kind == ActionKind::VoiceDialogs ? QStringLiteral("voiceDialogsButton")
+                             : row.kind == ActionKind::Disabled ? QStringLiteral("multiplayerMessagesButton")
+                                                                : commandControlName(row.command);
+        auto* button = named(new QPushButton(caption, m_panel), name, caption);
         const bool wide = row.column == kWideActionColumn;
         const int width =
             wide ? kWideActionWidth : row.columnSpan * kActionColumnStep - (kActionColumnStep - kActionWidth);
@@ -181,8 +182,8 @@ void MainWindow::createVoiceButtons() {
                  QRect(kActionLeft, kVoiceTop, 4 * kVoiceColumnStep - 6, kCaptionHeight));
     for (const VoiceMessage& voice : kPanelVoiceMessages) {
         const QString caption = shown(voice.caption);
-        const std::string name = commandControlName(voice.command);
-        auto* button = named(new QPushButton(caption, m_panel), name.c_str(), caption.trimmed());
+        auto* button =
+            named(new QPushButton(caption, m_panel), commandControlName(voice.command), caption.trimmed());
         button->setGeometry(kActionLeft + voice.column * kVoiceColumnStep,
                             kVoiceTop + kCaptionStep + voice.row * kRowStep, kVoiceWidth, kRowHeight);
         guardedConnect(button, this, m_services.dialogs, [this, &voice] { chooseVoiceMessage(voice); });
@@ -197,11 +198,12 @@ void MainWindow::createCustomCommands() {
         ++number;
         const int x = kRightLeft + row.column * 212;
         const int y = kVoiceTop + kCaptionStep + row.row * kRowStep;
-        QLineEdit* edit = cfgTextEdit(m_panel, row.edit, tr("Eigener Befehl %1").arg(number), row.preset,
-                                      row.editable, QRect(x, y, 178, kRowHeight));
+        QLineEdit* edit =
+            cfgTextEdit(m_panel, customCommandEditName(row), tr("Eigener Befehl %1").arg(number), row.preset,
+                        row.editable, QRect(x, y, 178, kRowHeight));
         QToolButton* button =
-            floppyButton(m_panel, row.button, tr("Eigenen Befehl %1 übernehmen").arg(number),
-                         QRect(x + 181, y, 24, kRowHeight));
+            floppyButton(m_panel, customCommandButtonName(row),
+                         tr("Eigenen Befehl %1 übernehmen").arg(number), QRect(x + 181, y, 24, kRowHeight));
         guardedConnect(button, this, m_services.dialogs, [this, edit] { customCommandClicked(edit); });
     }
 }
@@ -213,10 +215,11 @@ void MainWindow::createAliasEdits() {
     for (const AliasEditRow& row : kAliasEdits) {
         ++number;
         const int y = kTop + kCaptionStep + (number - 1) * kRowStep;
-        QLineEdit* edit = cfgTextEdit(m_panel, row.edit, tr("Alias %1").arg(number), row.preset, row.editable,
-                                      QRect(kRightLeft, y, kRightWidth - 30, kRowHeight));
-        QToolButton* button = floppyButton(m_panel, row.button, tr("Alias %1 in cfg schreiben").arg(number),
-                                           QRect(kRightLeft + kRightWidth - 26, y, 26, kRowHeight));
+        QLineEdit* edit = cfgTextEdit(m_panel, aliasEditName(row), tr("Alias %1").arg(number), row.preset,
+                                      row.editable, QRect(kRightLeft, y, kRightWidth - 30, kRowHeight));
+        QToolButton* button =
+            floppyButton(m_panel, aliasButtonName(row), tr("Alias %1 in cfg schreiben").arg(number),
+                         QRect(kRightLeft + kRightWidth - 26, y, 26, kRowHeight));
         guardedConnect(button, this, m_services.dialogs, [this, &row, edit] { aliasClicked(row, edit); });
     }
 }
@@ -269,7 +272,7 @@ void MainWindow::createKeyboard() {
     QFont movementFont = windowsFont(QStringLiteral("Arial Black"), 12, true);
     movementFont.setUnderline(true);
     for (const KeyRow& key : kKeyCatalogue) {
-        auto* button = named(new QToolButton(m_panel), key.control.data(), shown(key.spokenName));
+        auto* button = named(new QToolButton(m_panel), keyControlName(key), shown(key.spokenName));
         button->setGeometry(keyGeometry(key.place));
         if (key.picture == KeyPicture::None) {
             button->setText(utf8(key.caption));
@@ -310,7 +313,7 @@ QList<QWidget*> MainWindow::panelTabStops() const {
             block = right ? Aliases : Actions;
         else if (stop->y() < kKeyboardTop)
             block = right ? Commands : Voices;
-        else if (findKeyByControl(stop->objectName().toStdString()))
+        else if (keyOfControl(stop))
             block = Keys;
         blocks[block].append(stop);
     }
@@ -325,7 +328,7 @@ void MainWindow::keyClicked(const KeyRow& key, QToolButton* button) {
         case KeyAction::ChooseKey:
             m_bindEditor.selectKey(m_services.layout.bindKeys->keyText(key));
             showBindEditor();
-            if (key.control == kKeyTurningFlat)
+            if (key.name == kKeyTurningFlat)
                 button->setAutoRaise(true);
             break;
         case KeyAction::Refuse:

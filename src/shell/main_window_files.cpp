@@ -5,6 +5,7 @@
 #include "files/addon_pack.h"
 #include "files/sound_directory.h"
 #include "host/cue_player.h"
+#include "shell/control_names.h"
 #include "shell/desktop.h"
 #include "shell/error_box.h"
 #include "shell/backup_chooser.h"
@@ -36,7 +37,7 @@ void MainWindow::createFileControls() {
     for (std::size_t i = 0; i < std::size(kAddonPacks); ++i) {
         const AddonPack& pack = kAddonPacks[i];
         const QString caption = QCoreApplication::translate("Files", pack.caption);
-        auto* button = named(new QPushButton(caption, box), pack.button, caption);
+        auto* button = named(new QPushButton(caption, box), addonButtonName(pack), caption);
         button->setGeometry(16 + 152 * static_cast<int>(i % 2), 14 + 32 * static_cast<int>(i / 2), 137, 25);
         connect(button, &QPushButton::clicked, this, [this, &pack, button, &dialogs] {
             runGuarded(dialogs, this, [this, &pack, button] { openAddonPrompt(pack, button); });

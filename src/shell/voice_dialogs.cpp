@@ -3,6 +3,7 @@
 
 #include "binds/action_catalogue.h"
 #include "shell/artwork.h"
+#include "shell/control_names.h"
 #include "shell/desktop.h"
 #include "shell/error_box.h"
 #include "shell/focus_order.h"
@@ -34,8 +35,7 @@ VoiceDialogs::VoiceDialogs(Services& services, MainWindow& mainWindow, QWidget* 
 void VoiceDialogs::createVoiceButtons() {
     for (const VoiceMessage& voice : kDialogVoiceMessages) {
         const QString caption = QCoreApplication::translate("Binds", std::string(voice.caption).c_str());
-        const std::string name = commandControlName(voice.command);
-        auto* button = named(new QPushButton(caption, this), name.c_str(), caption);
+        auto* button = named(new QPushButton(caption, this), commandControlName(voice.command), caption);
         button->setGeometry(12 + voice.column * 262, 12 + voice.row * 38, 254, 32);
         connect(button, &QPushButton::clicked, this, [this, &voice] {
             runGuarded(m_services.dialogs, this, [this, &voice] { m_main.chooseVoiceMessage(voice); });

@@ -31,17 +31,16 @@ std::vector<Rect> areaOf(const KeyRow& key) {
     return {{p.x, p.y, p.width, p.height / 2}, {p.x + 1, p.y + p.height / 2, p.width - 1, p.height / 2}};
 }
 
-TEST(KeyCatalogueTest, KeysHaveDistinctControlsAndNeverOverlap) {
-    std::set<std::string_view> controls;
+TEST(KeyCatalogueTest, KeysHaveDistinctNamesAndNeverOverlap) {
+    std::set<std::string_view> names;
     for (const KeyRow& key : kKeyCatalogue)
-        EXPECT_TRUE(controls.insert(key.control).second) << key.control;
+        EXPECT_TRUE(names.insert(key.name).second) << key.name;
 
     for (std::size_t i = 0; i < kKeyCatalogue.size(); ++i) {
         for (std::size_t j = i + 1; j < kKeyCatalogue.size(); ++j) {
             for (const Rect& a : areaOf(kKeyCatalogue[i]))
                 for (const Rect& b : areaOf(kKeyCatalogue[j]))
-                    EXPECT_FALSE(a.overlaps(b))
-                        << kKeyCatalogue[i].control << " / " << kKeyCatalogue[j].control;
+                    EXPECT_FALSE(a.overlaps(b)) << kKeyCatalogue[i].name << " / " << kKeyCatalogue[j].name;
         }
     }
 }
@@ -97,36 +96,14 @@ TEST(KeyCatalogueTest, OnlyWasdStandOutAndOnlyTheGamesKeysAreRed) {
 
 TEST(KeyCatalogueTest, EveryKeyIsLabelledAndNamed) {
     for (const KeyRow& key : kKeyCatalogue) {
-        EXPECT_NE(key.caption.empty(), key.picture == KeyPicture::None) << key.control;
-        EXPECT_FALSE(key.spokenName.empty()) << key.control;
-        EXPECT_EQ(key.keyText.empty(), key.action != KeyAction::ChooseKey) << key.control;
-        EXPECT_EQ(key.refusal.empty(), key.action != KeyAction::Refuse) << key.control;
+        EXPECT_NE(key.caption.empty(), key.picture == KeyPicture::None) << key.name;
+        EXPECT_FALSE(key.spokenName.empty()) << key.name;
+        EXPECT_EQ(key.keyText.empty(), key.action != KeyAction::ChooseKey) << key.name;
+        EXPECT_EQ(key.refusal.empty(), key.action != KeyAction::Refuse) << key.name;
     }
-    ASSERT_NE(findKeyByControl(kKeyTurningFlat), nullptr);
-    EXPECT_EQ(findKeyByControl(kKeyTurningFlat)->caption, "F7");
-    EXPECT_EQ(findKeyByControl("sorryCommandButton"), nullptr);
-}
-
-TEST(ActionCatalogueTest, ButtonsAreNamedByTheirCommand) {
-    EXPECT_EQ(commandControlName("+forward"), "forwardButton");
-    EXPECT_EQ(commandControlName("toggle cl_run"), "toggleClRunButton");
-    EXPECT_EQ(commandControlName("pushmenu_teamselect"), "pushmenuTeamselectButton");
-    EXPECT_EQ(commandControlName("say *37"), "voiceMessage37Button");
-    EXPECT_EQ(commandControlName("say Sorry"), "saySorryButton");
-
-    // The panel's action and voice buttons share a parent, the dialog's voice
-    // buttons another: within each, no two may share a name.
-    std::set<std::string> panel;
-    for (const ActionButtonRow& row : kActionButtons) {
-        if (row.kind == ActionKind::Command) {
-            EXPECT_TRUE(panel.insert(commandControlName(row.command)).second) << row.command;
-        }
-    }
-    for (const VoiceMessage& voice : kPanelVoiceMessages)
-        EXPECT_TRUE(panel.insert(commandControlName(voice.command)).second) << voice.command;
-    std::set<std::string> dialog;
-    for (const VoiceMessage& voice : kDialogVoiceMessages)
-        EXPECT_TRUE(dialog.insert(commandControlName(voice.command)).second) << voice.command;
+    ASSERT_NE(findKey(kKeyTurningFlat), nullptr);
+    EXPECT_EQ(findKey(kKeyTurningFlat)->caption, "F7");
+    EXPECT_EQ(findKey("sorryCommandButton"), nullptr);
 }
 
 struct SlotCase {
@@ -162,12 +139,11 @@ INSTANTIATE_TEST_SUITE_P(
 // Keys that choose the same text share one line, whatever block they are in.
 TEST(BindSlotLookupTest, SharedKeysChooseTheSameText) {
     const std::pair<const char*, const char*> pairs[] = {
-        {"keyHome", "keyNumPad7"},    {"keyScrollLock", "keyEnd"},     {"keyEnd", "keyNumPad1"},
-        {"keyInsert", "keyNumPad0"},  {"keyDelete", "keyNumPadComma"}, {"keyEnter", "keyNumPadEnter"},
-        {"keyArrowUp", "keyNumPad8"}, {"keyPageDown", "keyNumPad3"},
+        {"Home", "NumPad7"},       {"ScrollLock", "End"},    {"End", "NumPad1"},     {"Insert", "NumPad0"},
+        {"Delete", "NumPadComma"}, {"Enter", "NumPadEnter"}, {"ArrowUp", "NumPad8"}, {"PageDown", "NumPad3"},
     };
     for (const auto& [a, b] : pairs)
-        EXPECT_EQ(findKeyByControl(a)->keyText, findKeyByControl(b)->keyText) << a << " " << b;
+        EXPECT_EQ(findKey(a)->keyText, findKey(b)->keyText) << a << " " << b;
 }
 
 TEST(ActionCatalogueTest, GridCellsAreTakenOnce) {
@@ -203,9 +179,9 @@ TEST(ActionCatalogueTest, VoiceMessagesSayTheirCodeAndPlayAKnownCue) {
 
 TEST(ActionCatalogueTest, PresetEditsAreReadOnlyAndFreeOnesEmpty) {
     for (const CustomCommandRow& row : kCustomCommands)
-        EXPECT_EQ(row.preset.empty(), row.editable) << row.edit;
+        EXPECT_EQ(row.preset.empty(), row.editable) << row.preset;
     for (const AliasEditRow& row : kAliasEdits)
-        EXPECT_EQ(row.preset.empty(), row.editable) << row.edit;
+        EXPECT_EQ(row.preset.empty(), row.editable) << row.line;
     EXPECT_EQ(kAliasEdits.front().line, 3u);
     EXPECT_EQ(kAliasEdits.back().line, 10u);
 }

@@ -63,13 +63,12 @@ TEST(OpenMohaaKeyNames, EveryKeyOfThePictureBindsAKeyTheEngineKnows) {
     for (const KeyRow& key : kKeyCatalogue) {
         if (key.action != KeyAction::ChooseKey)
             continue;
-        ASSERT_EQ(kOpenMohaaBindKeys.keyText(key).substr(0, kBind.size()), kBind) << key.control;
+        ASSERT_EQ(kOpenMohaaBindKeys.keyText(key).substr(0, kBind.size()), kBind) << key.name;
         // Every key gets a line; the right Windows key is the left one's there.
-        EXPECT_TRUE(kOpenMohaaBindKeys.slot(kOpenMohaaBindKeys.keyText(key)) ||
-                    key.control == "keyWindowsRight")
-            << key.control;
+        EXPECT_TRUE(kOpenMohaaBindKeys.slot(kOpenMohaaBindKeys.keyText(key)) || key.name == "WindowsRight")
+            << key.name;
         for (std::string_view name : engineNamesOf(key)) {
-            EXPECT_TRUE(engineAccepts(name)) << key.control << ": " << name;
+            EXPECT_TRUE(engineAccepts(name)) << key.name << ": " << name;
             ++checked;
         }
     }
@@ -83,30 +82,30 @@ TEST(OpenMohaaKeyNames, EveryKeyOfThePictureBindsAKeyTheEngineKnows) {
 // WORLD_ plus its scan code (45 ß, 46 ´, 47 Ü, 51 Ö, 52 Ä).
 TEST(OpenMohaaKeyNames, EveryKeyOfThePictureBindsItsOwnKeyInTheEngine) {
     const std::map<std::string_view, std::vector<std::string_view>> expected = {
-        {"keyScrollLock", {"SCROLLOCK"}},
-        {"keyPause", {"PAUSE"}},
-        {"keyEnd", {"END", "KP_END"}},
-        {"keyNumPad1", {"END", "KP_END"}},
-        {"keyNumPadEnter", {"ENTER", "KP_ENTER"}},
-        {"keyNumPadDivide", {"KP_SLASH"}},
-        {"keyNumPadMultiply", {"KP_STAR"}},
-        {"keySharpS", {"WORLD_45"}},
-        {"keyAcute", {"WORLD_46"}},
-        {"keyUUmlaut", {"WORLD_47"}},
-        {"keyOUmlaut", {"WORLD_51"}},
-        {"keyAUmlaut", {"WORLD_52"}},
-        {"keyAltRight", {"ALT"}},
-        {"keyCtrlRight", {"CTRL"}},
-        {"keyShiftRight", {"SHIFT"}},
-        {"keyWindowsLeft", {"WINDOWS"}},
-        {"keyContextMenu", {"MENU"}},
-        {"keyLessThan", {"<"}},
-        {"keyHash", {"#"}},
-        {"keyZ", {"z"}},
-        {"keyY", {"y"}},
+        {"ScrollLock", {"SCROLLOCK"}},
+        {"Pause", {"PAUSE"}},
+        {"End", {"END", "KP_END"}},
+        {"NumPad1", {"END", "KP_END"}},
+        {"NumPadEnter", {"ENTER", "KP_ENTER"}},
+        {"NumPadDivide", {"KP_SLASH"}},
+        {"NumPadMultiply", {"KP_STAR"}},
+        {"SharpS", {"WORLD_45"}},
+        {"Acute", {"WORLD_46"}},
+        {"UUmlaut", {"WORLD_47"}},
+        {"OUmlaut", {"WORLD_51"}},
+        {"AUmlaut", {"WORLD_52"}},
+        {"AltRight", {"ALT"}},
+        {"CtrlRight", {"CTRL"}},
+        {"ShiftRight", {"SHIFT"}},
+        {"WindowsLeft", {"WINDOWS"}},
+        {"ContextMenu", {"MENU"}},
+        {"LessThan", {"<"}},
+        {"Hash", {"#"}},
+        {"Z", {"z"}},
+        {"Y", {"y"}},
     };
     for (const auto& [control, names] : expected) {
-        const KeyRow* key = findKeyByControl(control);
+        const KeyRow* key = findKey(control);
         ASSERT_NE(key, nullptr) << control;
         EXPECT_EQ(engineNamesOf(*key), names) << control;
     }
@@ -117,9 +116,9 @@ TEST(OpenMohaaKeyNames, EveryKeyOfThePictureBindsItsOwnKeyInTheEngine) {
     for (const KeyRow& key : kKeyCatalogue)
         if (key.action == KeyAction::ChooseKey)
             for (std::string_view name : engineNamesOf(key))
-                keysOf[name].push_back(key.control);
-    EXPECT_EQ(keysOf["SCROLLOCK"], std::vector<std::string_view>{"keyScrollLock"});
-    EXPECT_EQ(std::count(keysOf["END"].begin(), keysOf["END"].end(), "keyScrollLock"), 0);
+                keysOf[name].push_back(key.name);
+    EXPECT_EQ(keysOf["SCROLLOCK"], std::vector<std::string_view>{"ScrollLock"});
+    EXPECT_EQ(std::count(keysOf["END"].begin(), keysOf["END"].end(), "ScrollLock"), 0);
 }
 
 TEST(OpenMohaaKeyNames, EveryTranslationIsAnEngineName) {

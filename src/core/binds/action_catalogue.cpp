@@ -111,14 +111,14 @@ constexpr std::array<VoiceMessage, 20> kDialogVoiceMessages = {{
 }};
 
 constexpr std::array<CustomCommandRow, 8> kCustomCommands = {{
-    {"sorryCommandEdit", "sorryCommandButton", "say Sorry M8", false, 0, 0},
-    {"leanLeftCommandEdit", "leanLeftCommandButton", "+moveleft;+leanleft", false, 0, 1},
-    {"runCommandEdit", "runCommandButton", "run", false, 0, 2},
-    {"freeCommand1Edit", "freeCommand1Button", {}, true, 0, 3},
-    {"freeCommand2Edit", "freeCommand2Button", {}, true, 1, 0},
-    {"freeCommand3Edit", "freeCommand3Button", {}, true, 1, 1},
-    {"freeCommand4Edit", "freeCommand4Button", {}, true, 1, 2},
-    {"freeCommand5Edit", "freeCommand5Button", {}, true, 1, 3},
+    {"say Sorry M8", false, 0, 0},
+    {"+moveleft;+leanleft", false, 0, 1},
+    {"run", false, 0, 2},
+    {{}, true, 0, 3},
+    {{}, true, 1, 0},
+    {{}, true, 1, 1},
+    {{}, true, 1, 2},
+    {{}, true, 1, 3},
 }};
 
 namespace {
@@ -138,27 +138,5 @@ constexpr bool codesAreDistinct(const std::array<VoiceMessage, N>& a, const std:
 static_assert(codesAreDistinct(kPanelVoiceMessages, kDialogVoiceMessages));
 
 }  // namespace
-
-std::string commandControlName(std::string_view command) {
-    constexpr std::string_view kVoicePrefix = "say *";
-    std::string name;
-    if (command.substr(0, kVoicePrefix.size()) == kVoicePrefix) {
-        name = "voiceMessage";
-        command.remove_prefix(kVoicePrefix.size());
-    }
-    bool wordStart = !name.empty();
-    for (const char c : command) {
-        const bool letterOrDigit = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
-        if (!letterOrDigit) {
-            wordStart = !name.empty();
-            continue;
-        }
-        name += wordStart && c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-        wordStart = false;
-    }
-    if (!name.empty() && name[0] >= 'A' && name[0] <= 'Z')
-        name[0] = static_cast<char>(name[0] - 'A' + 'a');
-    return name + "Button";
-}
 
 }  // namespace kornblitz

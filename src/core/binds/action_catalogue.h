@@ -2,7 +2,6 @@
 #pragma once
 
 #include <array>
-#include <string>
 #include <string_view>
 
 namespace kornblitz {
@@ -48,8 +47,6 @@ extern const std::array<VoiceMessage, 20> kDialogVoiceMessages;
 
 // An edit whose text becomes the command; a preset edit is read-only.
 struct CustomCommandRow {
-    std::string_view edit;
-    std::string_view button;
     std::string_view preset;  // Windows-1252; empty for a free line
     bool editable;
     int column;
@@ -57,10 +54,5 @@ struct CustomCommandRow {
 };
 
 extern const std::array<CustomCommandRow, 8> kCustomCommands;
-
-// The object name of a button that chooses `command`, made from the command
-// itself: "say *37" gives "voiceMessage37Button", "toggle cl_run"
-// "toggleClRunButton", "+forward" "forwardButton".
-std::string commandControlName(std::string_view command);
 
 }  // namespace kornblitz

@@ -11,8 +11,6 @@ class CfgDocument;
 
 // An edit under "Eigene Aliase" and the alias line its button writes.
 struct AliasEditRow {
-    std::string_view edit;
-    std::string_view button;
     std::string_view preset;  // Windows-1252; empty for a free line
     bool editable;
     std::size_t line;

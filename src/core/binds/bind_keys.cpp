@@ -8,7 +8,7 @@ namespace kornblitz {
 namespace {
 
 constexpr KeyTextChange kOpenMohaaChanges[] = {
-    {"keyScrollLock", "bind SCROLLOCK"},
+    {"ScrollLock", "bind SCROLLOCK"},
 };
 
 constexpr BindSlot kOpenMohaaExtraSlots[] = {
@@ -25,7 +25,7 @@ const BindKeys kOpenMohaaBindKeys(kOpenMohaaChanges, std::size(kOpenMohaaChanges
 
 std::string_view BindKeys::keyText(const KeyRow& key) const {
     for (std::size_t i = 0; i < m_changeCount; ++i) {
-        if (m_changes[i].control == key.control)
+        if (m_changes[i].key == key.name)
             return m_changes[i].keyText;
     }
     return key.keyText;

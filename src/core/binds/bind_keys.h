@@ -12,7 +12,7 @@ namespace kornblitz {
 
 // A key of the picture that chooses another key text in one kind of installation.
 struct KeyTextChange {
-    std::string_view control;
+    std::string_view key;      // KeyRow::name
     std::string_view keyText;  // Windows-1252
 };
 

@@ -51,7 +51,7 @@ struct KeyPlace {
 };
 
 struct KeyRow {
-    std::string_view control;  // object name of the key button
+    std::string_view name;     // "F7", "NumPadEnter": the key's name among the others
     std::string_view caption;  // UTF-8; empty when the key shows a picture
     KeyPicture picture;
     std::string_view spokenName;  // UTF-8, for screen readers
@@ -68,8 +68,8 @@ struct KeyRow {
 extern const std::array<KeyRow, 110> kKeyCatalogue;
 
 // F7 keeps a flat look once it has been chosen.
-inline constexpr std::string_view kKeyTurningFlat = "keyF7";
+inline constexpr std::string_view kKeyTurningFlat = "F7";
 
-const KeyRow* findKeyByControl(std::string_view control);
+const KeyRow* findKey(std::string_view name);
 
 }  // namespace kornblitz

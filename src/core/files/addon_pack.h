@@ -18,12 +18,11 @@ class FileSystem;
 // One flag per edition, in GameEdition order.
 using EditionFlags = std::array<bool, 3>;
 
-// An add-on pack the main window offers: its button, the prompt that asks
+// An add-on pack the main window offers: its caption, the prompt that asks
 // what to do with it and the .pk3 file copied into the editions it serves.
 // Captions, prompts and notices are UTF-8 window texts.
 struct AddonPack {
     const char* key;
-    const char* button;
     const char* caption;
     const char* cue;  // file name in the sound folder
     const char* prompt;
@@ -38,37 +37,36 @@ inline constexpr EditionFlags kServesExpansions = {false, true, true};
 
 // In the order the installer tests the keys.
 inline constexpr AddonPack kAddonPacks[] = {
-    {"KAR98", "kar98AddonButton", KORNBLITZ_TRANSLATE_NOOP("Files", "Axe KAR 98"), "Mauser98Fire1.wav",
+    {"KAR98", KORNBLITZ_TRANSLATE_NOOP("Files", "Axe KAR 98"), "Mauser98Fire1.wav",
      KORNBLITZ_TRANSLATE_NOOP("Files", "Möchten Sie den KAR98 Skin Installieren oder Deinstallieren ?"),
      "zzzzzzzzzz_KAR98.pk3", kServesAll, nullptr},
-    {"M16", "m16AddonButton", KORNBLITZ_TRANSLATE_NOOP("Files", "Allied M16"), "ThompsonFire1.wav",
+    {"M16", KORNBLITZ_TRANSLATE_NOOP("Files", "Allied M16"), "ThompsonFire1.wav",
      KORNBLITZ_TRANSLATE_NOOP("Files", "Möchten Sie den M16 Skin Installieren oder Deinstallieren ?"),
      "zzzzzzzzz_M16.pk3", kServesAll, nullptr},
-    {"AxeScope", "axisScopeAddonButton", KORNBLITZ_TRANSLATE_NOOP("Files", "Axis Scope"), "apply.wav",
+    {"AxeScope", KORNBLITZ_TRANSLATE_NOOP("Files", "Axis Scope"), "apply.wav",
      KORNBLITZ_TRANSLATE_NOOP("Files", "Möchten Sie das Axe Scope Skin Installieren oder Deinstallieren ?"),
      "zzzzzzz_SWATAxis.pk3", kServesAlliedAssault, nullptr},
-    {"AllieScope", "alliedScopeAddonButton", KORNBLITZ_TRANSLATE_NOOP("Files", "Allied Scope"), "apply.wav",
+    {"AllieScope", KORNBLITZ_TRANSLATE_NOOP("Files", "Allied Scope"), "apply.wav",
      KORNBLITZ_TRANSLATE_NOOP("Files",
                               "Möchten Sie das Allied Scope Skin Installieren oder Deinstallieren ?"),
      "zzzzzz_SWATAllies.pk3", kServesAlliedAssault, nullptr},
-    {"AxeSniper", "axisSniperAddonButton", KORNBLITZ_TRANSLATE_NOOP("Files", "Axe Sniper"),
-     "gewehr43fire2.wav",
+    {"AxeSniper", KORNBLITZ_TRANSLATE_NOOP("Files", "Axe Sniper"), "gewehr43fire2.wav",
      KORNBLITZ_TRANSLATE_NOOP("Files", "Möchten Sie den Axe Sniper Skin Installieren oder Deinstallieren ?"),
      "zzzzzzzz_FG42.pk3", kServesExpansions,
      KORNBLITZ_TRANSLATE_NOOP("Files", "Dieser Sniper Skin funktioniert nicht für Allied Assault")},
-    {"Blut", "bloodPackAddonButton", KORNBLITZ_TRANSLATE_NOOP("Files", "Mohaa Blutpack"), "Blood.wav",
+    {"Blut", KORNBLITZ_TRANSLATE_NOOP("Files", "Mohaa Blutpack"), "Blood.wav",
      KORNBLITZ_TRANSLATE_NOOP("Files", "Möchten Sie das Mohaa Blutpack Installieren oder Deinstallieren ?"),
      "zzzzz_Blood.pk3", kServesAlliedAssault, nullptr},
-    {"Navarone", "navaroneAddonButton", KORNBLITZ_TRANSLATE_NOOP("Files", "Map Navarone"), "hit2.wav",
+    {"Navarone", KORNBLITZ_TRANSLATE_NOOP("Files", "Map Navarone"), "hit2.wav",
      KORNBLITZ_TRANSLATE_NOOP("Files", "Möchten Sie die Map Navarone Installieren oder Deinstallieren ?"),
      "zzzzzzzzzzzzNavarone.pk3", kServesAlliedAssault, nullptr},
-    {"Boot", "dasBootAddonButton", KORNBLITZ_TRANSLATE_NOOP("Files", "Map Das Boot"), "hit2.wav",
+    {"Boot", KORNBLITZ_TRANSLATE_NOOP("Files", "Map Das Boot"), "hit2.wav",
      KORNBLITZ_TRANSLATE_NOOP("Files", "Möchten Sie die Map Das Boot Installieren oder Deinstallieren ?"),
      "zzzzzzzzzzzzDas Boot.pk3", kServesAlliedAssault, nullptr},
-    {"Renan", "renanAddonButton", KORNBLITZ_TRANSLATE_NOOP("Files", "Map Renan"), "hit2.wav",
+    {"Renan", KORNBLITZ_TRANSLATE_NOOP("Files", "Map Renan"), "hit2.wav",
      KORNBLITZ_TRANSLATE_NOOP("Files", "Möchten Sie die Map Renan Installieren oder Deinstallieren ?"),
      "zzzzzzzzzzzz_Renan.pk3", kServesAlliedAssault, nullptr},
-    {"Stlo", "stloAddonButton", KORNBLITZ_TRANSLATE_NOOP("Files", "Map Stlo"), "hit2.wav",
+    {"Stlo", KORNBLITZ_TRANSLATE_NOOP("Files", "Map Stlo"), "hit2.wav",
      KORNBLITZ_TRANSLATE_NOOP("Files", "Möchten Sie die Map Stlo Installieren oder Deinstallieren ?"),
      "zzzzzzzzzzzzz_Stlo.pk3", kServesAlliedAssault, nullptr},
 };

@@ -14,16 +14,15 @@ class FileSystem;
 
 // One item of the backup chooser: its text and the edition whose backups it loads.
 struct BackupChoice {
-    const char* objectName;
     const char* itemText;
     GameEdition edition;
 };
 
 // In GameEdition order, so the item index is the edition.
 inline constexpr std::array<BackupChoice, 3> kBackupChoices = {{
-    {"alliedAssaultBackupButton", "MOHAA ALLIED ASSAULT", GameEdition::AlliedAssault},
-    {"spearheadBackupButton", "MOHAA SPEARHEAD", GameEdition::Spearhead},
-    {"breakthroughBackupButton", "MOHAA BREAKTHROUGH", GameEdition::Breakthrough},
+    {"MOHAA ALLIED ASSAULT", GameEdition::AlliedAssault},
+    {"MOHAA SPEARHEAD", GameEdition::Spearhead},
+    {"MOHAA BREAKTHROUGH", GameEdition::Breakthrough},
 }};
 
 // A saved section is a few kilobytes, a whole game config some 25. A larger

@@ -68,8 +68,9 @@ TestBackupChooser::Sections TestBackupChooser::sections() const {
 }
 
 QRadioButton* TestBackupChooser::item(int index) const {
-    return m_chooser->findChild<QRadioButton*>(
-        QString::fromLatin1(kBackupChoices[static_cast<std::size_t>(index)].objectName));
+    const char* const names[] = {"alliedAssaultBackupButton", "spearheadBackupButton",
+                                 "breakthroughBackupButton"};
+    return m_chooser->findChild<QRadioButton*>(QString::fromLatin1(names[index]));
 }
 
 // On the round mark, where a click selects the item.

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "binds/key_catalogue.h"
+#include "shell/control_names.h"
 #include "shell/cp1252_text.h"
 #include "shell/main_window.h"
 #include "support/fake_services.h"
@@ -9,6 +10,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSet>
 #include <QToolButton>
 #include <QtTest>
 
@@ -45,6 +47,7 @@ private slots:
     void everyKeyOfThePicture_data();
     void everyKeyOfThePicture();
     void keyboardIsLaidOutLikeARealOne();
+    void buttonsAreNamedByTheirCommand();
     void keyCaptionsAndPictures();
     void onlyF7TurnsFlat();
     void previewStripStartsEmpty();
@@ -243,7 +246,7 @@ void TestMainWindowBinds::keyboardIsLaidOutLikeARealOne() {
     };
     int keys = 0;
     for (QToolButton* key : m_window->bindPanel()->findChildren<QToolButton*>()) {
-        if (findKeyByControl(key->objectName().toStdString()))
+        if (keyOfControl(key))
             ++keys;
     }
     QCOMPARE(keys, 110);
@@ -669,5 +672,31 @@ void TestMainWindowBinds::panelLeavesTheBackButtonFree() {
 }
 
 KORNBLITZ_WINDOW_TEST(TestMainWindowBinds);
+
+void TestMainWindowBinds::buttonsAreNamedByTheirCommand() {
+    QCOMPARE(commandControlName("+forward"), QStringLiteral("forwardButton"));
+    QCOMPARE(commandControlName("toggle cl_run"), QStringLiteral("toggleClRunButton"));
+    QCOMPARE(commandControlName("pushmenu_teamselect"), QStringLiteral("pushmenuTeamselectButton"));
+    QCOMPARE(commandControlName("say *37"), QStringLiteral("voiceMessage37Button"));
+    QCOMPARE(commandControlName("say Sorry"), QStringLiteral("saySorryButton"));
+
+    // The panel's action and voice buttons share a parent, the dialog's voice
+    // buttons another: within each, no two may share a name.
+    const auto addTo = [](QSet<QString>& names, std::string_view command) {
+        const QString name = commandControlName(command);
+        QVERIFY2(!names.contains(name), qPrintable(name));
+        names.insert(name);
+    };
+    QSet<QString> panel;
+    for (const ActionButtonRow& row : kActionButtons) {
+        if (row.kind == ActionKind::Command)
+            addTo(panel, row.command);
+    }
+    for (const VoiceMessage& voice : kPanelVoiceMessages)
+        addTo(panel, voice.command);
+    QSet<QString> dialog;
+    for (const VoiceMessage& voice : kDialogVoiceMessages)
+        addTo(dialog, voice.command);
+}
 
 #include "tst_binds.moc"
