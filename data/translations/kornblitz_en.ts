@@ -1537,10 +1537,6 @@ Save anyway?</translation>
         <translation>Question</translation>
     </message>
     <message>
-        <source>Paket</source>
-        <translation>Pack</translation>
-    </message>
-    <message>
         <source>Warnung: Totenkopf</source>
         <translation>Warning: skull</translation>
     </message>

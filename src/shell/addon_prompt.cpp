@@ -63,9 +63,6 @@ void AddonPrompt::createTexts() {
     palette.setColor(QPalette::WindowText, QColor(255, 230, 0));
     m_prompt->setPalette(palette);
 
-    m_key = describedText(new QLabel(this), "packKeyLabel", tr("Paket"));
-    m_key->hide();
-
     auto* warning = named(new QLabel(this), "warningPicture", tr("Warnung: Totenkopf"));
     warning->setGeometry(561, 17, 105, 105);
     drawWhenShown(warning, skullWarningPicture);  // many runs never open this window
@@ -82,13 +79,13 @@ void AddonPrompt::createButtons() {
     }
 }
 
-void AddonPrompt::setAddon(const QString& prompt, const QString& key) {
+void AddonPrompt::setAddon(const AddonPack& pack) {
     m_outcome = Outcome::Nothing;
-    m_prompt->setText(prompt);
-    m_key->setText(key);
+    m_pack = &pack;
+    m_prompt->setText(QCoreApplication::translate("Files", pack.prompt));
 }
 
-QString AddonPrompt::addonKey() const { return m_key->text(); }
+QString AddonPrompt::addonKey() const { return m_pack ? QString::fromLatin1(m_pack->key) : QString(); }
 
 EditionFlags AddonPrompt::availableEditions() const {
     EditionFlags available{};
@@ -98,7 +95,7 @@ EditionFlags AddonPrompt::availableEditions() const {
 }
 
 void AddonPrompt::onInstall() {
-    if (const AddonPack* pack = findAddonPack(addonKey().toStdString())) {
+    if (const AddonPack* pack = m_pack) {
         if (pack->installNotice)
             m_services.dialogs.showInformation(this, QStringLiteral("Kornblitz"),
                                                QCoreApplication::translate("Files", pack->installNotice));
@@ -117,7 +114,7 @@ void AddonPrompt::onInstall() {
 }
 
 void AddonPrompt::onUninstall() {
-    if (const AddonPack* pack = findAddonPack(addonKey().toStdString()))
+    if (const AddonPack* pack = m_pack)
         uninstallAddon(m_services.files, *pack, m_main.gameRoot(), availableEditions(), m_services.layout);
     m_outcome = Outcome::Uninstalled;
     waitAndClose();

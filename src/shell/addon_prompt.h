@@ -13,7 +13,7 @@ namespace kornblitz {
 
 class MainWindow;
 
-// The add-on prompt: installs or removes the pack whose key it holds.
+// The add-on prompt: installs or removes the pack it was set to.
 class AddonPrompt final : public QDialog {
     Q_OBJECT
 
@@ -21,7 +21,7 @@ public:
     explicit AddonPrompt(Services& services, MainWindow& mainWindow, QWidget* parent = nullptr);
 
     // Set by a pack button before the prompt is shown.
-    void setAddon(const QString& prompt, const QString& key);
+    void setAddon(const AddonPack& pack);
     QString addonKey() const;
 
     // What the prompt did the last time it was shown.
@@ -42,7 +42,7 @@ private:
     Services& m_services;
     MainWindow& m_main;
     QLabel* m_prompt = nullptr;
-    QLabel* m_key = nullptr;
+    const AddonPack* m_pack = nullptr;
     Outcome m_outcome = Outcome::Nothing;
 };
 

@@ -90,7 +90,6 @@ public:
     void openModsAndSkinsLink();
     void openHlswHomeLink();
     // --- Closing (main_window_closing.cpp) ---
-    void quitProgram();
     void closeProgram();
     // Every close request (the button, the window manager) ends up here and
     // runs closeProgram once.

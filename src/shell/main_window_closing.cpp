@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Closing: "Beenden", the window's close button and Escape end the same way,
-// with the closing cue and its wait.
+// Closing: "Beenden" and the window's close button end the same way, with
+// the closing cue and its wait (Escape closes nothing).
 #include "host/blocking_wait.h"
 #include "host/cue_player.h"
 #include "shell/error_box.h"
@@ -13,8 +13,6 @@ namespace {
 constexpr int kClosingMilliseconds = 3000;
 
 }  // namespace
-
-void MainWindow::quitProgram() { close(); }
 
 void MainWindow::reject() {
     if (!m_closed) {

@@ -59,7 +59,7 @@ void MainWindow::openAddonPrompt(const AddonPack& pack, QPushButton* button) {
     AddonPrompt* addonPrompt = companion(m_companions.addonPrompt);
     if (!addonPrompt)
         return;
-    addonPrompt->setAddon(QCoreApplication::translate("Files", pack.prompt), QString::fromLatin1(pack.key));
+    addonPrompt->setAddon(pack);
     addonPrompt->exec();
     switch (addonPrompt->outcome()) {
         case AddonPrompt::Outcome::Installed:

@@ -14,7 +14,8 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include <iterator>
+#include <functional>
+#include <utility>
 
 namespace kornblitz {
 
@@ -25,30 +26,17 @@ constexpr const char* kHlswHomeAddress = "https://www.hlsw.org/";
 
 constexpr QPoint kModelChooserPosition(274, 354);
 
-struct ShellButton {
-    const char* name;
-    const char* caption;  // leading blanks make room for the glyph
-    QRect geometry;
-    Glyph glyph;
-    bool onPanel;
-    void (MainWindow::*handler)();
-};
-
-constexpr ShellButton kShellButtons[] = {
-    {"showBindPanelButton", QT_TRANSLATE_NOOP("kornblitz::MainWindow", "Tastatur Binds Maker"),
-     QRect(952, 728, 169, 25), Glyph::Keyboard, false, &MainWindow::showBindPanel},
-    {"modelChooserButton", QT_TRANSLATE_NOOP("kornblitz::MainWindow", "Spielerskins Auswahl"),
-     QRect(952, 696, 169, 25), Glyph::Models, false, &MainWindow::openModelChooser},
-    {"quitButton", QT_TRANSLATE_NOOP("kornblitz::MainWindow", "    Beenden"), QRect(1320, 696, 169, 57),
-     Glyph::Exit, false, &MainWindow::quitProgram},
-    {"hideBindPanelButton", QT_TRANSLATE_NOOP("kornblitz::MainWindow", "     zurück"),
-     QRect(976, 784, 169, 57), Glyph::Back, true, &MainWindow::hideBindPanel},
-    {"modsAndSkinsLinkButton", QT_TRANSLATE_NOOP("kornblitz::MainWindow", " Mods / Skins"),
-     QRect(1064, 488, 137, 41), Glyph::Download, false, &MainWindow::openModsAndSkinsLink},
-    {"hlswHomeLinkButton", QT_TRANSLATE_NOOP("kornblitz::MainWindow", "  HLSW Home"),
-     QRect(1064, 536, 137, 41), Glyph::Home, false, &MainWindow::openHlswHomeLink},
-};
-static_assert(std::size(kShellButtons) == 6);
+// A button of the window's own: leading blanks in the caption make room for
+// the glyph. `action` runs guarded, as every handler does.
+QPushButton* shellButton(QWidget* parent, const char* name, const QString& caption, const QRect& geometry,
+                         Glyph glyph, Dialogs& dialogs, std::function<void()> action) {
+    auto* button = named(new QPushButton(caption, parent), name, caption.trimmed());
+    button->setGeometry(geometry);
+    button->setIcon(glyphIcon(glyph));
+    QObject::connect(button, &QPushButton::clicked, parent,
+                     [parent, &dialogs, action = std::move(action)] { runGuarded(dialogs, parent, action); });
+    return button;
+}
 
 }  // namespace
 
@@ -61,16 +49,20 @@ void MainWindow::createShellControls() {
     });
 
     Dialogs& dialogs = m_services.dialogs;
-    for (const ShellButton& row : kShellButtons) {
-        const QString caption = tr(row.caption);
-        auto* button =
-            named(new QPushButton(caption, row.onPanel ? m_panel : this), row.name, caption.trimmed());
-        button->setGeometry(row.geometry);
-        button->setIcon(glyphIcon(row.glyph));
-        connect(button, &QPushButton::clicked, this, guarded(this, row.handler, dialogs));
-        if (row.handler == &MainWindow::showBindPanel)
-            m_bindPanelOpener = button;
-    }
+    m_bindPanelOpener =
+        shellButton(this, "showBindPanelButton", tr("Tastatur Binds Maker"), QRect(952, 728, 169, 25),
+                    Glyph::Keyboard, dialogs, [this] { showBindPanel(); });
+    shellButton(this, "modelChooserButton", tr("Spielerskins Auswahl"), QRect(952, 696, 169, 25),
+                Glyph::Models, dialogs, [this] { openModelChooser(); });
+    // Ends as the window's close button does, with the closing cue and its wait.
+    shellButton(this, "quitButton", tr("    Beenden"), QRect(1320, 696, 169, 57), Glyph::Exit, dialogs,
+                [this] { close(); });
+    shellButton(m_panel, "hideBindPanelButton", tr("     zurück"), QRect(976, 784, 169, 57), Glyph::Back,
+                dialogs, [this] { hideBindPanel(); });
+    shellButton(this, "modsAndSkinsLinkButton", tr(" Mods / Skins"), QRect(1064, 488, 137, 41),
+                Glyph::Download, dialogs, [this] { openModsAndSkinsLink(); });
+    shellButton(this, "hlswHomeLinkButton", tr("  HLSW Home"), QRect(1064, 536, 137, 41), Glyph::Home,
+                dialogs, [this] { openHlswHomeLink(); });
 
     createSlideshow();
     createFinderTimer();

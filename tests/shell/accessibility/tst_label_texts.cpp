@@ -120,7 +120,6 @@ const LabelChange kChanges[] = {
          click(&all.main, "kar98AddonButton");
          QCOMPARE(cancel.shown, 1);
      }},
-    {"packKeyLabel", addonPrompt, nullptr},  // the pack of the same prompt
 };
 
 }  // namespace

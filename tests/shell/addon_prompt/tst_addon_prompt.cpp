@@ -52,7 +52,7 @@ private slots:
     void sniperNoticeComesBeforeTheCopiesWhateverIsAvailable();
     void uninstallDeletesWithoutANotice();
     void cancelDoesNothingAndClosesAtOnce();
-    void unknownKeyTouchesNoFileButStillWaits();
+    void withoutAPackTouchesNoFileButStillWaits();
 
 private:
     void open(const char* key, const QString& editions);
@@ -95,8 +95,9 @@ void TestAddonPrompt::open(const char* key, const QString& editions) {
         if (editions.contains(QLatin1String(codes[static_cast<int>(edition)])))
             m_main->pathDisplay(edition)->setText(QStringLiteral("D:\\Spiele\\MOHAA\\x"));
     }
-    m_prompt->setAddon(QString::fromUtf8(findAddonPack(key) ? findAddonPack(key)->prompt : "?"),
-                       QString::fromLatin1(key));
+    // A key of no pack leaves the prompt without one, as before any pack button.
+    if (const AddonPack* pack = findAddonPack(key))
+        m_prompt->setAddon(*pack);
     m_prompt->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_prompt.get()));
     m_fakes->files.log.clear();
@@ -127,7 +128,6 @@ void TestAddonPrompt::windowFrame() {
              QStringLiteral("Möchten Sie die Map Das Boot Installieren oder Deinstallieren ?"));
     QCOMPARE(prompt->palette().color(QPalette::WindowText), QColor(255, 230, 0));
     QVERIFY(prompt->font().bold());
-    QVERIFY(m_prompt->findChild<QLabel*>(QStringLiteral("packKeyLabel"))->isHidden());
     QCOMPARE(m_prompt->addonKey(), QStringLiteral("Boot"));
 
     auto* warning = m_prompt->findChild<QLabel*>(QStringLiteral("warningPicture"));
@@ -237,7 +237,7 @@ void TestAddonPrompt::cancelDoesNothingAndClosesAtOnce() {
     QVERIFY(!m_prompt->isVisible());
 }
 
-void TestAddonPrompt::unknownKeyTouchesNoFileButStillWaits() {
+void TestAddonPrompt::withoutAPackTouchesNoFileButStillWaits() {
     for (const char* button : {"installButton", "uninstallButton"}) {
         open("kar98", QStringLiteral("AA SH BT"));
         click(button);
