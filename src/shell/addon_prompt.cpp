@@ -16,25 +16,9 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include <iterator>
-
 namespace kornblitz {
 
 namespace {
-
-struct PromptButton {
-    const char* name;
-    const char* caption;
-    void (AddonPrompt::*handler)();
-};
-
-constexpr PromptButton kButtons[] = {
-    {"installButton", QT_TRANSLATE_NOOP("kornblitz::AddonPrompt", "Installieren"), &AddonPrompt::onInstall},
-    {"uninstallButton", QT_TRANSLATE_NOOP("kornblitz::AddonPrompt", "Deinstallieren"),
-     &AddonPrompt::onUninstall},
-    {"cancelButton", QT_TRANSLATE_NOOP("kornblitz::AddonPrompt", "Abbrechen"), &AddonPrompt::onCancel},
-};
-static_assert(std::size(kButtons) == 3);
 
 constexpr int kAddonWaitMs = 2000;
 
@@ -69,14 +53,16 @@ void AddonPrompt::createTexts() {
 }
 
 void AddonPrompt::createButtons() {
-    int left = 16;
-    for (const PromptButton& button : kButtons) {
-        const QString caption = tr(button.caption);
-        auto* control = named(new QPushButton(caption, this), button.name, caption);
+    Dialogs& dialogs = m_services.dialogs;
+    const auto button = [this, &dialogs](const char* name, const QString& caption, int left,
+                                         void (AddonPrompt::*action)()) {
+        auto* control = named(new QPushButton(caption, this), name, caption);
         control->setGeometry(left, 89, 121, 33);
-        connect(control, &QPushButton::clicked, this, guarded(this, button.handler, m_services.dialogs));
-        left += 137;
-    }
+        connect(control, &QPushButton::clicked, this, guarded(this, action, dialogs));
+    };
+    button("installButton", tr("Installieren"), 16, &AddonPrompt::onInstall);
+    button("uninstallButton", tr("Deinstallieren"), 153, &AddonPrompt::onUninstall);
+    button("cancelButton", tr("Abbrechen"), 290, &AddonPrompt::onCancel);
 }
 
 void AddonPrompt::setAddon(const AddonPack& pack) {

@@ -114,13 +114,13 @@ void FinderWindow::createWidgets() {
 void FinderWindow::connectSignals() {
     Dialogs& dialogs = m_services.dialogs;
     connect(m_timer, &QTimer::timeout, this, guarded(this, &FinderWindow::advanceSearch, dialogs));
-    using Handler = void (FinderWindow::*)();
-    const Handler changes[] = {
-        &FinderWindow::onSpearheadMachinePathChanged, &FinderWindow::onBreakthroughMachinePathChanged,
-        &FinderWindow::onAlliedAssaultUserPathChanged, &FinderWindow::onSpearheadUserPathChanged,
-        &FinderWindow::onBreakthroughUserPathChanged};
-    for (int i = 0; i < 5; ++i)
-        connect(m_fields[i], &QLineEdit::textChanged, this, guarded(this, changes[i], dialogs));
+    // A path written into a field is published to the main window.
+    for (int i = 0; i < 5; ++i) {
+        const auto field = static_cast<FinderField>(i);
+        connect(m_fields[i], &QLineEdit::textChanged, this, [this, field, &dialogs] {
+            runGuarded(dialogs, this, [this, field] { publishEditionPath(field, *this, m_services.layout); });
+        });
+    }
 }
 
 // The finder takes no part in the desktop's focus games: each showing starts
@@ -189,22 +189,6 @@ void FinderWindow::finishSearch() {
         emit applicationEndRequested();
     }
     done(QDialog::Rejected);
-}
-
-void FinderWindow::onSpearheadMachinePathChanged() {
-    publishEditionPath(FinderField::SpearheadMachine, *this, m_services.layout);
-}
-void FinderWindow::onBreakthroughMachinePathChanged() {
-    publishEditionPath(FinderField::BreakthroughMachine, *this, m_services.layout);
-}
-void FinderWindow::onAlliedAssaultUserPathChanged() {
-    publishEditionPath(FinderField::AlliedAssaultUser, *this, m_services.layout);
-}
-void FinderWindow::onSpearheadUserPathChanged() {
-    publishEditionPath(FinderField::SpearheadUser, *this, m_services.layout);
-}
-void FinderWindow::onBreakthroughUserPathChanged() {
-    publishEditionPath(FinderField::BreakthroughUser, *this, m_services.layout);
 }
 
 std::string FinderWindow::fieldText(FinderField field) const {

@@ -32,11 +32,6 @@ public:
     void lookUpSpearhead();      // Spearhead lookups
     void lookUpBreakthrough();   // Breakthrough lookups
     void finishSearch();         // close step
-    void onSpearheadMachinePathChanged();
-    void onBreakthroughMachinePathChanged();
-    void onAlliedAssaultUserPathChanged();
-    void onSpearheadUserPathChanged();
-    void onBreakthroughUserPathChanged();
 
     // Escape and the window manager's close ask this; only the close step closes.
     void reject() override {}

@@ -201,6 +201,7 @@ private:
     bool coverSlideshowPart(QWidget* control, bool covered);
     QList<QWidget*> panelTabStops() const;  // main_window_binds.cpp
     QPushButton* m_bindPanelOpener = nullptr;
+    QPushButton* m_bindPanelCloser = nullptr;  // "zurück"
     QList<QWidget*> m_coveredByPanel;
 
     // --- bind panel state ---

@@ -7,7 +7,6 @@
 #include "shell/main_window.h"
 #include "shell/window_fit.h"
 
-#include <QAbstractButton>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -99,8 +98,7 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
     if (event->matches(QKeySequence::Cancel)) {
         // On the key-binding panel Escape goes back, by the same button.
         if (m_panel->isVisible())
-            if (auto* back = m_panel->findChild<QAbstractButton*>(QStringLiteral("hideBindPanelButton")))
-                back->click();
+            m_bindPanelCloser->click();
         return;
     }
     QDialog::keyPressEvent(event);

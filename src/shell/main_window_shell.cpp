@@ -57,8 +57,9 @@ void MainWindow::createShellControls() {
     // Ends as the window's close button does, with the closing cue and its wait.
     shellButton(this, "quitButton", tr("    Beenden"), QRect(1320, 696, 169, 57), Glyph::Exit, dialogs,
                 [this] { close(); });
-    shellButton(m_panel, "hideBindPanelButton", tr("     zurück"), QRect(976, 784, 169, 57), Glyph::Back,
-                dialogs, [this] { hideBindPanel(); });
+    m_bindPanelCloser =
+        shellButton(m_panel, "hideBindPanelButton", tr("     zurück"), QRect(976, 784, 169, 57), Glyph::Back,
+                    dialogs, [this] { hideBindPanel(); });
     shellButton(this, "modsAndSkinsLinkButton", tr(" Mods / Skins"), QRect(1064, 488, 137, 41),
                 Glyph::Download, dialogs, [this] { openModsAndSkinsLink(); });
     shellButton(this, "hlswHomeLinkButton", tr("  HLSW Home"), QRect(1064, 536, 137, 41), Glyph::Home,
