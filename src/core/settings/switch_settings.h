@@ -96,7 +96,7 @@ public:
         return row;
     }
     constexpr SwitchRow choice(std::string_view caption, std::string_view line) const {
-        return choice(caption, lines({m_slot, line}));
+        return choice(caption, lines({slotOfLines(), line}));
     }
     constexpr SwitchRow placeholder() const { return choice({}, SlotLines{}); }
     constexpr SwitchRow standard(SlotLines lines) const {
@@ -104,13 +104,25 @@ public:
         row.m_group.standard = lines;
         return row;
     }
-    constexpr SwitchRow standard(std::string_view line) const { return standard(lines({m_slot, line})); }
+    constexpr SwitchRow standard(std::string_view line) const {
+        return standard(lines({slotOfLines(), line}));
+    }
 
     constexpr operator SwitchGroup() const { return m_group; }
 
 private:
+    static constexpr std::size_t kNoSlot = static_cast<std::size_t>(-1);
+
+    // A single line needs the group's slot: a row that forgets .slot() does
+    // not compile (a throw is no constant expression).
+    constexpr std::size_t slotOfLines() const {
+        if (m_slot == kNoSlot)
+            throw "SwitchRow: .slot() before a choice or standard of one line";
+        return m_slot;
+    }
+
     SwitchGroup m_group;
-    std::size_t m_slot = 0;
+    std::size_t m_slot = kNoSlot;
 };
 
 // A resolution writes its width and height, and r_mode -1 to use them.
