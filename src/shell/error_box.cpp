@@ -4,9 +4,11 @@
 #include "files/file_error.h"
 #include "shell/dialogs.h"
 
+#include <QAbstractButton>
 #include <QCoreApplication>
 
 #include <exception>
+#include <utility>
 
 namespace kornblitz {
 
@@ -69,6 +71,13 @@ void runGuarded(Dialogs& dialogs, QWidget* parent, const std::function<void()>& 
     } catch (...) {
         dialogs.showError(parent, QString());
     }
+}
+
+void guardedConnect(QAbstractButton* button, QWidget* window, Dialogs& dialogs,
+                    std::function<void()> handler) {
+    QObject::connect(
+        button, &QAbstractButton::clicked, window,
+        [window, &dialogs, handler = std::move(handler)] { runGuarded(dialogs, window, handler); });
 }
 
 }  // namespace kornblitz

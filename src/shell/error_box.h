@@ -5,6 +5,7 @@
 
 #include <functional>
 
+class QAbstractButton;
 class QWidget;
 
 namespace kornblitz {
@@ -22,6 +23,10 @@ QString errorBoxText(const QString& message);
 // Runs a handler; an exception that escapes it is shown in the error box and
 // the program goes on where it was.
 void runGuarded(Dialogs& dialogs, QWidget* parent, const std::function<void()>& handler);
+
+// Runs `handler` guarded, over `window`, whenever `button` is clicked.
+void guardedConnect(QAbstractButton* button, QWidget* window, Dialogs& dialogs,
+                    std::function<void()> handler);
 
 // A slot for connect() that runs `handler` of `window` guarded.
 template <class Window>

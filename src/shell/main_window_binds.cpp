@@ -68,13 +68,6 @@ QString shown(std::string_view text) {
     return QCoreApplication::translate("Binds", std::string(text).c_str());
 }
 
-void guardedConnect(QAbstractButton* button, MainWindow* window, Dialogs& dialogs,
-                    std::function<void()> handler) {
-    QObject::connect(
-        button, &QAbstractButton::clicked, window,
-        [window, &dialogs, handler = std::move(handler)] { runGuarded(dialogs, window, handler); });
-}
-
 QLabel* captionStrip(QWidget* panel, const char* objectName, const QString& text, const QRect& geometry) {
     auto* strip = describedText(new QLabel(text, panel), objectName,
                                 QCoreApplication::translate("kornblitz::MainWindow", "Überschrift"));

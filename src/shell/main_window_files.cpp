@@ -39,9 +39,7 @@ void MainWindow::createFileControls() {
         const QString caption = QCoreApplication::translate("Files", pack.caption);
         auto* button = named(new QPushButton(caption, box), addonButtonName(pack), caption);
         button->setGeometry(16 + 152 * static_cast<int>(i % 2), 14 + 32 * static_cast<int>(i / 2), 137, 25);
-        connect(button, &QPushButton::clicked, this, [this, &pack, button, &dialogs] {
-            runGuarded(dialogs, this, [this, &pack, button] { openAddonPrompt(pack, button); });
-        });
+        guardedConnect(button, this, dialogs, [this, &pack, button] { openAddonPrompt(pack, button); });
     }
 }
 

@@ -118,9 +118,6 @@ class MainWindow::Settings final {
 public:
     Settings(MainWindow& window, Dialogs& dialogs, const InstallationLayout& layout);
 
-    // What the row's "Standard" does.
-    void runNumericStandard(NumericId id);
-    void runSwitchStandard(SwitchId group);
     // The reset of every setting to its standard value, after asking.
     void resetAll();
     void refreshOnActivation();
@@ -140,6 +137,9 @@ private:
         std::vector<std::string> values;  // the stepper's list
     };
 
+    // What the row's "Standard" does.
+    void runNumericStandard(NumericId id);
+    void runSwitchStandard(SwitchId group);
     QGroupBox* createNumeric(NumericId id, QWidget* parent);
     QGroupBox* createSwitchGroup(SwitchId id, const QIcon& glyph, QWidget* parent);
     void createEngineSettings();

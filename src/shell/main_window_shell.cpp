@@ -33,8 +33,7 @@ QPushButton* shellButton(QWidget* parent, const char* name, const QString& capti
     auto* button = named(new QPushButton(caption, parent), name, caption.trimmed());
     button->setGeometry(geometry);
     button->setIcon(glyphIcon(glyph));
-    QObject::connect(button, &QPushButton::clicked, parent,
-                     [parent, &dialogs, action = std::move(action)] { runGuarded(dialogs, parent, action); });
+    guardedConnect(button, parent->window(), dialogs, std::move(action));
     return button;
 }
 

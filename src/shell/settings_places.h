@@ -113,15 +113,6 @@ inline constexpr SwitchPlace kSwitchPlaces[] = {
 inline constexpr const char* kDesktopResolutionStem = "Desktop";
 
 namespace detail {
-template <class Place, std::size_t N>
-constexpr bool placesInIdOrder(const Place (&places)[N]) {
-    for (std::size_t i = 0; i < N; ++i) {
-        if (static_cast<std::size_t>(places[i].id) != i)
-            return false;
-    }
-    return true;
-}
-
 // Every choice has a name, and nothing but the choices has one.
 constexpr bool everyChoiceNamed() {
     for (const SwitchPlace& place : kSwitchPlaces) {
@@ -137,8 +128,8 @@ constexpr bool everyChoiceNamed() {
 
 static_assert(std::size(kNumericPlaces) == std::size(kNumericSettings) + 1);
 static_assert(std::size(kSwitchPlaces) == std::size(kSwitchGroups) + 1);
-static_assert(detail::placesInIdOrder(kNumericPlaces));
-static_assert(detail::placesInIdOrder(kSwitchPlaces));
+static_assert(rowsInIdOrder(kNumericPlaces));
+static_assert(rowsInIdOrder(kSwitchPlaces));
 static_assert(detail::everyChoiceNamed());
 
 constexpr const NumericPlace& numericPlace(NumericId id) {

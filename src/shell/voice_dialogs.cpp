@@ -37,9 +37,8 @@ void VoiceDialogs::createVoiceButtons() {
         const QString caption = QCoreApplication::translate("Binds", std::string(voice.caption).c_str());
         auto* button = named(new QPushButton(caption, this), commandControlName(voice.command), caption);
         button->setGeometry(12 + voice.column * 262, 12 + voice.row * 38, 254, 32);
-        connect(button, &QPushButton::clicked, this, [this, &voice] {
-            runGuarded(m_services.dialogs, this, [this, &voice] { m_main.chooseVoiceMessage(voice); });
-        });
+        guardedConnect(button, this, m_services.dialogs,
+                       [this, &voice] { m_main.chooseVoiceMessage(voice); });
     }
 }
 

@@ -223,17 +223,7 @@ inline constexpr NumericSetting kFieldOfView = numericSetting([](NumericSetting&
     s.cvar = "cg_fov";
 });
 
-namespace detail {
-template <std::size_t N>
-constexpr bool inIdOrder(const NumericSetting (&settings)[N]) {
-    for (std::size_t i = 0; i < N; ++i) {
-        if (static_cast<std::size_t>(settings[i].id) != i)
-            return false;
-    }
-    return true;
-}
-}  // namespace detail
-static_assert(detail::inIdOrder(kNumericSettings));
+static_assert(rowsInIdOrder(kNumericSettings));
 
 // The setting of an id, the field of view's included.
 constexpr const NumericSetting& numeric(NumericId id) {

@@ -55,6 +55,17 @@ constexpr SlotLines lines(SlotLine first, SlotLine second, SlotLine third) {
     return result;
 }
 
+// True when row i of a table names id i: tables indexed by an enum check
+// their order with it at compile time.
+template <class Row, std::size_t N>
+constexpr bool rowsInIdOrder(const Row (&rows)[N]) {
+    for (std::size_t i = 0; i < N; ++i) {
+        if (static_cast<std::size_t>(rows[i].id) != i)
+            return false;
+    }
+    return true;
+}
+
 // "seta " + cvar + blank + value: the form of every setting line.
 std::string cvarLine(std::string_view cvar, std::string_view value);
 

@@ -292,17 +292,7 @@ inline constexpr SwitchGroup kSwitchGroups[] = {
 };
 static_assert(std::size(kSwitchGroups) == 25);
 
-namespace detail {
-template <std::size_t N>
-constexpr bool inIdOrder(const SwitchGroup (&groups)[N]) {
-    for (std::size_t i = 0; i < N; ++i) {
-        if (static_cast<std::size_t>(groups[i].id) != i)
-            return false;
-    }
-    return true;
-}
-}  // namespace detail
-static_assert(detail::inIdOrder(kSwitchGroups));
+static_assert(rowsInIdOrder(kSwitchGroups));
 
 // --- OpenMoHAA's own settings, offered only in its installations ---
 
