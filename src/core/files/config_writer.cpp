@@ -16,11 +16,43 @@ namespace kornblitz {
 
 namespace {
 
-bool startsWithOwnFirstLine(std::string_view head) {
-    if (head.substr(0, kOwnFirstLine.size()) != kOwnFirstLine)
-        return false;
-    return head.size() == kOwnFirstLine.size() || head[kOwnFirstLine.size()] == '\r' ||
-           head[kOwnFirstLine.size()] == '\n';
+// Kept where there was no engine config before the first save: put back, it
+// gives the engine's own start values, as no file did.
+constexpr std::string_view kNothingKept =
+    "// Vor der ersten Speicherung mit Kornblitz gab es hier keine omconfig.cfg.\n"
+    "// There was no omconfig.cfg here before Kornblitz saved for the first time.\n";
+
+FileError engineWouldNotRead(const std::string& path, const EngineReadRefusal& refusal) {
+    switch (refusal.problem) {
+        case EngineReadProblem::TooLarge:
+            return FileError(
+                KORNBLITZ_TRANSLATE_NOOP(
+                    "Files",
+                    "Kornblitz hat nichts gespeichert: %1 würde mit den Zeilen von Kornblitz %2 Bytes groß, "
+                    "OpenMoHAA liest beim Start aber höchstens %3 Bytes und wendet eine größere Datei gar "
+                    "nicht an. Entfernen Sie Zeilen, die Sie nicht brauchen, aus der Datei und speichern Sie "
+                    "dann noch einmal"),
+                {path, std::to_string(refusal.bytes), std::to_string(kEngineStartLimit)});
+        case EngineReadProblem::NulBeforeOurs:
+            return FileError(
+                KORNBLITZ_TRANSLATE_NOOP(
+                    "Files",
+                    "Kornblitz hat nichts gespeichert: %1 enthält in Zeile %2 ein Nullbyte, und "
+                    "OpenMoHAA liest die Datei nur bis dorthin, die Zeilen von Kornblitz also nie. "
+                    "Entfernen Sie das Nullbyte mit einem Texteditor und speichern Sie dann noch "
+                    "einmal"),
+                {path, std::to_string(refusal.line)});
+        case EngineReadProblem::OpenComment:
+            break;
+    }
+    return FileError(
+        KORNBLITZ_TRANSLATE_NOOP(
+            "Files",
+            "Kornblitz hat nichts gespeichert: in %1 beginnt in Zeile %2 ein Kommentar „/*“, der "
+            "nicht endet, und OpenMoHAA überliest alles danach, auch die Zeilen von Kornblitz. "
+            "Schließen Sie den Kommentar mit „*/“ oder entfernen Sie ihn und speichern Sie dann "
+            "noch einmal"),
+        {path, std::to_string(refusal.line)});
 }
 
 FileError tooLargeToRewrite(const std::string& path) {
@@ -30,6 +62,13 @@ FileError tooLargeToRewrite(const std::string& path) {
 }
 
 }  // namespace
+
+bool startsWithOwnFirstLine(std::string_view head) {
+    if (head.substr(0, kOwnFirstLine.size()) != kOwnFirstLine)
+        return false;
+    return head.size() == kOwnFirstLine.size() || head[kOwnFirstLine.size()] == '\r' ||
+           head[kOwnFirstLine.size()] == '\n';
+}
 
 std::string keptConfigPath(const std::string& targetPath, const InstallationLayout& layout) {
     const std::size_t slash = targetPath.rfind(layout.separator);
@@ -54,14 +93,22 @@ void ConfigWriter::saveEditionCfg(GameEdition edition, const CfgDocument& docume
             autoexec = readToRewrite(m_layout.autoexecPath(gameRoot, edition));
     }
 
+    const std::string composed = document.composedCfg();
+    std::string content = m_layout.keyNames ? translateBindLines(composed, *m_layout.keyNames) : composed;
+    // A merged file the engine would not run whole is not written, nor
+    // anything else of this save.
+    if (m_layout.mergeIntoEngineConfig) {
+        content = mergeIntoEngineConfig(engineConfig, content);
+        if (const std::optional<EngineReadRefusal> refusal = engineWouldNotRun(content))
+            throw engineWouldNotRead(target, *refusal);
+    }
+
     writeReadOnly(m_layout.backupPath(edition, 1), document.sectionText(CfgSection::BindSection));
     writeReadOnly(m_layout.backupPath(edition, 2), document.sectionText(CfgSection::CvarSection));
     writeReadOnly(m_layout.backupPath(edition, 3), document.sectionText(CfgSection::AliasSection));
-    const std::string composed = document.composedCfg();
-    std::string content = m_layout.keyNames ? translateBindLines(composed, *m_layout.keyNames) : composed;
-    keepForeignConfig(target);
+    keepForeignConfig(target, engineConfig);
     if (m_layout.mergeIntoEngineConfig) {
-        writeConfig(target, mergeIntoEngineConfig(engineConfig, content));
+        writeConfig(target, content);
         if (autoexec)
             removeFormerExecLine(m_layout.autoexecPath(gameRoot, edition), *autoexec);
         if (!m_layout.formerConfigName.empty())
@@ -75,7 +122,17 @@ void ConfigWriter::saveEditionCfg(GameEdition edition, const CfgDocument& docume
         m_files.copyFileNoOverwrite(packSource, m_layout.packTarget(gameRoot, edition));
 }
 
-void ConfigWriter::keepForeignConfig(const std::string& target) {
+void ConfigWriter::keepForeignConfig(const std::string& target,
+                                     const std::optional<std::string>& engineConfig) {
+    const std::string kept = keptConfigPath(target, m_layout);
+    if (m_layout.mergeIntoEngineConfig && !m_files.entryExists(target)) {
+        // The engine writes a config of its own later, without this program's
+        // lines: kept once now, the copy stands for "no file", so that putting
+        // it back gives the engine's start values and not this save's.
+        if (!m_files.entryExists(kept) && !m_files.writeWholeFile(kept, std::string(kNothingKept)))
+            throw FileError::cannotCreate(kept);
+        return;
+    }
     // One byte past the line is enough to see where it ends.
     const std::optional<std::string> head = m_files.readWholeFile(target, kOwnFirstLine.size() + 1);
     // A link in the target's place is replaced, and the file it points to
@@ -86,9 +143,15 @@ void ConfigWriter::keepForeignConfig(const std::string& target) {
         throw FileError::cannotOpen(target);
     // An empty file holds nothing to keep; a copy of it would only block the
     // place of the first config that does.
-    if (head->empty() || startsWithOwnFirstLine(*head))
+    if (head->empty())
         return;
-    const std::string kept = keptConfigPath(target, m_layout);
+    // The engine's config is this program's only while it holds the block
+    // this program wrote: a copied file that merely begins like one is the
+    // player's.
+    const bool own = m_layout.mergeIntoEngineConfig && engineConfig ? holdsOwnBlock(*engineConfig)
+                                                                    : startsWithOwnFirstLine(*head);
+    if (own)
+        return;
     if (m_files.copyFileUnlessPresent(target, kept) == CopyOutcome::Failed)
         throw FileError::cannotCreate(kept);
 }

@@ -16,6 +16,10 @@ class CuePlayer;
 class EventPump;
 class FileSystem;
 
+// Whether a file begins with the first line of every config this program
+// writes.
+bool startsWithOwnFirstLine(std::string_view head);
+
 // Where the config found in an edition's configs folder is kept before this
 // program replaces it for the first time: beside it, under a name the game
 // does not load by itself.
@@ -49,7 +53,7 @@ public:
     void saveEditionCfg(GameEdition edition, const CfgDocument& document, const std::string& gameRoot);
 
 private:
-    void keepForeignConfig(const std::string& target);
+    void keepForeignConfig(const std::string& target, const std::optional<std::string>& engineConfig);
     void writeReadOnly(const std::string& path, const std::string& content);
     void writeConfig(const std::string& path, const std::string& content);
     // The player's autoexec.cfg, or the engine's config the save merges into.

@@ -2,100 +2,16 @@
 #include "files/engine_config.h"
 
 #include "document/cfg_document.h"
+#include "files/engine_reader.h"
 
 #include <algorithm>
-#include <cctype>
 #include <set>
+#include <utility>
 #include <vector>
 
 namespace kornblitz {
 
 namespace {
-
-struct ConfigLine {
-    std::string_view text;   // without its end
-    std::string_view whole;  // with its end
-};
-
-std::vector<ConfigLine> splitLines(std::string_view text) {
-    std::vector<ConfigLine> lines;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        const std::size_t newline = text.find('\n', start);
-        const std::size_t next = newline == std::string_view::npos ? text.size() : newline + 1;
-        std::string_view body =
-            text.substr(start, (newline == std::string_view::npos ? next : newline) - start);
-        if (newline != std::string_view::npos && !body.empty() && body.back() == '\r')
-            body.remove_suffix(1);
-        lines.push_back({body, text.substr(start, next - start)});
-        start = next;
-    }
-    return lines;
-}
-
-std::string lowerCase(std::string_view text) {
-    std::string result(text);
-    std::transform(result.begin(), result.end(), result.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return result;
-}
-
-bool isBlank(char c) { return static_cast<unsigned char>(c) <= ' '; }
-
-// The words of one command as the engine's tokenizer sees them: blanks
-// apart, a quoted word running to its closing quote, without the quotes.
-std::vector<std::string_view> commandWords(std::string_view command) {
-    std::vector<std::string_view> result;
-    std::size_t at = 0;
-    while (at < command.size()) {
-        while (at < command.size() && isBlank(command[at]))
-            ++at;
-        if (at == command.size())
-            break;
-        if (command[at] == '"') {
-            const std::size_t close = command.find('"', at + 1);
-            const std::size_t end = close == std::string_view::npos ? command.size() : close;
-            result.push_back(command.substr(at + 1, end - at - 1));
-            at = end + 1;
-            continue;
-        }
-        const std::size_t start = at;
-        while (at < command.size() && !isBlank(command[at]))
-            ++at;
-        result.push_back(command.substr(start, at - start));
-    }
-    return result;
-}
-
-// The commands of one line: split at semicolons outside quotes, ended by a
-// comment outside quotes, as the engine's command buffer splits them.
-std::vector<std::vector<std::string_view>> commandsOf(std::string_view line) {
-    std::vector<std::vector<std::string_view>> result;
-    bool quoted = false;
-    std::size_t start = 0;
-    std::size_t at = 0;
-    const auto take = [&](std::size_t end) {
-        std::vector<std::string_view> command = commandWords(line.substr(start, end - start));
-        if (!command.empty())
-            result.push_back(std::move(command));
-    };
-    for (; at < line.size(); ++at) {
-        if (line[at] == '"') {
-            quoted = !quoted;
-        } else if (!quoted && line[at] == ';') {
-            take(at);
-            start = at + 1;
-        } else if (!quoted && line.compare(at, 2, "//") == 0) {
-            break;
-        }
-    }
-    take(at);
-    return result;
-}
-
-bool isSet(const std::string& command) {
-    return command == "set" || command == "seta" || command == "sets" || command == "setu";
-}
 
 bool isBindCommand(const std::string& command) {
     return command == "bind" || command == "unbind" || command == "unbindall";
@@ -105,74 +21,212 @@ bool isBindCommand(const std::string& command) {
 struct Replaced {
     std::set<std::string> cvars;    // lower case: the engine finds cvars without regard to case
     std::set<std::string> aliases;  // as written: the engine compares alias names exactly
+    std::set<std::string> keys;     // lower case, as the engine finds key names
 };
 
 Replaced replacedBy(std::string_view ours) {
     Replaced replaced;
-    for (const ConfigLine& line : splitLines(ours)) {
-        for (const std::vector<std::string_view>& command : commandsOf(line.text)) {
-            const std::string name = lowerCase(command[0]);
-            if (isSet(name) && command.size() >= 3)
-                replaced.cvars.insert(lowerCase(command[1]));
-            else if (name == "alias" && command.size() >= 2)
-                replaced.aliases.insert(std::string(command[1]));
-        }
+    for (const EngineCommand& command : readEngineConfig(ours).commands) {
+        const std::string name = asciiLower(command.words[0]);
+        if (isSetCommand(name) && command.words.size() >= 3)
+            replaced.cvars.insert(asciiLower(command.words[1]));
+        else if (name == "alias" && command.words.size() >= 2)
+            replaced.aliases.insert(std::string(command.words[1]));
+        else if (name == "bind" && command.words.size() >= 3)
+            replaced.keys.insert(asciiLower(command.words[1]));
     }
     return replaced;
 }
 
-bool replaces(const Replaced& replaced, const std::vector<std::string_view>& command) {
-    const std::string name = lowerCase(command[0]);
+bool replaces(const Replaced& replaced, const EngineCommand& command) {
+    const std::string name = asciiLower(command.words[0]);
     if (isBindCommand(name))
         return true;
-    if (command.size() < 2)
+    if (command.words.size() < 2)
         return false;
-    if (isSet(name))
-        return replaced.cvars.count(lowerCase(command[1])) > 0;
-    return name == "alias" && replaced.aliases.count(std::string(command[1])) > 0;
+    if (isSetCommand(name))
+        return replaced.cvars.count(asciiLower(command.words[1])) > 0;
+    return name == "alias" && replaced.aliases.count(std::string(command.words[1])) > 0;
+}
+
+// The engine's binds as the player's lines leave them, in the order the keys
+// were first bound.
+class BindState {
+public:
+    void run(const EngineCommand& command) {
+        const std::string name = asciiLower(command.words[0]);
+        if (name == "unbindall") {
+            m_binds.clear();
+        } else if (name == "unbind" && command.words.size() >= 2) {
+            const auto found = find(command.words[1]);
+            if (found != m_binds.end())
+                m_binds.erase(found);
+        } else if (name == "bind" && command.words.size() >= 3) {
+            std::string bound = wordsFrom(command.words, 2);
+            const auto found = find(command.words[1]);
+            if (found != m_binds.end())
+                found->second = std::move(bound);
+            else
+                m_binds.emplace_back(std::string(command.words[1]), std::move(bound));
+        }
+    }
+    void clear() { m_binds.clear(); }
+    const std::vector<std::pair<std::string, std::string>>& binds() const { return m_binds; }
+
+private:
+    std::vector<std::pair<std::string, std::string>>::iterator find(std::string_view key) {
+        const std::string lower = asciiLower(key);
+        return std::find_if(m_binds.begin(), m_binds.end(),
+                            [&](const auto& bind) { return asciiLower(bind.first) == lower; });
+    }
+
+    std::vector<std::pair<std::string, std::string>> m_binds;
+};
+
+// Which lines belong to blocks of ours: each last line with the nearest
+// first line before it.
+std::vector<bool> ownLines(const std::vector<EngineLine>& lines) {
+    std::vector<bool> own(lines.size(), false);
+    std::size_t searchFrom = 0;
+    for (std::size_t last = 0; last < lines.size(); ++last) {
+        if (lines[last].text != kOwnLastLine)
+            continue;
+        for (std::size_t first = last; first-- > searchFrom;) {
+            if (lines[first].text == kOwnFirstLine) {
+                std::fill(own.begin() + static_cast<std::ptrdiff_t>(first),
+                          own.begin() + static_cast<std::ptrdiff_t>(last) + 1, true);
+                break;
+            }
+        }
+        searchFrom = last + 1;
+    }
+    return own;
+}
+
+bool opensOrClosesComment(std::string_view line) {
+    return line.find("/*") != std::string_view::npos || line.find("*/") != std::string_view::npos;
 }
 
 std::string_view lineEndOf(std::string_view text) {
     return text.find("\r\n") != std::string_view::npos ? "\r\n" : "\n";
 }
 
-bool sameWords(std::string_view a, std::string_view b) {
-    const std::vector<std::string_view> left = commandWords(a);
-    const std::vector<std::string_view> right = commandWords(b);
-    return std::equal(left.begin(), left.end(), right.begin(), right.end(),
-                      [](std::string_view x, std::string_view y) { return lowerCase(x) == lowerCase(y); });
-}
-
 }  // namespace
 
 std::string mergeIntoEngineConfig(std::optional<std::string_view> engineConfig, std::string_view ours) {
+    const std::string_view end = lineEndOf(ours);
+    std::string block(ours);
+    if (!block.empty() && block.back() != '\n' && block.back() != '\r')
+        block += end;
+    std::string blockEnd = std::string(kOwnLastLine) + std::string(end);
     if (!engineConfig)
-        return std::string(ours);
+        return block + blockEnd;
+
     const Replaced replaced = replacedBy(ours);
-    std::string merged;
-    merged.reserve(engineConfig->size() + ours.size());
-    for (const ConfigLine& line : splitLines(*engineConfig)) {
-        if (line.text == kOwnFirstLine)
-            break;
-        const std::vector<std::vector<std::string_view>> commands = commandsOf(line.text);
-        const bool allReplaced =
-            !commands.empty() && std::all_of(commands.begin(), commands.end(), [&](const auto& command) {
-                return replaces(replaced, command);
-            });
-        if (!allReplaced)
-            merged.append(line.whole);
+    const std::vector<EngineLine> lines = splitEngineLines(*engineConfig);
+    const std::vector<bool> own = ownLines(lines);
+    const EngineReading reading = readEngineConfig(*engineConfig);
+
+    // Per line, whether it goes; the player's binds run in the engine's order
+    // (an earlier block of ours cleared what came before it).
+    std::vector<bool> goes(lines.size(), false);
+    BindState binds;
+    std::size_t command = 0;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const EngineLine& line = lines[i];
+        const std::size_t lineEnd = line.offset + line.whole.size();
+        bool any = false;
+        bool all = true;
+        for (; command < reading.commands.size() && reading.commands[command].begin < lineEnd; ++command) {
+            const EngineCommand& each = reading.commands[command];
+            if (own[i])
+                continue;
+            any = true;
+            all = all && replaces(replaced, each);
+            if (isBindCommand(asciiLower(each.words[0])))
+                binds.run(each);
+        }
+        if (own[i]) {
+            goes[i] = true;
+            if (line.text == kOwnFirstLine)
+                binds.clear();
+        } else {
+            goes[i] = any && all && !opensOrClosesComment(line.whole);
+        }
     }
-    if (!merged.empty() && merged.back() != '\n')
-        merged.append(lineEndOf(*engineConfig));
-    merged.append(ours);
+    for (const auto& [key, bound] : binds.binds()) {
+        if (replaced.keys.count(asciiLower(key)) == 0)
+            blockEnd += "bind " + key + " \"" + bound + "\"" + std::string(end);
+    }
+
+    std::string merged;
+    merged.reserve(engineConfig->size() + block.size() + blockEnd.size());
+    bool placed = false;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (own[i] && !placed) {
+            merged += block;
+            merged += blockEnd;
+            placed = true;
+        }
+        if (!goes[i])
+            merged.append(lines[i].whole);
+    }
+    if (!placed) {
+        if (!merged.empty() && merged.back() != '\n' && merged.back() != '\r')
+            merged.append(lineEndOf(*engineConfig));
+        merged += block;
+        merged += blockEnd;
+    }
     return merged;
 }
 
+bool holdsOwnBlock(std::string_view config) {
+    const std::vector<bool> own = ownLines(splitEngineLines(config));
+    return std::find(own.begin(), own.end(), true) != own.end();
+}
+
+std::optional<EngineReadRefusal> engineWouldNotRun(std::string_view merged) {
+    const std::vector<EngineLine> lines = splitEngineLines(merged);
+    const std::vector<bool> own = ownLines(lines);
+    const auto lineOf = [&](std::size_t offset) {
+        std::size_t line = 0;
+        while (line + 1 < lines.size() && lines[line + 1].offset <= offset)
+            ++line;
+        return line + 1;
+    };
+    const auto first = std::find(own.begin(), own.end(), true);
+    if (first == own.end())
+        return std::nullopt;
+    const std::size_t blockStart = lines[static_cast<std::size_t>(first - own.begin())].offset;
+    const std::size_t lastOwn =
+        static_cast<std::size_t>(std::find(own.rbegin(), own.rend(), true).base() - own.begin()) - 1;
+    const std::size_t blockEnd = lines[lastOwn].offset + lines[lastOwn].whole.size();
+
+    const std::size_t nul = merged.find('\0');
+    const std::size_t read = nul == std::string_view::npos ? merged.size() : nul;
+    if (nul != std::string_view::npos && nul < blockEnd)
+        return EngineReadRefusal{EngineReadProblem::NulBeforeOurs, lineOf(nul), read};
+    const EngineReading before = readEngineConfig(merged.substr(0, blockStart));
+    if (before.openComment)
+        return EngineReadRefusal{EngineReadProblem::OpenComment, lineOf(before.openCommentAt), read};
+    if (read > kEngineStartLimit)
+        return EngineReadRefusal{EngineReadProblem::TooLarge, 0, read};
+    return std::nullopt;
+}
+
 std::optional<std::string> withoutExecLine(std::string_view autoexec, std::string_view line) {
+    const std::vector<std::string_view> wanted = readEngineConfig(line).commands.empty()
+                                                     ? std::vector<std::string_view>{}
+                                                     : readEngineConfig(line).commands.front().words;
     std::string result;
     bool removed = false;
-    for (const ConfigLine& each : splitLines(autoexec)) {
-        if (sameWords(each.text, line))
+    for (const EngineLine& each : splitEngineLines(autoexec)) {
+        const EngineReading reading = readEngineConfig(each.text);
+        const bool same =
+            reading.commands.size() == 1 && reading.commands.front().words.size() == wanted.size() &&
+            std::equal(wanted.begin(), wanted.end(), reading.commands.front().words.begin(),
+                       [](std::string_view a, std::string_view b) { return asciiLower(a) == asciiLower(b); });
+        if (same)
             removed = true;
         else
             result.append(each.whole);

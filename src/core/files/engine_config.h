@@ -3,22 +3,52 @@
 
 #include "text/translatable.h"
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace kornblitz {
 
+// The line that ends this program's text in the engine's own config; with
+// the document's first line it tells this program's block from the
+// player's lines around it.
+inline constexpr std::string_view kOwnLastLine = "// Ende der Zeilen von Kornblitz";
+
+// The largest config the engine runs whole at its start. It reads its config
+// into a command buffer of 128 KiB (131,072 bytes, MAX_CMD_BUFFER in
+// openmoh/openmohaa code/qcommon/cmd.c) that still holds the commands queued
+// behind it ("exec localized.cfg", "exec autoexec.cfg" and, on a first run,
+// "exec newconfig.cfg": 56 bytes, code/qcommon/common.c Com_Init) and the
+// file's terminating NUL; a larger file is refused whole.
+inline constexpr std::size_t kEngineStartLimit = 131072 - 56 - 1;
+
 // The engine's own config with this program's text merged in, so that one
 // run of the result leaves the engine where a run of the old file followed
-// by a run of `ours` left it. Lines of `engineConfig` that `ours` replaces
-// go: every unbindall, bind and unbind (ours starts with unbindall), every
-// set/seta/sets/setu of a cvar ours sets, every alias ours defines; a line
-// holding several commands goes only when all of them are replaced. Our
-// text of an earlier save (from our own first line to the end) goes whole.
-// Every other line stays byte for byte, and `ours` follows. Without a file
-// yet, `ours` is the file.
+// by a run of `ours` left it, with the player's binds of keys `ours` does
+// not bind kept. The file is read as the engine reads it (engine_reader.h).
+// This program's earlier block (from its first to its last line) is
+// replaced; a line of the player's goes only when every command on it is
+// replaced: a set/seta/sets/setu of a cvar ours sets, an alias ours defines,
+// and every bind, unbind and unbindall (ours starts with unbindall). The
+// player's resulting binds of keys ours leaves unbound follow the block,
+// one line each. Every other line stays byte for byte with its own line end,
+// wherever it stands. Merging the result again changes nothing.
 std::string mergeIntoEngineConfig(std::optional<std::string_view> engineConfig, std::string_view ours);
+
+// Whether `config` holds a block this program wrote (its first and its last
+// line): a file that only begins like one is the player's.
+bool holdsOwnBlock(std::string_view config);
+
+// Why the engine would not run a merged config's block at its start, if it
+// would not.
+enum class EngineReadProblem { TooLarge, NulBeforeOurs, OpenComment };
+struct EngineReadRefusal {
+    EngineReadProblem problem;
+    std::size_t line;   // 1-based line of the NUL or of the comment's start
+    std::size_t bytes;  // the merged file's size as the engine reads it
+};
+std::optional<EngineReadRefusal> engineWouldNotRun(std::string_view merged);
 
 // Asked before a save while the engine runs: it writes its whole config
 // anew whenever an archived setting, a bind or an alias changes in the game
