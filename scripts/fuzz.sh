@@ -3,6 +3,7 @@
 # Fuzzes with libFuzzer (Debian's clang): scripts/fuzz.sh [TARGET] [SECONDS] [libFuzzer arguments...]
 #   TARGET  registry (default): the registry file reader
 #           paths: the mapping of Windows paths onto a prefix
+#           config: the load of the player's config and the merge of a save
 #   SECONDS how long to run (default 60)
 # e.g. scripts/fuzz.sh paths 600 -max_len=4096. An input counts as a hang
 # after 20 s, which a busy shared machine never reaches by itself. Builds in
@@ -14,7 +15,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 target=registry
 case "${1:-}" in
-    registry | paths)
+    registry | paths | config)
         target="$1"
         shift
         ;;
@@ -26,6 +27,17 @@ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
     -DKORNBLITZ_BUILD_FUZZERS=ON -DKORNBLITZ_BUILD_TESTS=OFF -DKORNBLITZ_BUILD_BENCHMARKS=OFF >/dev/null
 mkdir -p build-fuzz/crashes
+
+if [ "$target" = config ]; then
+    cmake --build build-fuzz --parallel "$(nproc)" --target kornblitz_fuzz_engine_config
+    mkdir -p build-fuzz/corpus-config build-fuzz/seeds-config
+    cp tests/core/fixtures/omconfig-written-by-the-engine.cfg tests/core/fixtures/startup.cfg build-fuzz/seeds-config/
+    ASAN_OPTIONS=detect_leaks=1 build-fuzz/fuzz/kornblitz_fuzz_engine_config \
+        -dict=fuzz/engine_config.dict -max_total_time="$seconds" -timeout=20 -rss_limit_mb=2048 \
+        -artifact_prefix=build-fuzz/crashes/config- -print_final_stats=1 "$@" \
+        build-fuzz/corpus-config build-fuzz/seeds-config
+    exit
+fi
 
 if [ "$target" = paths ]; then
     cmake --build build-fuzz --parallel "$(nproc)" --target kornblitz_fuzz_wine_paths

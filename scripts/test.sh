@@ -44,3 +44,4 @@ bash scripts/check-package.sh build
 bash scripts/sanitize.sh
 bash scripts/fuzz.sh registry 60
 bash scripts/fuzz.sh paths 60
+bash scripts/fuzz.sh config 60

@@ -5,6 +5,7 @@
 
 #include <QLabel>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace kornblitz {
 
@@ -50,6 +51,20 @@ bool QtDialogs::askYesNo(QWidget* parent, const QString& title, const QString& t
     box.setDefaultButton(QMessageBox::No);
     box.setEscapeButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
+}
+
+int QtDialogs::askChoice(QWidget* parent, const QString& title, const QString& text, const QStringList& answers) {
+    CentredMessageBox box(QMessageBox::Question, title, text, QMessageBox::NoButton, parent);
+    box.setObjectName(QStringLiteral("ChoiceBox"));
+    QList<QPushButton*> buttons;
+    for (const QString& answer : answers)
+        buttons.append(box.addButton(answer, QMessageBox::ActionRole));
+    // No default: Enter presses only the focused button, as everywhere.
+    if (!buttons.isEmpty())
+        box.setEscapeButton(buttons.last());
+    box.exec();
+    const int index = static_cast<int>(buttons.indexOf(qobject_cast<QPushButton*>(box.clickedButton())));
+    return index < 0 ? static_cast<int>(answers.size()) - 1 : index;
 }
 
 void QtDialogs::showInformation(QWidget* parent, const QString& title, const QString& text) {

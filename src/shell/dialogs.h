@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -19,6 +20,11 @@ public:
 
     // Question icon, Yes and No, No the default; true for Yes.
     virtual bool askYesNo(QWidget* parent, const QString& title, const QString& text) = 0;
+
+    // Question icon, one button per answer in `answers`, the last one the
+    // way out (Escape, the window's close button); the index of the answer.
+    virtual int askChoice(QWidget* parent, const QString& title, const QString& text,
+                          const QStringList& answers) = 0;
 
     // Information icon, one OK button.
     virtual void showInformation(QWidget* parent, const QString& title, const QString& text) = 0;
@@ -42,6 +48,7 @@ class QtDialogs final : public Dialogs {
 public:
     void showError(QWidget* parent, const QString& text) override;
     bool askYesNo(QWidget* parent, const QString& title, const QString& text) override;
+    int askChoice(QWidget* parent, const QString& title, const QString& text, const QStringList& answers) override;
     void showInformation(QWidget* parent, const QString& title, const QString& text) override;
     void showUnopenedLink(QWidget* parent, const QString& address) override;
     void showInformationInFront(const QString& title, const QString& text) override;

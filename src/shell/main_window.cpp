@@ -73,6 +73,7 @@ MainWindow::MainWindow(Services& services, QWidget* parent) : QDialog(parent), m
     createShellControls();
     createBindPanel();
     createFileControls();
+    createLoadControls();
     // The key-binding panel slides over every other control of the window.
     m_panel->raise();
     connectSignals();
@@ -134,6 +135,7 @@ void MainWindow::connectSignals() {
     m_document.setChangeListener([this] {
         schedulePreviewRefresh();
         showHeldChoices();
+        followDocumentInPanel();
     });
     for (GameEdition edition : kAllEditions) {
         connect(m_saveButtons[at(edition)], &QPushButton::clicked, this, [this, edition, &dialogs] {
@@ -249,6 +251,8 @@ void MainWindow::saveEdition(GameEdition edition) {
         !m_services.dialogs.askYesNo(this, QCoreApplication::translate("Files", kRunningGameTitle),
                                      QCoreApplication::translate("Files", kRunningGameQuestion)))
         return;
+    if (!keepsMovementKeys(edition))
+        return;
     ConfigWriter writer(m_services.files, m_services.cues, m_services.pump, m_services.layout);
     writer.saveEditionCfg(edition, m_document, m_gameRoot);
     m_saveConfirmations[at(edition)]->show(tr("Gespeichert"), m_saveButtons[at(edition)]);
@@ -264,6 +268,7 @@ SaveConfirmation* MainWindow::confirmationOn(QWidget* control) {
 void MainWindow::setEditionAvailable(GameEdition edition) {
     m_editionAvailable[at(edition)] = true;
     m_saveButtons[at(edition)]->setEnabled(true);
+    updateConfigNotice();
 }
 
 }  // namespace kornblitz

@@ -13,7 +13,9 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <vector>
 
+class QAction;
 class QKeyEvent;
 class QLabel;
 class QLineEdit;
@@ -26,6 +28,7 @@ class QTimer;
 namespace kornblitz {
 
 struct AliasEditRow;
+class BindKeys;
 struct KeyRow;
 struct VoiceMessage;
 class ModelChooser;
@@ -113,6 +116,13 @@ public:
     // "CFG Sicherung Laden": the backup chooser, modal.
     void openBackupChooser();
 
+    // --- The player's current config (main_window_load.cpp) ---
+    // "Aktuelle cfg laden": the config the game starts with now becomes the
+    // document; nothing is written.
+    void loadCurrentConfig(GameEdition edition);
+    // The config the edition's game runs at its start.
+    std::string currentConfigPath(GameEdition edition) const;
+
     // The key-binding panel that slides over the right part of the window.
     QWidget* bindPanel() const { return m_panel; }
 
@@ -136,6 +146,7 @@ private:
     void createTrayIcon();     // main_window_startup.cpp
     void createBindPanel();
     void createFileControls();
+    void createLoadControls();  // main_window_load.cpp
     void connectSignals();
 
     void schedulePreviewRefresh();
@@ -145,6 +156,31 @@ private:
     // The confirmation shown on `control` (built at its first use).
     SaveConfirmation* confirmationOn(QWidget* control);
     void setEditionAvailable(GameEdition edition);
+
+    // --- The player's current config (main_window_load.cpp) ---
+    std::string keptConfigPathFor(GameEdition edition) const;
+    void updateConfigNotice();
+    bool keepsMovementKeys(GameEdition edition);
+    void loadCurrentBinds(const std::string& config);
+    // The window's height: the settings row of the installation and the notice.
+    void fitContentHeight();
+    bool showsEngineSettingsRow() const;
+    // The panel's controls that show a slot (main_window_document.cpp).
+    struct PanelWatch {
+        CfgSection section;
+        std::size_t slot;
+        QWidget* control;
+        const AliasEditRow* alias;  // an alias line, or
+        const KeyRow* key;          // a key of the picture
+        std::string shown;          // the slot's line the control shows
+    };
+    void watchPanelSlots();
+    void followDocumentInPanel();
+    std::vector<PanelWatch> m_panelWatches;
+    const BindKeys* m_watchedBindKeys = nullptr;
+    QPushButton* m_loadCurrentButton = nullptr;
+    std::array<QAction*, 3> m_loadCurrentActions{};
+    QLabel* m_configNotice = nullptr;
 
     // The window's size without the settings only some installations offer.
     static constexpr int kClientWidth = 1503;

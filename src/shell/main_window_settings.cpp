@@ -2,6 +2,7 @@
 // Numeric settings, switches, levels, resolutions and the standard values reset.
 #include "shell/main_window.h"
 
+#include "files/config_load.h"
 #include "files/sound_directory.h"
 #include "host/cue_player.h"
 #include "settings/numeric_settings.h"
@@ -19,6 +20,7 @@
 #include "shell/settings_places.h"
 
 #include <QButtonGroup>
+#include <QSignalBlocker>
 #include <QCoreApplication>
 #include <QScopedValueRollback>
 #include <QGroupBox>
@@ -32,7 +34,9 @@
 #include <QScrollBar>
 #include <QToolButton>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <iterator>
 #include <optional>
 #include <string>
@@ -123,6 +127,9 @@ public:
     void refreshOnActivation();
     // Every group shows the choice whose lines the document holds.
     void showHeldChoices();
+    // Every control shows what its slot holds, where that changed since the
+    // control last showed or wrote it.
+    void followDocument();
     // Shows the engine's own settings where the installation offers them and
     // hides them elsewhere; true when that changed.
     bool followInstallation();
@@ -135,7 +142,12 @@ private:
         QLineEdit* field = nullptr;  // the stepper's value field, or the name field
         QLabel* display = nullptr;
         std::vector<std::string> values;  // the stepper's list
+        std::string shownLine;            // the slot's line the controls show
     };
+    void showSlot(NumericId id);
+    // Says on the input what the slot holds when the input cannot show it;
+    // empty when it can.
+    void describeUnshown(NumericId id, const QString& note);
 
     // What the row's "Standard" does.
     void runNumericStandard(NumericId id);
@@ -150,6 +162,7 @@ private:
     const SwitchGroup& shownGroup(SwitchId id) const;
     void chooseChoice(SwitchId id, std::size_t choice);
     void showHeldChoice(SwitchId id);
+    void describeHeldLines(SwitchId id, bool held);
     void createReset();
     void connectHandler(QObject* control, std::function<void()> handler);
     void inputChanged(NumericId id);
@@ -180,8 +193,13 @@ private:
 
 MainWindow::Settings::Settings(MainWindow& window, Dialogs& dialogs, const InstallationLayout& layout)
     : m_window(window), m_dialogs(dialogs), m_layout(layout) {
-    for (const NumericSetting& setting : kNumericSettings)
+    for (const NumericSetting& setting : kNumericSettings) {
         createNumeric(setting.id, &m_window);
+        // The start shows the controls' own start values, whatever the
+        // still empty slots hold.
+        const std::optional<std::string_view> line = m_window.document().slotText(CfgSection::CvarSection, setting.slot);
+        at(setting.id).shownLine = line ? std::string(*line) : std::string();
+    }
     const QIcon glyph = standardGlyph();
     for (const SwitchGroup& group : kSwitchGroups)
         createSwitchGroup(group.id, glyph, &m_window);
@@ -482,6 +500,7 @@ void MainWindow::Settings::showHeldChoice(SwitchId id) {
         return;
     const std::optional<std::size_t> held = heldChoice(m_window.document(), shownGroup(id));
     QAbstractButton* shown = held ? choices->button(static_cast<int>(*held)) : nullptr;
+    describeHeldLines(id, held.has_value());
     if (choices->checkedButton() == shown)
         return;
     if (shown) {
@@ -495,9 +514,124 @@ void MainWindow::Settings::showHeldChoice(SwitchId id) {
     choices->setExclusive(true);
 }
 
+// A group none of whose choices the document holds says what it holds
+// instead, when that is more than blank slots.
+void MainWindow::Settings::describeHeldLines(SwitchId id, bool held) {
+    QButtonGroup* choices = choicesOf(id);
+    auto* box = qobject_cast<QWidget*>(choices->parent());
+    QStringList written;
+    if (!held) {
+        std::vector<std::size_t> groupSlots;
+        for (std::size_t i = 0; i < shownGroup(id).choiceCount; ++i) {
+            for (const SlotLine& line : shownGroup(id).choices[i].lines) {
+                if (std::find(groupSlots.begin(), groupSlots.end(), line.slot) == groupSlots.end())
+                    groupSlots.push_back(line.slot);
+            }
+        }
+        for (std::size_t slot : groupSlots) {
+            const std::optional<std::string_view> line = m_window.document().slotText(CfgSection::CvarSection, slot);
+            if (line && !QString::fromLatin1(line->data(), static_cast<qsizetype>(line->size())).trimmed().isEmpty())
+                written.append(fromCp1252(*line));
+        }
+    }
+    const QString note = written.isEmpty() ? QString()
+                                           : tr("Keine der Auswahlen: in der Datei steht „%1“.").arg(written.join(QStringLiteral("“, „")));
+    if (box && box->accessibleDescription() != note)
+        box->setAccessibleDescription(note);
+}
+
 void MainWindow::Settings::showHeldChoices() {
     for (const SwitchPlace& place : kSwitchPlaces)
         showHeldChoice(place.id);
+}
+
+void MainWindow::Settings::followDocument() {
+    for (const NumericPlace& place : kNumericPlaces) {
+        NumericControls& controls = at(place.id);
+        if (!controls.field && !controls.scrollBar)
+            continue;
+        const std::optional<std::string_view> line =
+            m_window.document().slotText(CfgSection::CvarSection, numeric(place.id).slot);
+        const std::string current = line ? std::string(*line) : std::string();
+        if (current == controls.shownLine)
+            continue;
+        controls.shownLine = current;
+        showSlot(place.id);
+    }
+    showHeldChoices();
+}
+
+void MainWindow::Settings::describeUnshown(NumericId id, const QString& note) {
+    NumericControls& controls = at(id);
+    QWidget* input = controls.scrollBar ? static_cast<QWidget*>(controls.scrollBar)
+                                        : static_cast<QWidget*>(controls.stepper ? controls.stepper : nullptr);
+    if (!input)
+        input = controls.field;
+    input->setAccessibleDescription(note);
+    if (controls.display)
+        controls.display->setAccessibleDescription(note);
+}
+
+// The controls of a row show the value its slot holds. One they cannot show
+// (outside the range or the list, another line, an empty slot) is shown as
+// written in the value fields, the input stays where it can, and a screen
+// reader is told; moving the input from there writes what it then shows.
+void MainWindow::Settings::showSlot(NumericId id) {
+    const NumericSetting& setting = numeric(id);
+    NumericControls& controls = at(id);
+    const std::optional<std::string> value = cvarValueIn(controls.shownLine, setting.cvar);
+    const QString written = value ? fromCp1252(*value) : QString();
+    const QString empty = tr("In der Datei steht für %1 kein Wert.").arg(text(setting.caption).trimmed());
+    const QString outside = tr("In der Datei steht %1; das kann diese Einstellung nicht zeigen.").arg(written);
+    switch (setting.input) {
+        case NumericInput::ScrollBar: {
+            bool number = false;
+            const int position = value ? QString::fromStdString(*value).trimmed().toInt(&number) : 0;
+            const bool fits = number && position >= setting.minimum && position <= setting.maximum;
+            if (number) {
+                const QSignalBlocker quiet(controls.scrollBar);
+                controls.scrollBar->setValue(position);
+            }
+            if (fits) {
+                controls.display->setText(setting.display == NumericDisplay::SpeakerCaption
+                                              ? text(speakerCaption(position))
+                                              : QString::number(position));
+                describeUnshown(id, QString());
+            } else {
+                controls.display->setText(written);
+                describeUnshown(id, value ? outside : empty);
+            }
+            break;
+        }
+        case NumericInput::Stepper: {
+            std::optional<std::size_t> index;
+            if (value) {
+                bool number = false;
+                const double wanted = QString::fromStdString(*value).trimmed().toDouble(&number);
+                for (std::size_t i = 0; number && !index && i < controls.values.size(); ++i) {
+                    if (std::abs(QString::fromStdString(controls.values[i]).toDouble() - wanted) < 1e-9)
+                        index = i;
+                }
+            }
+            if (index) {
+                controls.stepper->setPosition(static_cast<int>(*index));
+                showListValue(controls, static_cast<int>(*index));
+                describeUnshown(id, QString());
+            } else {
+                controls.display->setText(written);
+                controls.field->setText(written);
+                describeUnshown(id, value ? outside : empty);
+            }
+            break;
+        }
+        case NumericInput::NameField: {
+            const QSignalBlocker quiet(controls.field);
+            if (controls.field->text() != written)
+                controls.field->setText(written);
+            describeUnshown(id, QString());
+            break;
+        }
+    }
 }
 
 void MainWindow::Settings::runResetStep(const ResetStep& step) {
@@ -538,21 +672,18 @@ void MainWindow::createSettings() {
 // the window's last one; the window grows by it. The installation may be
 // chosen after the window was built, so this runs again when it is shown.
 void MainWindow::showInstallationSettings() {
-    if (!m_settings->followInstallation())
-        return;
-    const QRect lastRow = numericPlace(NumericId::FieldOfView).box;
-    const int height = m_settings->showsEngineSettings() ? lastRow.y() + lastRow.height() + 8 : kClientHeight;
-    windowContent(this)->setFixedSize(kClientWidth, height);
-    if (isVisible())
-        placeShownWindow(this);
+    if (m_settings->followInstallation())
+        fitContentHeight();
 }
+
+bool MainWindow::showsEngineSettingsRow() const { return m_settings && m_settings->showsEngineSettings(); }
 
 void MainWindow::refreshValueDisplays() { m_settings->refreshOnActivation(); }
 
 void MainWindow::showHeldChoices() {
     // The document's first change comes while the settings are being built.
     if (m_settings)
-        m_settings->showHeldChoices();
+        m_settings->followDocument();
 }
 
 }  // namespace kornblitz

@@ -54,7 +54,7 @@ void MainWindow::createShellControls() {
     shellButton(this, "modelChooserButton", tr("Spielerskins Auswahl"), QRect(952, 696, 169, 25),
                 Glyph::Models, dialogs, [this] { openModelChooser(); });
     // Ends as the window's close button does, with the closing cue and its wait.
-    shellButton(this, "quitButton", tr("    Beenden"), QRect(1320, 696, 169, 57), Glyph::Exit, dialogs,
+    shellButton(this, "quitButton", tr("    Beenden"), QRect(1320, 696, 169, 25), Glyph::Exit, dialogs,
                 [this] { close(); });
     m_bindPanelCloser =
         shellButton(m_panel, "hideBindPanelButton", tr("     zurück"), QRect(976, 784, 169, 57), Glyph::Back,

@@ -31,6 +31,8 @@ void MainWindow::openFinder() {
     m_finderTimer->stop();
     if (m_finder)
         m_finder->exec();
+    // The game's root is known once the finder is done.
+    updateConfigNotice();
 }
 
 void MainWindow::createTrayIcon() {

@@ -17,6 +17,7 @@
 #include <QPushButton>
 
 #include <functional>
+#include <optional>
 #include <iterator>
 #include <utility>
 
@@ -247,15 +248,39 @@ void ModelChooser::createBottomStrip() {
 
 void ModelChooser::chooseModel(std::size_t modelRow) {
     const PlayerModel& model = kPlayerModels[modelRow];
-    const bool allied = model.side == ModelSide::Allied;
-    (allied ? m_alliedTag : m_axisTag)->setText(QString::fromLatin1(model.tag));
-    (allied ? m_alliedName : m_axisName)->setText(QString::fromUtf8(model.displayName));
+    showSide(model.side, &model);
+}
+
+// `model` null: the side shows no choice.
+void ModelChooser::showSide(ModelSide side, const PlayerModel* model) {
+    const bool allied = side == ModelSide::Allied;
+    (allied ? m_alliedTag : m_axisTag)->setText(model ? QString::fromLatin1(model->tag) : QString());
+    (allied ? m_alliedName : m_axisName)->setText(model ? QString::fromUtf8(model->displayName) : QString());
     // A screen reader on the portraits hears which one is the side's choice.
-    const QString chosen = QString::fromLatin1(model.image);
+    const QString chosen = model ? QString::fromLatin1(model->image) : QString();
     for (Portrait* portrait : findChildren<Portrait*>()) {
-        if (portrait->side() == model.side)
+        if (portrait->side() == side)
             setAccessibleSelected(portrait, portrait->objectName() == chosen);
     }
+}
+
+void ModelChooser::showEvent(QShowEvent* event) {
+    for (ModelSide side : {ModelSide::Allied, ModelSide::Axis}) {
+        const std::size_t slot = side == ModelSide::Allied ? 43 : 44;
+        const std::optional<std::string_view> line = m_main.document().slotText(CfgSection::CvarSection, slot);
+        const std::string current = line ? std::string(*line) : std::string();
+        std::string& shown = m_shownLines[side == ModelSide::Allied ? 0 : 1];
+        if (current == shown)
+            continue;
+        shown = current;
+        const PlayerModel* held = nullptr;
+        for (const PlayerModel& model : kPlayerModels) {
+            if (model.side == side && current == model.line)
+                held = &model;
+        }
+        showSide(side, held);
+    }
+    QDialog::showEvent(event);
 }
 
 void ModelChooser::onSaveChoice() {

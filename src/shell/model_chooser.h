@@ -5,7 +5,9 @@
 
 #include <QDialog>
 
+#include <array>
 #include <cstddef>
+#include <string>
 
 class QLabel;
 class QPushButton;
@@ -13,6 +15,8 @@ class QPushButton;
 namespace kornblitz {
 
 class MainWindow;
+struct PlayerModel;
+enum class ModelSide;
 
 // The player model chooser: portraits of the Allied and the Axis models. The
 // choice of each side stays with the window for the whole run.
@@ -28,7 +32,13 @@ public:
     // "Auswahl speichern und beenden"
     void onSaveChoice();
 
+protected:
+    // Opened after the document's model lines changed elsewhere (a backup, a
+    // loaded config), the chooser shows what they hold.
+    void showEvent(QShowEvent* event) override;
+
 private:
+    void showSide(ModelSide side, const PlayerModel* model);
     void createTitles();
     void createGrids();
     void createChoiceFields();
@@ -42,6 +52,9 @@ private:
     QLabel* m_alliedName = nullptr;
     QLabel* m_axisName = nullptr;
     QPushButton* m_save = nullptr;
+    // The model lines the chooser showed last, Allied and Axis: it starts
+    // without a choice, as the start-up text's blank lines hold none.
+    std::array<std::string, 2> m_shownLines{" ", " "};
 };
 
 }  // namespace kornblitz

@@ -18,6 +18,10 @@ public:
         questions.append(title + QLatin1Char('|') + text);
         return answer;
     }
+    int askChoice(QWidget*, const QString& title, const QString& text, const QStringList& answers) override {
+        choices.append(title + QLatin1Char('|') + text + QLatin1Char('|') + answers.join(QLatin1Char('/')));
+        return choice < 0 ? static_cast<int>(answers.size()) - 1 : choice;
+    }
     void showInformation(QWidget*, const QString& title, const QString& text) override {
         informations.append(title + QLatin1Char('|') + text);
     }
@@ -27,7 +31,9 @@ public:
     }
 
     bool answer = false;
+    int choice = -1;  // -1: the way out
     QStringList errors;
+    QStringList choices;
     QStringList questions;
     QStringList informations;
     QStringList unopenedLinks;

@@ -38,8 +38,12 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     kornblitz::applyDesktopConventions(app);
     int failures = 0;
+    // KORNBLITZ_WINDOW_TEST=TestClass runs that class alone, for work on one.
+    const QByteArray only = qgetenv("KORNBLITZ_WINDOW_TEST");
     for (const auto& factory : kornblitz::testing::windowTests()) {
         const std::unique_ptr<QObject> test = factory();
+        if (!only.isEmpty() && only != test->metaObject()->className())
+            continue;
         failures += QTest::qExec(test.get(), argc, argv);
     }
     return failures == 0 ? 0 : 1;

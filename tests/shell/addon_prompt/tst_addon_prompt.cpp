@@ -24,6 +24,9 @@ public:
     explicit NoticeDialogs(const std::vector<std::string>& fileLog) : m_fileLog(fileLog) {}
     void showError(QWidget*, const QString& text) override { errors.append(text); }
     bool askYesNo(QWidget*, const QString&, const QString&) override { return false; }
+    int askChoice(QWidget*, const QString&, const QString&, const QStringList& answers) override {
+        return static_cast<int>(answers.size()) - 1;
+    }
     void showInformation(QWidget*, const QString& title, const QString& text) override {
         notices.append(title + QLatin1Char('|') + text);
         fileOperationsBefore.push_back(m_fileLog.size());

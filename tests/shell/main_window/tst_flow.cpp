@@ -104,7 +104,7 @@ void TestMainWindowFlow::shellControls_data() {
     QTest::newRow("modelChooserButton") << "modelChooserButton"
                                         << "Spielerskins Auswahl" << QRect(952, 696, 169, 25) << false;
     QTest::newRow("quitButton") << "quitButton"
-                                << "    Beenden" << QRect(1320, 696, 169, 57) << false;
+                                << "    Beenden" << QRect(1320, 696, 169, 25) << false;
     QTest::newRow("hideBindPanelButton") << "hideBindPanelButton"
                                          << "     zurück" << QRect(976, 784, 169, 57) << true;
     QTest::newRow("modsAndSkinsLinkButton") << "modsAndSkinsLinkButton"
