@@ -30,7 +30,8 @@ bool replacedKind(std::string_view command) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace kornblitz;
     const std::string_view config(reinterpret_cast<const char*>(data), size);
-    static const InstallationLayout layout = InstallationLayout::openMoHAA("/home/p/.openmohaa", "/home/p/.data");
+    static const InstallationLayout layout =
+        InstallationLayout::openMoHAA("/home/p/.openmohaa", "/home/p/.data");
 
     CfgDocument document;
     loadEngineConfig(document, config, layout);
@@ -49,8 +50,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             kept = kept || !replacedKind(command.words[0]);
         // A line in the middle of a comment that spans lines is read with
         // what comes before it: only lines the engine reads alone count.
-        if (kept && line.whole.find('\0') == std::string_view::npos && config.find("/*") == std::string_view::npos &&
-            merged.find(line.whole) == std::string::npos)
+        if (kept && line.whole.find('\0') == std::string_view::npos &&
+            config.find("/*") == std::string_view::npos && merged.find(line.whole) == std::string::npos)
             std::abort();
     }
     return 0;

@@ -1099,6 +1099,18 @@ Save anyway?</translation>
         <source>OpenMoHAA-Ordner wird geschlossen</source>
         <translation>Closing the OpenMoHAA folder</translation>
     </message>
+    <message>
+        <source>Kornblitz hat nichts gespeichert: %1 würde mit den Zeilen von Kornblitz %2 Bytes groß, OpenMoHAA liest beim Start aber höchstens %3 Bytes und wendet eine größere Datei gar nicht an. Entfernen Sie Zeilen, die Sie nicht brauchen, aus der Datei und speichern Sie dann noch einmal</source>
+        <translation>Kornblitz saved nothing: with Kornblitz’s lines %1 would grow to %2 bytes, but OpenMoHAA reads at most %3 bytes at its start and applies nothing of a larger file. Remove lines you do not need from the file, then save again</translation>
+    </message>
+    <message>
+        <source>Kornblitz hat nichts gespeichert: %1 enthält in Zeile %2 ein Nullbyte, und OpenMoHAA liest die Datei nur bis dorthin, die Zeilen von Kornblitz also nie. Entfernen Sie das Nullbyte mit einem Texteditor und speichern Sie dann noch einmal</source>
+        <translation>Kornblitz saved nothing: %1 holds a NUL byte in line %2, and OpenMoHAA reads the file only up to there, so never Kornblitz’s lines. Remove the NUL byte with a text editor, then save again</translation>
+    </message>
+    <message>
+        <source>Kornblitz hat nichts gespeichert: in %1 beginnt in Zeile %2 ein Kommentar „/*“, der nicht endet, und OpenMoHAA überliest alles danach, auch die Zeilen von Kornblitz. Schließen Sie den Kommentar mit „*/“ oder entfernen Sie ihn und speichern Sie dann noch einmal</source>
+        <translation>Kornblitz saved nothing: in %1 a comment “/*” begins in line %2 and never ends, and OpenMoHAA skips everything after it, Kornblitz’s lines too. Close the comment with “*/” or remove it, then save again</translation>
+    </message>
 </context>
 <context>
     <name>InstallationGate</name>
@@ -1879,6 +1891,138 @@ Save anyway?</translation>
     <message>
         <source>%1 auf den Standardwert setzen</source>
         <translation>Reset %1 to its default</translation>
+    </message>
+    <message>
+        <source>Belegt: %1</source>
+        <translation>Bound: %1</translation>
+    </message>
+    <message>
+        <source>Aktuelle cfg laden</source>
+        <translation>Load current cfg</translation>
+    </message>
+    <message>
+        <source>Übernimmt die cfg, mit der das Spiel jetzt startet, in die Vorschau; gespeichert wird erst mit „cfg speichern“</source>
+        <translation>Takes the cfg the game starts with now into the preview; nothing is saved until “Save … config”</translation>
+    </message>
+    <message>
+        <source>Hinweis zur cfg des Spiels</source>
+        <translation>Note on the game’s cfg</translation>
+    </message>
+    <message>
+        <source>Für %1 gibt es noch keine cfg (%2): das Spiel schreibt sie, sobald es einmal gelaufen ist. Die Vorschau bleibt, wie sie ist.</source>
+        <translation>There is no cfg for %1 yet (%2): the game writes it once it has run. The preview stays as it is.</translation>
+    </message>
+    <message>
+        <source>%1 ist keine cfg, die das Spiel schreibt: %2. Kornblitz hat sie nicht geladen; die Vorschau bleibt, wie sie ist.</source>
+        <translation>%1 is no cfg the game writes: %2. Kornblitz did not load it; the preview stays as it is.</translation>
+    </message>
+    <message>
+        <source>sie ist größer als %1 KB</source>
+        <translation>it is larger than %1 KB</translation>
+    </message>
+    <message>
+        <source>sie enthält Nullbytes, ist also keine Textdatei</source>
+        <translation>it holds NUL bytes, so it is no text file</translation>
+    </message>
+    <message>
+        <source>Geladen</source>
+        <translation>Loaded</translation>
+    </message>
+    <message>
+        <source>Kornblitz hat für jede Zeile einen Platz.</source>
+        <translation>Kornblitz has a place for every line.</translation>
+    </message>
+    <message>
+        <source>sie bleiben beim Speichern in der Datei.</source>
+        <translation>they stay in the file when you save.</translation>
+    </message>
+    <message>
+        <source>beim Speichern wird die Datei ersetzt, sie bleiben in der Kopie %1.</source>
+        <translation>a save replaces the file; they stay in the copy %1.</translation>
+    </message>
+    <message>
+        <source>cfg von %1 geladen</source>
+        <translation>%1 cfg loaded</translation>
+    </message>
+    <message>
+        <source>%1 aus %2: %3; %4</source>
+        <translation>%1 from %2: %3; %4</translation>
+    </message>
+    <message>
+        <source>Das Spiel hat schon eine eigene cfg für %1. „Aktuelle cfg laden“ übernimmt sie; sonst schreibt „cfg speichern“ die Werte, die hier stehen.</source>
+        <translation>The game already has a cfg of its own for %1. “Load current cfg” takes it over; otherwise “Save … config” writes the values shown here.</translation>
+    </message>
+    <message>
+        <source>%1 ohne eigene omconfig.cfg startet mit der von Allied Assault: „Allied Assault cfg speichern“ gilt auch dafür.</source>
+        <translation>%1 has no omconfig.cfg of its own and starts with Allied Assault’s: “Save Allied Assault config” applies to it too.</translation>
+    </message>
+    <message>
+        <source>Keine Tasten zum Laufen</source>
+        <translation>No keys to move</translation>
+    </message>
+    <message>
+        <source>Die cfg von %1 belegt die Tasten zum Laufen (vorwärts, rückwärts, seitwärts), die Vorschau aber keine. Nach dem Speichern könnte man im Spiel nicht mehr laufen. Was soll Kornblitz tun?</source>
+        <translation>The %1 cfg binds the keys to move (forward, back, strafe), the preview binds none of them. After saving you could no longer move in the game. What should Kornblitz do?</translation>
+    </message>
+    <message>
+        <source>Tasten der aktuellen cfg laden</source>
+        <translation>Load the current cfg’s keys</translation>
+    </message>
+    <message>
+        <source>Standard-Tasten setzen</source>
+        <translation>Set the default keys</translation>
+    </message>
+    <message>
+        <source>So speichern</source>
+        <translation>Save as it is</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Keine der Auswahlen: in der Datei steht „%1“.</source>
+        <translation>None of the choices: the file holds “%1”.</translation>
+    </message>
+    <message>
+        <source>In der Datei steht für %1 kein Wert.</source>
+        <translation>The file holds no value for %1.</translation>
+    </message>
+    <message>
+        <source>In der Datei steht %1; das kann diese Einstellung nicht zeigen.</source>
+        <translation>The file holds %1, which this setting cannot show.</translation>
+    </message>
+    <message>
+        <source>%1 Einstellung</source>
+        <translation>%1 setting</translation>
+    </message>
+    <message>
+        <source>%1 Einstellungen</source>
+        <translation>%1 settings</translation>
+    </message>
+    <message>
+        <source>%1 Taste</source>
+        <translation>%1 key</translation>
+    </message>
+    <message>
+        <source>%1 Tasten</source>
+        <translation>%1 keys</translation>
+    </message>
+    <message>
+        <source>%1 Alias übernommen</source>
+        <translation>%1 alias taken</translation>
+    </message>
+    <message>
+        <source>%1 Aliase übernommen</source>
+        <translation>%1 aliases taken</translation>
+    </message>
+    <message>
+        <source>%1 Zeile hat Kornblitz keinen Platz; </source>
+        <translation>Kornblitz has no place for %1 line; </translation>
+    </message>
+    <message>
+        <source>%1 Zeilen hat Kornblitz keinen Platz; </source>
+        <translation>Kornblitz has no place for %1 lines; </translation>
     </message>
 </context>
 <context>

@@ -53,7 +53,8 @@ bool QtDialogs::askYesNo(QWidget* parent, const QString& title, const QString& t
     return box.exec() == QMessageBox::Yes;
 }
 
-int QtDialogs::askChoice(QWidget* parent, const QString& title, const QString& text, const QStringList& answers) {
+int QtDialogs::askChoice(QWidget* parent, const QString& title, const QString& text,
+                         const QStringList& answers) {
     CentredMessageBox box(QMessageBox::Question, title, text, QMessageBox::NoButton, parent);
     box.setObjectName(QStringLiteral("ChoiceBox"));
     QList<QPushButton*> buttons;

@@ -48,7 +48,8 @@ class QtDialogs final : public Dialogs {
 public:
     void showError(QWidget* parent, const QString& text) override;
     bool askYesNo(QWidget* parent, const QString& title, const QString& text) override;
-    int askChoice(QWidget* parent, const QString& title, const QString& text, const QStringList& answers) override;
+    int askChoice(QWidget* parent, const QString& title, const QString& text,
+                  const QStringList& answers) override;
     void showInformation(QWidget* parent, const QString& title, const QString& text) override;
     void showUnopenedLink(QWidget* parent, const QString& address) override;
     void showInformationInFront(const QString& title, const QString& text) override;

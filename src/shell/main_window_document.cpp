@@ -47,7 +47,8 @@ void MainWindow::followDocumentInPanel() {
         if (current == watch.shown)
             continue;
         watch.shown = current;
-        const bool blank = QString::fromLatin1(current.data(), static_cast<qsizetype>(current.size())).trimmed().isEmpty();
+        const bool blank =
+            QString::fromLatin1(current.data(), static_cast<qsizetype>(current.size())).trimmed().isEmpty();
         if (watch.alias) {
             auto* edit = static_cast<QLineEdit*>(watch.control);
             edit->setText(blank ? fromCp1252(watch.alias->preset) : fromCp1252(current));

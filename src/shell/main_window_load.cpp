@@ -72,13 +72,15 @@ void MainWindow::createLoadControls() {
         QAction* action = menu->addAction(editionName(edition));
         action->setObjectName(QStringLiteral("loadCurrentConfig%1Action").arg(static_cast<int>(edition)));
         action->setVisible(false);
-        connect(action, &QAction::triggered, this,
-                [this, edition] { runGuarded(m_services.dialogs, this, [this, edition] { loadCurrentConfig(edition); }); });
+        connect(action, &QAction::triggered, this, [this, edition] {
+            runGuarded(m_services.dialogs, this, [this, edition] { loadCurrentConfig(edition); });
+        });
         m_loadCurrentActions[static_cast<std::size_t>(edition)] = action;
     }
     m_loadCurrentButton->setMenu(menu);
 
-    m_configNotice = describedText(new QLabel(this), "currentConfigNoticeLabel", tr("Hinweis zur cfg des Spiels"));
+    m_configNotice =
+        describedText(new QLabel(this), "currentConfigNoticeLabel", tr("Hinweis zur cfg des Spiels"));
     m_configNotice->setWordWrap(true);
     QPalette palette = m_configNotice->palette();
     palette.setColor(QPalette::WindowText, Qt::white);
@@ -90,7 +92,8 @@ std::string MainWindow::currentConfigPath(GameEdition edition) const {
     const InstallationLayout& layout = m_services.layout;
     const std::string own = layout.configPath(m_gameRoot, edition);
     // The engine runs main's config for an expansion without one of its own.
-    if (layout.mergeIntoEngineConfig && edition != GameEdition::AlliedAssault && !m_services.files.entryExists(own))
+    if (layout.mergeIntoEngineConfig && edition != GameEdition::AlliedAssault &&
+        !m_services.files.entryExists(own))
         return layout.configPath(m_gameRoot, GameEdition::AlliedAssault);
     return own;
 }
@@ -105,7 +108,8 @@ void MainWindow::loadCurrentConfig(GameEdition edition) {
                 .arg(editionName(edition), QString::fromStdString(path)));
         return;
     }
-    const std::optional<std::string> content = m_services.files.readWholeFile(path, kMaxLoadedConfigBytes + 1);
+    const std::optional<std::string> content =
+        m_services.files.readWholeFile(path, kMaxLoadedConfigBytes + 1);
     if (!content)
         throw FileError::cannotOpen(path);
     if (content->size() > kMaxLoadedConfigBytes || content->find('\0') != std::string::npos) {
@@ -121,19 +125,25 @@ void MainWindow::loadCurrentConfig(GameEdition edition) {
     }
     const ConfigLoadSummary summary = loadEngineConfig(m_document, *content, m_services.layout);
     confirmationOn(m_loadCurrentButton)->show(tr("Geladen"), m_loadCurrentButton);
-    const QString taken = tr("%n Einstellungen", nullptr, static_cast<int>(summary.settings)) +
-                          QStringLiteral(", ") + tr("%n Tasten", nullptr, static_cast<int>(summary.keys)) +
-                          QStringLiteral(", ") + tr("%n Aliase übernommen", nullptr, static_cast<int>(summary.aliases));
+    const auto count = [](std::size_t n, const QString& one, const QString& many) {
+        return (n == 1 ? one : many).arg(n);
+    };
+    const QString taken = count(summary.settings, tr("%1 Einstellung"), tr("%1 Einstellungen")) +
+                          QStringLiteral(", ") + count(summary.keys, tr("%1 Taste"), tr("%1 Tasten")) +
+                          QStringLiteral(", ") +
+                          count(summary.aliases, tr("%1 Alias übernommen"), tr("%1 Aliase übernommen"));
     const QString rest =
         summary.withoutPlace == 0
             ? tr("Kornblitz hat für jede Zeile einen Platz.")
-            : tr("%n Zeilen hat Kornblitz keinen Platz; ", nullptr, static_cast<int>(summary.withoutPlace)) +
+            : count(summary.withoutPlace, tr("%1 Zeile hat Kornblitz keinen Platz; "),
+                    tr("%1 Zeilen hat Kornblitz keinen Platz; ")) +
                   (m_services.layout.mergeIntoEngineConfig
                        ? tr("sie bleiben beim Speichern in der Datei.")
                        : tr("beim Speichern wird die Datei ersetzt, sie bleiben in der Kopie %1.")
                              .arg(QString::fromStdString(keptConfigPathFor(edition))));
-    m_services.dialogs.showInformation(this, tr("cfg von %1 geladen").arg(editionName(edition)),
-                                       tr("%1 aus %2: %3; %4").arg(editionName(edition), QString::fromStdString(path), taken, rest));
+    m_services.dialogs.showInformation(
+        this, tr("cfg von %1 geladen").arg(editionName(edition)),
+        tr("%1 aus %2: %3; %4").arg(editionName(edition), QString::fromStdString(path), taken, rest));
 }
 
 std::string MainWindow::keptConfigPathFor(GameEdition edition) const {
@@ -161,15 +171,17 @@ void MainWindow::updateConfigNotice() {
         const std::optional<std::string> content = m_services.files.readWholeFile(own, kMaxLoadedConfigBytes);
         if (!content || content->empty())
             continue;
-        const bool ownFile = m_services.layout.mergeIntoEngineConfig ? holdsOwnBlock(*content) : startsWithOwnFirstLine(*content);
+        const bool ownFile = m_services.layout.mergeIntoEngineConfig ? holdsOwnBlock(*content)
+                                                                     : startsWithOwnFirstLine(*content);
         if (!ownFile)
             foreign.append(editionName(edition));
     }
     QStringList lines;
     if (!foreign.isEmpty())
-        lines.append(tr("Das Spiel hat schon eine eigene cfg für %1. „Aktuelle cfg laden“ übernimmt sie; sonst "
-                        "schreibt „cfg speichern“ die Werte, die hier stehen.")
-                         .arg(foreign.join(QStringLiteral(", "))));
+        lines.append(
+            tr("Das Spiel hat schon eine eigene cfg für %1. „Aktuelle cfg laden“ übernimmt sie; sonst "
+               "schreibt „cfg speichern“ die Werte, die hier stehen.")
+                .arg(foreign.join(QStringLiteral(", "))));
     if (!runMain.isEmpty() && m_editionAvailable[static_cast<std::size_t>(GameEdition::AlliedAssault)])
         lines.append(tr("%1 ohne eigene omconfig.cfg startet mit der von Allied Assault: „Allied Assault cfg "
                         "speichern“ gilt auch dafür.")

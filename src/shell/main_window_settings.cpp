@@ -197,7 +197,8 @@ MainWindow::Settings::Settings(MainWindow& window, Dialogs& dialogs, const Insta
         createNumeric(setting.id, &m_window);
         // The start shows the controls' own start values, whatever the
         // still empty slots hold.
-        const std::optional<std::string_view> line = m_window.document().slotText(CfgSection::CvarSection, setting.slot);
+        const std::optional<std::string_view> line =
+            m_window.document().slotText(CfgSection::CvarSection, setting.slot);
         at(setting.id).shownLine = line ? std::string(*line) : std::string();
     }
     const QIcon glyph = standardGlyph();
@@ -529,13 +530,17 @@ void MainWindow::Settings::describeHeldLines(SwitchId id, bool held) {
             }
         }
         for (std::size_t slot : groupSlots) {
-            const std::optional<std::string_view> line = m_window.document().slotText(CfgSection::CvarSection, slot);
-            if (line && !QString::fromLatin1(line->data(), static_cast<qsizetype>(line->size())).trimmed().isEmpty())
+            const std::optional<std::string_view> line =
+                m_window.document().slotText(CfgSection::CvarSection, slot);
+            if (line &&
+                !QString::fromLatin1(line->data(), static_cast<qsizetype>(line->size())).trimmed().isEmpty())
                 written.append(fromCp1252(*line));
         }
     }
-    const QString note = written.isEmpty() ? QString()
-                                           : tr("Keine der Auswahlen: in der Datei steht „%1“.").arg(written.join(QStringLiteral("“, „")));
+    const QString note =
+        written.isEmpty()
+            ? QString()
+            : tr("Keine der Auswahlen: in der Datei steht „%1“.").arg(written.join(QStringLiteral("“, „")));
     if (box && box->accessibleDescription() != note)
         box->setAccessibleDescription(note);
 }
@@ -563,8 +568,9 @@ void MainWindow::Settings::followDocument() {
 
 void MainWindow::Settings::describeUnshown(NumericId id, const QString& note) {
     NumericControls& controls = at(id);
-    QWidget* input = controls.scrollBar ? static_cast<QWidget*>(controls.scrollBar)
-                                        : static_cast<QWidget*>(controls.stepper ? controls.stepper : nullptr);
+    QWidget* input = controls.scrollBar
+                         ? static_cast<QWidget*>(controls.scrollBar)
+                         : static_cast<QWidget*>(controls.stepper ? controls.stepper : nullptr);
     if (!input)
         input = controls.field;
     input->setAccessibleDescription(note);
@@ -582,7 +588,8 @@ void MainWindow::Settings::showSlot(NumericId id) {
     const std::optional<std::string> value = cvarValueIn(controls.shownLine, setting.cvar);
     const QString written = value ? fromCp1252(*value) : QString();
     const QString empty = tr("In der Datei steht für %1 kein Wert.").arg(text(setting.caption).trimmed());
-    const QString outside = tr("In der Datei steht %1; das kann diese Einstellung nicht zeigen.").arg(written);
+    const QString outside =
+        tr("In der Datei steht %1; das kann diese Einstellung nicht zeigen.").arg(written);
     switch (setting.input) {
         case NumericInput::ScrollBar: {
             bool number = false;

@@ -267,7 +267,8 @@ void ModelChooser::showSide(ModelSide side, const PlayerModel* model) {
 void ModelChooser::showEvent(QShowEvent* event) {
     for (ModelSide side : {ModelSide::Allied, ModelSide::Axis}) {
         const std::size_t slot = side == ModelSide::Allied ? 43 : 44;
-        const std::optional<std::string_view> line = m_main.document().slotText(CfgSection::CvarSection, slot);
+        const std::optional<std::string_view> line =
+            m_main.document().slotText(CfgSection::CvarSection, slot);
         const std::string current = line ? std::string(*line) : std::string();
         std::string& shown = m_shownLines[side == ModelSide::Allied ? 0 : 1];
         if (current == shown)

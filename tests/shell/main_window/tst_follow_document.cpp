@@ -81,7 +81,8 @@ void TestFollowDocument::cleanup() {
     m_fakes.reset();
 }
 
-void TestFollowDocument::loadBackup(const std::string& bind, const std::string& cvar, const std::string& alias) {
+void TestFollowDocument::loadBackup(const std::string& bind, const std::string& cvar,
+                                    const std::string& alias) {
     std::map<std::string, std::string>& files = m_fakes->files.files;
     files[backupPath(GameEdition::AlliedAssault, 1)] = bind;
     files[backupPath(GameEdition::AlliedAssault, 2)] = cvar;
@@ -209,14 +210,15 @@ void TestFollowDocument::loadCurrentConfigByKeyboard() {
 void TestFollowDocument::theCurrentConfigLoadsByKeyboard() {
     findAlliedAssault();
     m_fakes->files.files[configPath()] =
-        "// the game's\r\nunbindall\r\nbind W \"+forward\"\r\nbind MOUSE4 \"+use\"\r\nseta com_maxfps \"125\"\r\n"
+        "// the game's\r\nunbindall\r\nbind W \"+forward\"\r\nbind MOUSE4 \"+use\"\r\nseta com_maxfps "
+        "\"125\"\r\n"
         "seta name \"Der Spieler\"\r\nseta r_picmip \"0\"\r\nseta s_volume 0.8\r\nalias hi \"say hi\"\r\n";
     const auto before = m_fakes->files.files;
     loadCurrentConfigByKeyboard();
     QTRY_COMPARE(m_fakes->dialogs.informations.size(), 1);
     const QString summary = m_fakes->dialogs.informations.front();
-    QVERIFY2(summary.contains("3 Einstellungen") && summary.contains("1 Tasten") && summary.contains("1 Aliase") &&
-                 summary.contains("2 Zeilen"),
+    QVERIFY2(summary.contains("3 Einstellungen") && summary.contains("1 Taste,") &&
+                 summary.contains("1 Alias ") && summary.contains("2 Zeilen"),
              qPrintable(summary));
     QCOMPARE(m_fakes->files.files, before);  // nothing written
     QCOMPARE(control<QScrollBar>("maxFpsScrollBar")->value(), 125);
