@@ -78,6 +78,7 @@ MainWindow::MainWindow(Services& services, QWidget* parent) : QDialog(parent), m
     m_panel->raise();
     connectSignals();
     createDocument();
+    followDocumentFromNowOn();
     fitToScreen(this, WindowPlacement::Centred);
     showInstallationSettings();
     orderTabStops();

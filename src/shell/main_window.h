@@ -137,6 +137,7 @@ private:
     void startFinderTimer();          // main_window_startup.cpp
     void refreshValueDisplays();      // main_window_settings.cpp
     void showHeldChoices();           // main_window_settings.cpp
+    void followDocumentFromNowOn();   // main_window_settings.cpp
     void showInstallationSettings();  // main_window_settings.cpp
     void createSaveControls();
     void createSettings();

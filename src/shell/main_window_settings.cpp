@@ -130,6 +130,8 @@ public:
     // Every control shows what its slot holds, where that changed since the
     // control last showed or wrote it.
     void followDocument();
+    // From now on: the document holds its start-up text.
+    void startFollowing();
     // Shows the engine's own settings where the installation offers them and
     // hides them elsewhere; true when that changed.
     bool followInstallation();
@@ -180,6 +182,10 @@ private:
     std::array<NumericControls, std::size(kNumericPlaces)> m_numeric;
     std::array<QButtonGroup*, std::size(kSwitchPlaces)> m_choiceGroups{};
     bool m_showingHeld = false;
+    bool m_following = false;
+    std::string slotLine(NumericId id) const;
+    // The row whose input is writing its line.
+    std::optional<NumericId> m_writingFrom;
     bool m_activated = false;
 
     // The engine's own settings: made when the installation offers them, so
@@ -193,14 +199,8 @@ private:
 
 MainWindow::Settings::Settings(MainWindow& window, Dialogs& dialogs, const InstallationLayout& layout)
     : m_window(window), m_dialogs(dialogs), m_layout(layout) {
-    for (const NumericSetting& setting : kNumericSettings) {
+    for (const NumericSetting& setting : kNumericSettings)
         createNumeric(setting.id, &m_window);
-        // The start shows the controls' own start values, whatever the
-        // still empty slots hold.
-        const std::optional<std::string_view> line =
-            m_window.document().slotText(CfgSection::CvarSection, setting.slot);
-        at(setting.id).shownLine = line ? std::string(*line) : std::string();
-    }
     const QIcon glyph = standardGlyph();
     for (const SwitchGroup& group : kSwitchGroups)
         createSwitchGroup(group.id, glyph, &m_window);
@@ -285,6 +285,7 @@ QGroupBox* MainWindow::Settings::createNumeric(NumericId id, QWidget* parent) {
 
     connectHandler(input, [this, id] { inputChanged(id); });
     connectHandler(standard, [this, id] { runNumericStandard(id); });
+    controls.shownLine = slotLine(id);
     return box;
 }
 
@@ -412,6 +413,9 @@ void MainWindow::Settings::runSwitchStandard(SwitchId id) {
 }
 
 void MainWindow::Settings::inputChanged(NumericId id) {
+    // What the input writes is what it shows: the document's echo of it is
+    // not shown back (a name typed with a trailing blank keeps its blank).
+    const QScopedValueRollback<std::optional<NumericId>> writing(m_writingFrom, id);
     switch (numeric(id).input) {
         case NumericInput::ScrollBar:
             scrollBarChanged(id);
@@ -550,18 +554,34 @@ void MainWindow::Settings::showHeldChoices() {
         showHeldChoice(place.id);
 }
 
+// The start shows the controls' own start values, whatever the start-up
+// text's blank slots hold: rows follow their slots from the lines they hold
+// now on (a row made later, from when it is made).
+void MainWindow::Settings::startFollowing() {
+    m_following = true;
+    for (const NumericPlace& place : kNumericPlaces)
+        at(place.id).shownLine = slotLine(place.id);
+}
+
+std::string MainWindow::Settings::slotLine(NumericId id) const {
+    const std::optional<std::string_view> line =
+        m_window.document().slotText(CfgSection::CvarSection, numeric(id).slot);
+    return line ? std::string(*line) : std::string();
+}
+
 void MainWindow::Settings::followDocument() {
     for (const NumericPlace& place : kNumericPlaces) {
         NumericControls& controls = at(place.id);
-        if (!controls.field && !controls.scrollBar)
+        if (!m_following || (!controls.field && !controls.scrollBar))
             continue;
-        const std::optional<std::string_view> line =
-            m_window.document().slotText(CfgSection::CvarSection, numeric(place.id).slot);
-        const std::string current = line ? std::string(*line) : std::string();
+        const std::string current = slotLine(place.id);
         if (current == controls.shownLine)
             continue;
         controls.shownLine = current;
-        showSlot(place.id);
+        if (m_writingFrom == place.id)
+            describeUnshown(place.id, QString());
+        else
+            showSlot(place.id);
     }
     showHeldChoices();
 }
@@ -692,5 +712,7 @@ void MainWindow::showHeldChoices() {
     if (m_settings)
         m_settings->followDocument();
 }
+
+void MainWindow::followDocumentFromNowOn() { m_settings->startFollowing(); }
 
 }  // namespace kornblitz

@@ -178,7 +178,9 @@ TEST(MergeIntoEngineConfig, OneRunOfTheResultHoldsWhatTheOldFileThenOursHeld) {
 TEST(MergeIntoEngineConfig, ASecondSaveChangesNothing) {
     for (const std::string& engine :
          {std::string("seta fps 1\nbind x kill\n"), std::string("bind q a\runbindall\rbind z b\r"),
-          "seta a 1\n" + kBlock + "bind MOUSE4 \"+use\"\r\nseta b 2\n", std::string(kOurs)}) {
+          "seta a 1\n" + kBlock + "bind MOUSE4 \"+use\"\r\nseta b 2\n", std::string(kOurs),
+          // The line the engine's reading stops in stays, with what follows.
+          std::string("seta sensitivity 1\0x\nbind q y\n", 30)}) {
         const std::string once = mergeIntoEngineConfig(engine, kOurs);
         EXPECT_EQ(mergeIntoEngineConfig(once, kOurs), once) << engine;
     }

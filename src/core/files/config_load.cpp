@@ -62,19 +62,6 @@ std::map<std::string, CvarPlace> cvarPlaces(const InstallationLayout& layout) {
     return places;
 }
 
-// A value the engine reads back the same without quotes is written without
-// them, so that a choice's own line is recognised.
-std::string valueAsWritten(std::string_view value) {
-    bool plain = !value.empty() && value.front() != ' ' && value.back() != ' ';
-    for (std::size_t i = 0; plain && i < value.size(); ++i) {
-        const unsigned char c = static_cast<unsigned char>(value[i]);
-        plain = c > ' ' || (c == ' ' && value[i + 1] != ' ');
-        plain = plain && c != ';' && c != '"' &&
-                !(c == '/' && i + 1 < value.size() && (value[i + 1] == '/' || value[i + 1] == '*'));
-    }
-    return plain ? std::string(value) : "\"" + std::string(value) + "\"";
-}
-
 // The engine's binds in the order the keys were first bound.
 class Binds {
 public:
@@ -204,7 +191,7 @@ ConfigLoadSummary loadEngineConfig(CfgDocument& document, std::string_view confi
         const auto& [place, value] = placed;
         if (place.slot >= kOriginalCvarSlots)
             document.addSlot(CfgSection::CvarSection, place.slot);
-        document.setSlot(CfgSection::CvarSection, place.slot, cvarLine(place.cvar, valueAsWritten(value)));
+        document.setSlot(CfgSection::CvarSection, place.slot, cvarLine(place.cvar, quotedIfNeeded(value)));
         ++summary.settings;
     }
 
@@ -237,7 +224,7 @@ ConfigLoadSummary loadEngineConfig(CfgDocument& document, std::string_view confi
             ++summary.withoutPlace;
             continue;
         }
-        writeAlias(document, *row, "alias " + valueAsWritten(aliasName) + " \"" + value + "\"");
+        writeAlias(document, *row, "alias " + quotedIfNeeded(aliasName) + " \"" + value + "\"");
         ++summary.aliases;
     }
     return summary;

@@ -151,12 +151,14 @@ std::string mergeIntoEngineConfig(std::optional<std::string_view> engineConfig, 
             if (line.text == kOwnFirstLine)
                 binds.clear();
         } else {
-            goes[i] = any && all && !opensOrClosesComment(line.whole);
+            // A line the engine does not read whole (it holds the NUL the
+            // reading stops at) stays as it is, NUL and all.
+            goes[i] = any && all && !opensOrClosesComment(line.whole) && lineEnd <= reading.length;
         }
     }
     for (const auto& [key, bound] : binds.binds()) {
         if (replaced.keys.count(asciiLower(key)) == 0)
-            blockEnd += "bind " + key + " \"" + bound + "\"" + std::string(end);
+            blockEnd += "bind " + quotedIfNeeded(key) + " \"" + bound + "\"" + std::string(end);
     }
 
     std::string merged;

@@ -133,6 +133,17 @@ std::string asciiLower(std::string_view text) {
     return result;
 }
 
+std::string quotedIfNeeded(std::string_view text) {
+    bool plain = !text.empty() && text.front() != ' ' && text.back() != ' ';
+    for (std::size_t i = 0; plain && i < text.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        plain = c > ' ' || (c == ' ' && text[i + 1] != ' ');
+        plain =
+            plain && c != ';' && c != '"' && !startsWith(text, i, '/', '/') && !startsWith(text, i, '/', '*');
+    }
+    return plain ? std::string(text) : "\"" + std::string(text) + "\"";
+}
+
 bool isSetCommand(std::string_view command) {
     return command == "set" || command == "seta" || command == "sets" || command == "setu";
 }

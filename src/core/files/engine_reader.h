@@ -44,6 +44,11 @@ std::vector<EngineLine> splitEngineLines(std::string_view text);
 // without regard to case.
 std::string asciiLower(std::string_view text);
 
+// `text` as one word the engine reads back as `text`: as it is where it
+// can, else in quotes (so that a value a line of this program's tables holds
+// is written as the table writes it).
+std::string quotedIfNeeded(std::string_view text);
+
 // set, seta, sets or setu, in lower case: the commands that set a cvar.
 bool isSetCommand(std::string_view lowerCaseCommand);
 

@@ -97,6 +97,9 @@ void TestFollowDocument::everyKindOfControlShowsALoadedBackup() {
     auto* maxFps = control<QScrollBar>("maxFpsScrollBar");
     auto* rate = control<QLineEdit>("rateValueEdit");
     auto* name = control<QLineEdit>("playerNameEdit");
+    // The start shows the controls' own start values over the blank slots.
+    QCOMPARE(rate->text(), QStringLiteral("25000"));
+    QCOMPARE(maxFps->value(), 85);
     // What the player set and saved: 90, one step up of the rate, a name, a
     // resolution, an alias, a bind and the models.
     maxFps->setFocus();
@@ -138,6 +141,13 @@ void TestFollowDocument::everyKindOfControlShowsALoadedBackup() {
     QCOMPARE(m_modelChooser->findChild<QLabel*>(QStringLiteral("alliedChoiceLabel"))->text(),
              QStringLiteral("US - Ranger"));
     m_modelChooser->hide();
+
+    // Typing is never undone by what the document makes of it.
+    QTest::keyClicks(name, " Z");
+    QCOMPARE(name->text(), QStringLiteral("Quarz Z"));
+    QTest::keyClick(name, Qt::Key_Backspace);
+    QCOMPARE(name->text(), QStringLiteral("Quarz "));
+    QTest::keyClick(name, Qt::Key_Backspace);
 
     // One step from there writes the step from what is shown, and nothing
     // was written by showing it.

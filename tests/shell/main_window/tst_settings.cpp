@@ -698,7 +698,8 @@ void TestMainWindowSettings::steppersWalkTheirListsWithoutWrapping() {
     m_window->document().setSlot(CfgSection::CvarSection, slot, "x");
     QTest::mouseClick(up, Qt::LeftButton);
     QCOMPARE(this->cvar(slot), QStringLiteral("x"));
-    QCOMPARE(find<QLabel>(label)->text(), highest);
+    // The value fields show what the slot holds: no value of this setting.
+    QCOMPARE(find<QLabel>(label)->text(), QString());
 }
 
 void TestMainWindowSettings::stepperValueFieldsLookReadOnly_data() {
