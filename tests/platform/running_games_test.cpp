@@ -10,6 +10,10 @@
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
+#include <link.h>
+#include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace kornblitz {
@@ -195,6 +199,48 @@ TEST_F(ProcScanTest, NoFolderNoGame) {
 
 // The real /proc of this test: the test itself is no game.
 TEST(ProcRunningGamesOnThisMachine, TheTestIsNoGame) { EXPECT_FALSE(ProcRunningGames().openMohaaRunning()); }
+
+// A program named like the engine's client, run by the system's dynamic
+// loader: the kernel shows the loader as its file and comm, only the
+// arguments name the program.
+TEST(ProcRunningGamesOnThisMachine, AGameStartedThroughTheLoaderIsSeen) {
+    // The loader this test itself was started by.
+    std::string loader;
+    ::dl_iterate_phdr(
+        [](dl_phdr_info* info, std::size_t, void* found) {
+            for (int i = 0; i < info->dlpi_phnum; ++i)
+                if (info->dlpi_phdr[i].p_type == PT_INTERP)
+                    *static_cast<std::string*>(found) =
+                        reinterpret_cast<const char*>(info->dlpi_addr + info->dlpi_phdr[i].p_vaddr);
+            return 1;  // the program itself comes first
+        },
+        &loader);
+    if (loader.empty() || ::access("/bin/sleep", R_OK) != 0)
+        GTEST_SKIP() << "no dynamic loader or no /bin/sleep";
+    QTemporaryDir folder;
+    const QString game = folder.path() + QStringLiteral("/openmohaa");
+    ASSERT_TRUE(QFile::copy(QStringLiteral("/bin/sleep"), game));
+    const std::string gamePath = game.toStdString();
+
+    int started[2];
+    ASSERT_EQ(::pipe2(started, O_CLOEXEC), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::execl(loader.c_str(), loader.c_str(), gamePath.c_str(), "30", static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    ::close(started[1]);
+    // The pipe closes with the exec.
+    char byte;
+    while (::read(started[0], &byte, 1) > 0) {
+    }
+    ::close(started[0]);
+    EXPECT_TRUE(ProcRunningGames().openMohaaRunning());
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
+    EXPECT_FALSE(ProcRunningGames().openMohaaRunning());
+}
 
 }  // namespace
 }  // namespace kornblitz
