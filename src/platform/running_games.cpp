@@ -24,8 +24,9 @@ constexpr std::array<std::string_view, 5> kEnginePrograms = {
     "launch_openmohaa_breakthrough"};
 
 // What the builds put behind a program's name, each optional, in this
-// order: the architecture (cmake's TargetArch.cmake, from commit 764b95f6
-// until da9979f8; ".aarch64" as packagers name it), the debug builds' "-dbg"
+// order: the architecture (from commit 764b95f6 until da9979f8; the names of
+// TargetArch.cmake and q_platform.h's ARCH_STRING, and ".aarch64" as
+// packagers name it), the debug builds' "-dbg"
 // (CMAKE_DEBUG_POSTFIX) and, for the Windows build under Wine, ".exe".
 constexpr std::array<std::string_view, 24> kArchitectures = {
     ".x86",   ".x86_64",  ".i386", ".arm64", ".aarch64", ".armhf",   ".armel",  ".ppc",
