@@ -13,6 +13,7 @@
 #include "platform/qt_host.h"
 #include "platform/running_program.h"
 #include "platform/silent_cues.h"
+#include "platform/user_folders.h"
 #include "shell/application_flow.h"
 #include "shell/desktop.h"
 #include "shell/dialogs.h"
@@ -23,7 +24,6 @@
 #include "shell/services.h"
 #include "shell/startup_probe.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QProcessEnvironment>
 #include <QSettings>
@@ -92,7 +92,7 @@ int main(int argc, char** argv) {
                                   : QFileInfo(commandLine.openMohaaHome).canonicalFilePath();
     const QString named = namedHome.isEmpty() ? explicitPrefix(commandLine) : namedHome;
     const QString fallback =
-        named.isEmpty() || !namedHome.isEmpty() ? QDir::homePath() + QStringLiteral("/.wine") : named;
+        named.isEmpty() || !namedHome.isEmpty() ? inUserFolder(userFolders().home, "/.wine") : named;
     ThreadSleepWait wait;
     InstallationLock lock;
     // A second start on the same installation raises this program's window
@@ -123,7 +123,7 @@ int main(int argc, char** argv) {
                 std::make_unique<PulseCuePlayer>(paths, [] { QApplication::beep(); }), paths, layout,
                 reportSilence);
         },
-        roots.dataHome + QStringLiteral("/Kornblitz"));
+        inUserFolder(roots.dataHome, "/Kornblitz"));
     if (!namedHome.isEmpty())
         installation.useInstallation(namedHome, InstallationKind::OpenMoHAA);
     if (!named.isEmpty())
@@ -138,9 +138,16 @@ int main(int argc, char** argv) {
     LauncherPrefixSearch launchers(roots);
     OpenMohaaHomeSearch homes(roots);
     CombinedSearch everywhere({&launchers, &homes});
-    QSettings settings(QStringLiteral("Kornblitz"), QStringLiteral("Kornblitz"));
+    // The chooser's last choice, in the config folder the search uses (Qt's
+    // own would take a relative XDG_CONFIG_HOME, and "/" without a home);
+    // kept in memory only where the user has none.
+    if (!roots.configHome.isEmpty())
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, roots.configHome);
+    QSettings settings = roots.configHome.isEmpty()
+                             ? QSettings(QString(), QSettings::IniFormat)
+                             : QSettings(QStringLiteral("Kornblitz"), QStringLiteral("Kornblitz"));
     InstallationGate gate(everywhere, fallback.toStdString(), dialogs, settings,
-                          QFileInfo(QDir::homePath()).canonicalFilePath(),
+                          QFileInfo(roots.home).canonicalFilePath(),
                           installationGateHooks(installation, lock, raiseServer, wait));
     StartHooks hooks;
     if (named.isEmpty()) {

@@ -51,32 +51,34 @@ bool openPlace(const QString& path, Place& place) {
     return place.folder.get() >= 0;
 }
 
-bool isTemporarySuffix(std::string_view suffix) {
-    if (suffix.size() != 6)
+// The six characters after the infix: letters and digits, at least one of
+// each case and a digit, so that no word (a player's
+// `omconfig.cfg.kornblitz-backup`) is ever taken for one.
+bool isTemporaryMarker(std::string_view marker) {
+    if (marker.size() != kTemporaryMarkerLength)
         return false;
-    for (char c : suffix)
+    bool lower = false, upper = false, digit = false;
+    for (char c : marker) {
+        lower = lower || (c >= 'a' && c <= 'z');
+        upper = upper || (c >= 'A' && c <= 'Z');
+        digit = digit || (c >= '0' && c <= '9');
         if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')))
             return false;
-    return true;
+    }
+    return lower && upper && digit;
 }
 
-// Only names carrying the program's own marker: a player's
-// `unnamedsoldier.cfg.backup` or `autoexec.cfg.old001` is never taken for a
-// leftover, whatever its age.
-bool isOwnTemporary(std::string_view entry) {
-    return entry.size() > 6 + kTemporaryInfix.size() &&
-           entry.substr(entry.size() - 6 - kTemporaryInfix.size(), kTemporaryInfix.size()) ==
-               kTemporaryInfix &&
-           isTemporarySuffix(entry.substr(entry.size() - 6));
-}
-
-void removeStaleTemporaries(int folder) {
+// Removes what an interrupted write of `name` left: regular files of this
+// user named `<name>.kornblitz-<marker>`, last changed before this program
+// started. Another file's leftovers wait for that file's next write, so a
+// name the program never writes is never taken.
+void removeStaleTemporaries(int folder, std::string_view name) {
     DIR* listing = ::fdopendir(::dup(folder));
     if (!listing)
         return;
     ::rewinddir(listing);
     while (const dirent* entry = ::readdir(listing)) {
-        if (!isOwnTemporary(entry->d_name))
+        if (!isTemporaryName(entry->d_name, name))
             continue;
         struct stat status {};
         if (::fstatat(folder, entry->d_name, &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(status.st_mode) &&
@@ -129,9 +131,13 @@ bool finish(FileDescriptor& file) {
 std::string createTemporary(int folder, const std::string& name, mode_t mode, FileDescriptor& file) {
     static const char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     for (int attempt = 0; attempt < 100; ++attempt) {
-        std::string temporary = name + std::string(kTemporaryInfix);
-        for (int i = 0; i < 6; ++i)
-            temporary += kLetters[QRandomGenerator::global()->bounded(62)];
+        std::string marker;
+        do {
+            marker.clear();
+            for (std::size_t i = 0; i < kTemporaryMarkerLength; ++i)
+                marker += kLetters[QRandomGenerator::global()->bounded(62)];
+        } while (!isTemporaryMarker(marker));
+        const std::string temporary = name + std::string(kTemporaryInfix) + marker;
         file.reset(
             ::openat(folder, temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
         if (file.get() >= 0)
@@ -151,6 +157,13 @@ CopyOutcome whatIsThere(int folder, const std::string& name) {
 
 }  // namespace
 
+bool isTemporaryName(std::string_view entry, std::string_view name) {
+    return entry.size() == name.size() + kTemporaryInfix.size() + kTemporaryMarkerLength &&
+           entry.substr(0, name.size()) == name &&
+           entry.substr(name.size(), kTemporaryInfix.size()) == kTemporaryInfix &&
+           isTemporaryMarker(entry.substr(name.size() + kTemporaryInfix.size()));
+}
+
 bool writeFileAtomically(const QString& path, std::string_view bytes) {
     Place place;
     if (!openPlace(path, place))
@@ -161,7 +174,7 @@ bool writeFileAtomically(const QString& path, std::string_view bytes) {
     if (exists && S_ISDIR(existing.st_mode))
         return false;
     const bool keepPermissions = exists && S_ISREG(existing.st_mode);
-    removeStaleTemporaries(folder);
+    removeStaleTemporaries(folder, place.name);
 
     FileDescriptor file(-1);
     // Until the permissions are carried over, nobody else may read it.
@@ -206,6 +219,9 @@ CopyOutcome copyFileUnlessPresent(const QString& from, const QString& to) {
     if (!openPlace(to, place))
         return CopyOutcome::Failed;
     const int folder = place.folder.get();
+    // Also where the copy is already there: a kill between the link and the
+    // unlink below leaves both.
+    removeStaleTemporaries(folder, place.name);
     if (const CopyOutcome there = whatIsThere(folder, place.name); there != CopyOutcome::Copied)
         return there;
 
@@ -222,12 +238,12 @@ CopyOutcome copyFileUnlessPresent(const QString& from, const QString& to) {
     if (in.get() < 0 || ::fstat(in.get(), &status) != 0 || !S_ISREG(status.st_mode))
         return CopyOutcome::Failed;
 
-    removeStaleTemporaries(folder);
-    // The mode is that of any newly written file (0666 less the umask), not
-    // the source's: no copy is ever writable by everyone, none carries a
-    // read-only attribute over.
+    // The copy is readable by no one who cannot read the source (a player's
+    // config may hold a server's password): the source's read and write bits,
+    // less the umask, from the moment the file exists. Execute, set-id and
+    // sticky bits mean nothing for a copy and are dropped.
     FileDescriptor out(-1);
-    const std::string temporary = createTemporary(folder, place.name, 0666, out);
+    const std::string temporary = createTemporary(folder, place.name, status.st_mode & 0666, out);
     if (temporary.empty())
         return CopyOutcome::Failed;
     if (!copyContent(in.get(), out.get()) || !finish(out)) {

@@ -32,18 +32,25 @@ bool hostEntryExists(const QString& path);
 // link is never followed, a missing file is left alone.
 void setFileReadOnly(const QString& path, bool readOnly);
 
-// Copies the regular file `from` to a new, writable file `to`, never
-// replacing anything there. The copy is made under a temporary name and
+// Copies the regular file `from` to a new file `to`, never replacing anything
+// there. The copy has the source's read and write bits less the umask, never
+// more than the source. The copy is made under a temporary name and
 // linked into place when complete, so a kill leaves no copy or a whole one.
 // TargetExisted only for a regular non-empty file at `to`; anything else
 // there (a link, a dangling one too, a folder, a pipe, an empty file) is
 // Failed, as is a source that is no regular file or cannot be read.
 CopyOutcome copyFileUnlessPresent(const QString& from, const QString& to);
 
-// The temporary name pattern of the writes above: `<name>.kornblitz-XXXXXX`.
-// Leftovers of an interrupted save are removed by the next write into the
-// same folder: regular files of this user under that pattern, last changed
-// before this program started. Nothing else in a folder is ever deleted.
+// The temporary name pattern of the writes above: `<name>.kornblitz-XXXXXX`,
+// the six characters letters and digits with at least one digit and one
+// letter of each case. Leftovers of an interrupted write of `<name>` are
+// removed by the next write of `<name>` into the same folder: regular files of
+// this user under that pattern, last changed before this program started.
+// Nothing else in a folder is ever deleted.
 inline constexpr std::string_view kTemporaryInfix = ".kornblitz-";
+inline constexpr std::size_t kTemporaryMarkerLength = 6;
+
+// Whether `entry` is a temporary name this program makes for `name`.
+bool isTemporaryName(std::string_view entry, std::string_view name);
 
 }  // namespace kornblitz

@@ -6,8 +6,11 @@
 namespace kornblitz {
 
 HostPathMapper::HostPathMapper(const QStringList& roots) {
+    // A folder that is missing or relative holds nothing: never the whole
+    // file system or the working directory.
     for (const QString& root : roots)
-        m_roots.append(QDir::cleanPath(root));
+        if (QDir::isAbsolutePath(root))
+            m_roots.append(QDir::cleanPath(root));
 }
 
 std::optional<QString> HostPathMapper::toHostPath(const std::string& path) const {

@@ -2,6 +2,7 @@
 #include "platform/installation_lock.h"
 
 #include "platform/host_names.h"
+#include "platform/user_folders.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -11,27 +12,22 @@
 #include "platform/file_descriptor.h"
 
 #include <fcntl.h>
-#include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <vector>
 
 namespace kornblitz {
 
 namespace {
 
+// The user database's home first, so that every start meets the same lock
+// whatever the environment says; $HOME only for a user without an entry
+// (some containers). Without either there is no lock folder at all.
 QString userHome() {
-    std::vector<char> buffer(16384);
-    passwd entry{};
-    passwd* found = nullptr;
-    if (::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found &&
-        found->pw_dir && found->pw_dir[0] == '/')
-        return QFile::decodeName(found->pw_dir);
-    // A user without an entry (some containers) has only the environment.
-    return QDir::homePath();
+    const QString home = userDatabaseHome();
+    return home.isEmpty() ? usableUserFolder(qgetenv("HOME")) : home;
 }
 
 }  // namespace
@@ -42,12 +38,12 @@ QString InstallationLock::canonicalInstallation(const QString& prefix) {
     return canonical.isEmpty() ? QDir::cleanPath(QDir(prefix).absolutePath()) : canonical;
 }
 
-QString userConfigFolder() { return userHome() + QStringLiteral("/.config/Kornblitz"); }
+QString userConfigFolder() { return inUserFolder(userHome(), "/.config/Kornblitz"); }
 
 InstallationLock::InstallationLock(QString folder) : m_folder(std::move(folder)) {}
 InstallationLock::~InstallationLock() = default;
 
-QString InstallationLock::userLockFolder() { return userConfigFolder() + QStringLiteral("/locks"); }
+QString InstallationLock::userLockFolder() { return inUserFolder(userConfigFolder(), "/locks"); }
 
 QString InstallationLock::lockFileName(const QString& prefix) {
     const QByteArray hash =
@@ -70,7 +66,7 @@ InstallationLock::Outcome InstallationLock::tryLock(const QString& prefix) {
     const QString path = lockFilePath(prefix);
     if (m_lock.get() >= 0 && path == m_path)
         return Outcome::Taken;
-    if (!QDir().mkpath(m_folder))
+    if (m_folder.isEmpty() || !QDir().mkpath(m_folder))
         return Outcome::Unavailable;
     // Nobody else may open it, so nobody else can hold it.
     ::chmod(QFile::encodeName(m_folder).constData(), S_IRWXU);

@@ -8,7 +8,8 @@
 namespace kornblitz {
 
 // ~/.config/Kornblitz, the home taken from the user database, so that
-// XDG_RUNTIME_DIR, XDG_CONFIG_HOME or HOME change nothing.
+// XDG_RUNTIME_DIR, XDG_CONFIG_HOME or HOME change nothing; empty where the
+// user has no usable home at all.
 QString userConfigFolder();
 
 // One running program per installation (Wine prefix or OpenMoHAA home): two

@@ -5,11 +5,11 @@
 #include "platform/host_paths.h"
 #include "platform/openmohaa_home.h"
 #include "platform/mapped_file_system.h"
+#include "platform/user_folders.h"
 #include "platform/wine_registry.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QStandardPaths>
 
 namespace kornblitz {
 
@@ -43,12 +43,14 @@ struct InstallationServices::Bound {
           kind(InstallationKind::OpenMoHAA),
           layout(InstallationLayout::openMoHAA(hostBytes(home).toStdString(), programData.toStdString())) {
         paths = std::make_unique<HostPathMapper>(QStringList{home, programData});
+        hasProgramData = !programData.isEmpty();
         files = std::make_unique<MappedFileSystem>(*paths);
         editions = std::make_unique<OpenMohaaHomeEditions>(home);
         cues = makeCuePlayer ? makeCuePlayer(*paths, layout) : std::make_unique<NoCues>();
     }
 
     QString folder;
+    bool hasProgramData = false;  // a home's; without one no backup can be written
     InstallationKind kind;
     InstallationLayout layout;
     std::unique_ptr<PathMapper> paths;
@@ -76,10 +78,8 @@ void InstallationServices::useInstallation(const QString& folder, InstallationKi
         if (kind == InstallationKind::WinePrefix) {
             m_bound.push_back(std::make_unique<Bound>(folder, m_makeCuePlayer));
         } else {
-            const QString data = m_programData.isEmpty()
-                                     ? QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
-                                           QStringLiteral("/Kornblitz")
-                                     : m_programData;
+            const QString data =
+                m_programData.isEmpty() ? inUserFolder(userFolders().dataHome, "/Kornblitz") : m_programData;
             m_bound.push_back(std::make_unique<Bound>(folder, data, m_makeHomeCuePlayer));
         }
     }
@@ -101,8 +101,10 @@ void InstallationServices::prepareForWriting() {
     if (bound.kind != InstallationKind::OpenMoHAA)
         return;
     const InstallationLayout& layout = bound.layout;
-    QDir().mkpath(QString::fromStdString(layout.soundFolder));
-    QDir().mkpath(QString::fromStdString(layout.backupPrefix).section(QLatin1Char('/'), 0, -2));
+    if (bound.hasProgramData) {
+        QDir().mkpath(QString::fromStdString(layout.soundFolder));
+        QDir().mkpath(QString::fromStdString(layout.backupPrefix).section(QLatin1Char('/'), 0, -2));
+    }
     for (GameEdition edition : kAllEditions) {
         const QString mod = QString::fromStdString(layout.modFolder(bound.folder.toStdString(), edition));
         if (QFileInfo(mod).isDir())

@@ -3,6 +3,7 @@
 
 #include "files/installation_finder.h"
 #include "platform/host_names.h"
+#include "platform/user_folders.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -37,8 +38,12 @@ bool holdsModFolder(const QString& home, GameEdition edition) {
 }  // namespace
 
 QStringList openMohaaHomeFolders(const SearchRoots& roots) {
-    return {roots.configHome + QStringLiteral("/openmohaa"), roots.home + QStringLiteral("/.openmohaa"),
-            roots.home + QStringLiteral("/.moh")};
+    QStringList folders;
+    for (const QString& folder : {inUserFolder(roots.configHome, "/openmohaa"),
+                                  inUserFolder(roots.home, "/.openmohaa"), inUserFolder(roots.home, "/.moh")})
+        if (!folder.isEmpty())
+            folders << folder;
+    return folders;
 }
 
 std::optional<FoundInstallation> openMohaaHomeAt(const QString& folder) {

@@ -4,6 +4,7 @@
 #include "files/installed_editions.h"
 #include "platform/host_names.h"
 #include "platform/launcher_files.h"
+#include "platform/user_folders.h"
 #include "platform/wine_registry.h"
 
 #include <QCoreApplication>
@@ -32,12 +33,6 @@ constexpr int kMostEntries = 4096;
 // Real registry files are a few MiB; a prefix with a far larger one is passed
 // over by the search (it can still be named by hand).
 constexpr qint64 kLargestSearchedRegistry = 64LL * 1024 * 1024;
-
-QString envOr(const char* name, const QString& fallback) {
-    const QString value = qEnvironmentVariable(name);
-    // XDG base folders must be absolute; a relative value counts as unset.
-    return value.isEmpty() || QDir::isRelativePath(value) ? fallback : value;
-}
 
 // After links; a FIFO or device is no registry.
 bool isRegularFile(const QString& path) { return QFileInfo(path).isFile(); }
@@ -149,9 +144,8 @@ QStringList filesIn(const QString& dir, const QStringList& suffixes) {
 }  // namespace
 
 SearchRoots SearchRoots::fromEnvironment() {
-    const QString home = QDir::homePath();
-    return {home, envOr("XDG_CONFIG_HOME", home + QStringLiteral("/.config")),
-            envOr("XDG_DATA_HOME", home + QStringLiteral("/.local/share"))};
+    const UserFolders folders = userFolders();
+    return {folders.home, folders.configHome, folders.dataHome};
 }
 
 std::optional<FoundInstallation> gamePrefixAt(const QString& folder, const QString& launcher) {
@@ -196,18 +190,18 @@ std::vector<PrefixCandidate> LauncherPrefixSearch::candidates() const {
         if (path == QLatin1String("~"))
             return home;
         if (path.startsWith(QLatin1String("~/")))
-            return home + path.mid(1);
+            return home.isEmpty() ? QString() : home + path.mid(1);
         return QDir::isAbsolutePath(path) ? path : QString();
     };
 
-    offer(home + QStringLiteral("/.wine"), QStringLiteral("Wine"));
+    offer(inUserFolder(home, "/.wine"), QStringLiteral("Wine"));
 
     const QString lutris = QStringLiteral("Lutris");
     const auto lutrisStart = std::chrono::steady_clock::now();
     qint64 lutrisRead = 0;
     bool lutrisSpent = false;
     for (const QString& base : {m_roots.configHome, m_roots.dataHome})
-        for (const QString& file : filesIn(base + QStringLiteral("/lutris/games"),
+        for (const QString& file : filesIn(inUserFolder(base, "/lutris/games"),
                                            {QStringLiteral(".yml"), QStringLiteral(".yaml")})) {
             if (lutrisSpent)
                 break;
@@ -231,27 +225,26 @@ std::vector<PrefixCandidate> LauncherPrefixSearch::candidates() const {
                     offer(prefix, lutris);
             }
         }
-    for (const QString& folder : subfolders(home + QStringLiteral("/Games")))
+    for (const QString& folder : subfolders(inUserFolder(home, "/Games")))
         offer(folder, lutris);
 
     const QString bottles = QStringLiteral("Bottles");
-    for (const QString& base :
-         {m_roots.dataHome + QStringLiteral("/bottles/bottles"),
-          home + QStringLiteral("/.var/app/com.usebottles.bottles/data/bottles/bottles")})
+    for (const QString& base : {inUserFolder(m_roots.dataHome, "/bottles/bottles"),
+                                inUserFolder(home, "/.var/app/com.usebottles.bottles/data/bottles/bottles")})
         for (const QString& folder : subfolders(base))
             offer(folder, bottles);
 
     const QString heroic = QStringLiteral("Heroic");
     for (const QString& file :
-         filesIn(m_roots.configHome + QStringLiteral("/heroic/GamesConfig"), {QStringLiteral(".json")}))
+         filesIn(inUserFolder(m_roots.configHome, "/heroic/GamesConfig"), {QStringLiteral(".json")}))
         if (std::optional<QByteArray> json = readSmallFile(file))
             for (const QString& prefix : heroicWinePrefixes(*json))
                 if (const QString folder = fromFile(prefix); !folder.isEmpty())
                     offer(folder, heroic);
-    for (const QString& folder : subfolders(home + QStringLiteral("/Games/Heroic/Prefixes/default")))
+    for (const QString& folder : subfolders(inUserFolder(home, "/Games/Heroic/Prefixes/default")))
         offer(folder, heroic);
 
-    for (const QString& folder : subfolders(home + QStringLiteral("/.PlayOnLinux/wineprefix")))
+    for (const QString& folder : subfolders(inUserFolder(home, "/.PlayOnLinux/wineprefix")))
         offer(folder, QStringLiteral("PlayOnLinux"));
 
     // Steam keeps one prefix per game in every library; the libraries beyond
@@ -265,13 +258,13 @@ std::vector<PrefixCandidate> LauncherPrefixSearch::candidates() const {
         seenLibraries.insert(canonical);
         libraries.append(canonical);
     };
-    const QStringList steamRoots = {home + QStringLiteral("/.steam/steam"),
-                                    m_roots.dataHome + QStringLiteral("/Steam")};
+    const QStringList steamRoots = {inUserFolder(home, "/.steam/steam"),
+                                    inUserFolder(m_roots.dataHome, "/Steam")};
     for (const QString& root : steamRoots)
         addLibrary(root);
     for (const QString& root : steamRoots)
         for (const char* list : {"/steamapps/libraryfolders.vdf", "/config/libraryfolders.vdf"})
-            if (std::optional<QByteArray> vdf = readSmallFile(root + QLatin1String(list)))
+            if (std::optional<QByteArray> vdf = readSmallFile(inUserFolder(root, list)))
                 for (const QString& library : steamLibraryPaths(*vdf))
                     if (const QString folder = fromFile(library); !folder.isEmpty())
                         addLibrary(folder);
@@ -279,7 +272,7 @@ std::vector<PrefixCandidate> LauncherPrefixSearch::candidates() const {
         for (const QString& game : subfolders(library + QStringLiteral("/steamapps/compatdata")))
             offer(game + QStringLiteral("/pfx"), QStringLiteral("Steam"));
 
-    for (const QString& folder : subfolders(home + QStringLiteral("/.cxoffice")))
+    for (const QString& folder : subfolders(inUserFolder(home, "/.cxoffice")))
         offer(folder, QStringLiteral("CrossOver"));
     return found;
 }

@@ -11,7 +11,8 @@
 
 namespace kornblitz {
 
-// The folders the launchers' conventions start from.
+// The folders the launchers' conventions start from, as userFolders() names
+// them: each empty where the user has none.
 struct SearchRoots {
     QString home;
     QString configHome;  // $XDG_CONFIG_HOME, else ~/.config

@@ -4,6 +4,7 @@
 #include "platform/file_descriptor.h"
 #include "platform/host_names.h"
 #include "platform/installation_lock.h"
+#include "platform/user_folders.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -33,6 +34,8 @@ const QByteArray kAnswer = QByteArrayLiteral("raised\n");
 // The folder of the sockets, opened, when it is one only this user can
 // enter. `make`: the server makes it when it is missing.
 FileDescriptor openSocketFolder(const QString& folder, bool make) {
+    if (folder.isEmpty())
+        return FileDescriptor(-1);
     const QByteArray path = QFile::encodeName(folder);
     if (make) {
         QDir().mkpath(QFileInfo(folder).path());
@@ -85,7 +88,7 @@ std::optional<QByteArray> readSome(int socket, qsizetype wanted) {
 
 }  // namespace
 
-QString userSocketFolder() { return userConfigFolder() + QStringLiteral("/sockets"); }
+QString userSocketFolder() { return inUserFolder(userConfigFolder(), "/sockets"); }
 
 struct RaiseServer::Connection {
     int socket = -1;

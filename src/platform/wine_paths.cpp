@@ -3,6 +3,7 @@
 
 #include "platform/file_descriptor.h"
 #include "platform/host_names.h"
+#include "platform/user_folders.h"
 
 #include <QDir>
 #include <QFile>
@@ -64,7 +65,7 @@ QString WinePathMapper::prefixFromEnvironment() {
     const QString prefix = hostPath(qgetenv("WINEPREFIX"));
     if (!prefix.isEmpty())
         return withoutTrailingSlashes(prefix);
-    return QDir::homePath() + QStringLiteral("/.wine");
+    return inUserFolder(userFolders().home, "/.wine");
 }
 
 std::optional<QString> WinePathMapper::toHostPath(const std::string& windowsPath) const {
@@ -73,6 +74,9 @@ std::optional<QString> WinePathMapper::toHostPath(const std::string& windowsPath
     if (path.size() > kLongestWindowsPath || path.contains(QChar(0)))
         return std::nullopt;
     if (path.size() < 2 || path[1] != QLatin1Char(':'))
+        return std::nullopt;
+    // No prefix (a user without a home): no drive, rather than /dosdevices.
+    if (m_prefix.isEmpty())
         return std::nullopt;
     // Only the 26 letters name drives; lowering first would let "K" (Kelvin
     // sign) or dotted "İ" stand for one.

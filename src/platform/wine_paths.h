@@ -17,7 +17,8 @@ class WinePathMapper final : public PathMapper {
 public:
     explicit WinePathMapper(QString prefixDir);
 
-    // $WINEPREFIX (a trailing "/" ignored), else $HOME/.wine.
+    // $WINEPREFIX (a trailing "/" ignored), else ~/.wine (the home as
+    // userFolders() names it); empty for a user without a home.
     static QString prefixFromEnvironment();
 
     const QString& prefixDir() const { return m_prefix; }

@@ -209,6 +209,67 @@ TEST_F(SaveThroughLinksTest, AConfigThatCannotBeReadIsNotReplaced) {
     EXPECT_EQ(contentOf(target), "// the player's own\r\n");
 }
 
+// A copy is never readable or writable by anyone the source keeps out: the
+// source's read and write bits, less the umask.
+TEST(HostFiles, ACopyKeepsTheSourcesModeAndNeverWidensIt) {
+    const struct {
+        mode_t source;
+        mode_t umask;
+        mode_t copy;
+    } cases[] = {
+        {0600, 022, 0600},
+        {0640, 022, 0640},
+        {0644, 022, 0644},
+        {0400, 022, 0400},
+        {0440, 022, 0440},
+        {0664, 002, 0664},
+        {0666, 022, 0644},
+        {0644, 077, 0600},
+        // Odd bits: others without group, execute, set-id and sticky bits.
+        {0604, 022, 0604},
+        {0606, 022, 0604},
+        {0460, 022, 0440},
+        {0777, 022, 0644},
+        {04755, 022, 0644},
+        {02750, 027, 0640},
+        {01666, 0, 0666},
+        {0700, 022, 0600},
+    };
+    const mode_t previousMask = ::umask(022);
+    for (const auto& c : cases) {
+        QTemporaryDir folder;
+        const QString source = folder.path() + QStringLiteral("/omconfig.cfg");
+        const QString copy = folder.path() + QStringLiteral("/omconfig.vor-kornblitz.cfg");
+        putHostFile(source, "seta rconpassword \"geheim\"\n");
+        ASSERT_EQ(::chmod(encoded(source).constData(), c.source), 0);
+        ::umask(c.umask);
+        const CopyOutcome outcome = copyFileUnlessPresent(source, copy);
+        ::umask(022);
+        SCOPED_TRACE(QString::number(c.source, 8).toStdString() + " under umask " +
+                     QString::number(c.umask, 8).toStdString());
+        ASSERT_EQ(outcome, CopyOutcome::Copied);
+        const mode_t mode = linkStatus(copy).st_mode & 07777;
+        EXPECT_EQ(mode, c.copy) << std::oct << mode;
+        EXPECT_EQ(mode & ~c.source, 0u) << "wider than the source";
+        EXPECT_EQ(contentOf(copy), "seta rconpassword \"geheim\"\n");
+    }
+    ::umask(previousMask);
+}
+
+// The player's config of mode 0600 is kept as a copy of mode 0600.
+TEST_F(SaveThroughLinksTest, TheKeptCopyOfAPrivateConfigStaysPrivate) {
+    const QString target = host(QStringLiteral("Spiele/MOHAA/main/configs/unnamedsoldier.cfg"));
+    const QString kept = host(QStringLiteral("Spiele/MOHAA/main/configs/unnamedsoldier.vor-kornblitz.cfg"));
+    putHostFile(target, "seta rconpassword \"geheim\"\r\n");
+    ASSERT_EQ(::chmod(encoded(target).constData(), 0600), 0);
+    save();
+    EXPECT_EQ(contentOf(kept), "seta rconpassword \"geheim\"\r\n");
+    EXPECT_EQ(linkStatus(kept).st_mode & 07777, 0600u);
+}
+
+// Only what an interrupted write of the same file left goes: the program's
+// own marker after the file's own name. Names of others that look alike stay,
+// whatever their age.
 TEST(HostFiles, LeftoversOfAnInterruptedSaveAreRemovedByTheNextWrite) {
     QTemporaryDir folder;
     const QString dir = folder.path() + QLatin1Char('/');
@@ -219,13 +280,27 @@ TEST(HostFiles, LeftoversOfAnInterruptedSaveAreRemovedByTheNextWrite) {
     };
     const Entry entries[] = {
         {"unnamedsoldierAA1.cfg.kornblitz-Ab3dE9", true, true},
-        {"other.cfg.kornblitz-zzzzzz", true, true},
-        {"autoexec.cfg.kornblitz-000000", true, true},
-        {"mine.cfg.kornblitz-Ab3dE9", false, false},  // younger than this program
-        {"short.cfg.kornblitz-Ab3", true, false},
-        {"long.cfg.kornblitz-Ab3dE9x", true, false},
-        {"dots.cfg.kornblitz-Ab.dE9", true, false},
-        {"unnamedsoldierAA1.cfg", true, false},
+        {"unnamedsoldierAA1.cfg.kornblitz-9zZ000", true, true},
+        {"unnamedsoldierAA1.cfg.kornblitz-Yz4Qq1", false, false},  // younger than this program
+        // Words and shapes the program never makes.
+        {"unnamedsoldierAA1.cfg.kornblitz-backup", true, false},
+        {"unnamedsoldierAA1.cfg.kornblitz-before", true, false},
+        {"unnamedsoldierAA1.cfg.kornblitz-Backup", true, false},
+        {"unnamedsoldierAA1.cfg.kornblitz-BACKUP", true, false},
+        {"unnamedsoldierAA1.cfg.kornblitz-old001", true, false},
+        {"unnamedsoldierAA1.cfg.kornblitz-zzzzzz", true, false},
+        {"unnamedsoldierAA1.cfg.kornblitz-000000", true, false},
+        {"unnamedsoldierAA1.cfg.kornblitz-Ab3", true, false},
+        {"unnamedsoldierAA1.cfg.kornblitz-Ab3dE9x", true, false},
+        {"unnamedsoldierAA1.cfg.kornblitz-Ab.dE9", true, false},
+        {"unnamedsoldierAA1.cfg.Kornblitz-Ab3dE9", true, false},
+        // Another name before the marker: not a leftover of this file.
+        {"other.cfg.kornblitz-Ab3dE9", true, false},
+        {"x.kornblitz-backup", true, false},
+        {"omconfig.cfg.kornblitz-before", true, false},
+        {"soldierAA1.cfg.kornblitz-Ab3dE9", true, false},
+        {"xunnamedsoldierAA1.cfg.kornblitz-Ab3dE9", true, false},
+        {"unnamedsoldierAA1.cfg.kornblitz-Ab3dE9.kornblitz-Cd4eF5", true, false},
         // The player's own files, whatever their age or shape.
         {"unnamedsoldierAA1.cfg.QwErTy", true, false},
         {"unnamedsoldierAA1.cfg.backup", true, false},
@@ -241,14 +316,26 @@ TEST(HostFiles, LeftoversOfAnInterruptedSaveAreRemovedByTheNextWrite) {
     }
     // A link under the pattern is never removed, nor what it points to.
     QFile::link(dir + QStringLiteral("autoexec.cfg.backup"),
-                dir + QStringLiteral("link.cfg.kornblitz-Ab3dE9"));
-    age(dir + QStringLiteral("link.cfg.kornblitz-Ab3dE9"));
+                dir + QStringLiteral("unnamedsoldierAA1.cfg.kornblitz-Lk5mN6"));
+    age(dir + QStringLiteral("unnamedsoldierAA1.cfg.kornblitz-Lk5mN6"));
 
     ASSERT_TRUE(writeFileAtomically(dir + QStringLiteral("unnamedsoldierAA1.cfg"), "new"));
     for (const Entry& entry : entries)
         EXPECT_EQ(QFileInfo::exists(dir + QLatin1String(entry.name)), !entry.removed) << entry.name;
-    EXPECT_TRUE(QFileInfo(dir + QStringLiteral("link.cfg.kornblitz-Ab3dE9")).isSymLink());
+    EXPECT_TRUE(QFileInfo(dir + QStringLiteral("unnamedsoldierAA1.cfg.kornblitz-Lk5mN6")).isSymLink());
+    EXPECT_TRUE(QFileInfo::exists(dir + QStringLiteral("autoexec.cfg.backup")));
     EXPECT_EQ(contentOf(dir + QStringLiteral("unnamedsoldierAA1.cfg")), "new");
+
+    // The other file's leftover goes with that file's next write or copy.
+    ASSERT_TRUE(writeFileAtomically(dir + QStringLiteral("other.cfg"), "new"));
+    EXPECT_FALSE(QFileInfo::exists(dir + QStringLiteral("other.cfg.kornblitz-Ab3dE9")));
+    EXPECT_TRUE(QFileInfo::exists(dir + QStringLiteral("other.cfg.QwErTy")));
+    putHostFile(dir + QStringLiteral("kept.cfg"), "kept");
+    putHostFile(dir + QStringLiteral("kept.cfg.kornblitz-Ab3dE9"), "left");
+    age(dir + QStringLiteral("kept.cfg.kornblitz-Ab3dE9"));
+    EXPECT_EQ(copyFileUnlessPresent(dir + QStringLiteral("other.cfg"), dir + QStringLiteral("kept.cfg")),
+              CopyOutcome::TargetExisted);
+    EXPECT_FALSE(QFileInfo::exists(dir + QStringLiteral("kept.cfg.kornblitz-Ab3dE9")));
 }
 
 // A program killed at random moments of its saves: every file is the old or
@@ -263,10 +350,13 @@ TEST(HostFiles, KillsDuringSavesTearNothing) {
     const std::string second(1 << 20, 'b');
     ASSERT_TRUE(writeFileAtomically(target, first));
     ASSERT_TRUE(writeFileAtomically(source, std::string(1 << 20, 't')));
+    // A private source: no half-made copy may be readable by others either.
+    ASSERT_EQ(::chmod(encoded(source).constData(), 0600), 0);
 
     std::mt19937 random(22);
     constexpr int kRounds = 40;
     int torn = 0;
+    int widened = 0;
     for (int round = 0; round < kRounds; ++round) {
         int progress[2];
         ASSERT_EQ(::pipe(progress), 0);
@@ -298,10 +388,19 @@ TEST(HostFiles, KillsDuringSavesTearNothing) {
             ++torn;
         if (QFileInfo::exists(kept) && contentOf(kept) != QByteArray(1 << 20, 't'))
             ++torn;
+        if (QFileInfo::exists(kept) && (linkStatus(kept).st_mode & 077) != 0)
+            ++widened;
     }
     EXPECT_EQ(torn, 0);
+    EXPECT_EQ(widened, 0);
 
     QStringList left = QDir(folder.path()).entryList({QStringLiteral("*.kornblitz-*")}, QDir::Files);
+    for (const QString& name : left) {
+        if (name.startsWith(QStringLiteral("unnamedsoldier.vor-kornblitz.cfg."))) {
+            EXPECT_EQ(linkStatus(folder.path() + QLatin1Char('/') + name).st_mode & 077, 0u)
+                << name.toStdString();
+        }
+    }
     for (const QString& name : left)
         age(folder.path() + QLatin1Char('/') + name);  // as the next program sees them
     ASSERT_TRUE(writeFileAtomically(target, first));

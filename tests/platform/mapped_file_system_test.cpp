@@ -85,7 +85,7 @@ TEST_F(MappedFileSystemTest, CopyNeverOverwritesAndDeleteIgnoresMissingFiles) {
     EXPECT_TRUE(prefix.exists(QStringLiteral("MOHAA/main")));
 }
 
-TEST_F(MappedFileSystemTest, CopyUnlessPresentMakesAWritableByteCopyAndNeverReplaces) {
+TEST_F(MappedFileSystemTest, CopyUnlessPresentMakesAByteCopyOfTheSameModeAndNeverReplaces) {
     const QByteArray bytes("// theirs\r\n\0\xFF", 13);
     prefix.putFile(QStringLiteral("windows/theirs.cfg"), bytes);
     const QString source = prefix.driveC() + QStringLiteral("/windows/theirs.cfg");
@@ -94,8 +94,11 @@ TEST_F(MappedFileSystemTest, CopyUnlessPresentMakesAWritableByteCopyAndNeverRepl
     EXPECT_EQ(files.copyFileUnlessPresent("C:\\Windows\\THEIRS.cfg", "C:\\Windows\\kept.cfg"),
               CopyOutcome::Copied);
     EXPECT_EQ(prefix.fileContent(QStringLiteral("windows/kept.cfg")), bytes);
-    EXPECT_FALSE(prefix.isReadOnly(QStringLiteral("windows/kept.cfg")));
+    // Never more than the source allows: a read-only source, a read-only copy.
+    EXPECT_TRUE(prefix.isReadOnly(QStringLiteral("windows/kept.cfg")));
 
+    QFile::setPermissions(prefix.driveC() + QStringLiteral("/windows/kept.cfg"),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     prefix.putFile(QStringLiteral("windows/kept.cfg"), "older");
     EXPECT_EQ(files.copyFileUnlessPresent("C:\\Windows\\theirs.cfg", "C:\\Windows\\KEPT.CFG"),
               CopyOutcome::TargetExisted);
@@ -174,7 +177,7 @@ TEST_F(MappedFileSystemTest, CopyTakesOnlyARegularFileAndNeverBlocks) {
             EXPECT_EQ(fresh.fileContent(QStringLiteral("MOHAA/main/pak8.pk3")), "PK source");
             struct stat status {};
             ASSERT_EQ(::stat(QFile::encodeName(target).constData(), &status), 0);
-            EXPECT_EQ(status.st_mode & 07777, 0644u);  // 0666 less the umask, as any new file
+            EXPECT_EQ(status.st_mode & 07777, 0644u);  // its read and write bits less the umask
         }
     }
     ::umask(previousMask);
@@ -255,14 +258,18 @@ TEST_F(SaveIntoPrefixTest, MissingConfigsFolderStopsAtTheTarget) {
     EXPECT_FALSE(prefix.exists(QStringLiteral("Spiele/MOHAA/main/configs")));
 }
 
-TEST_F(SaveIntoPrefixTest, ThePlayersConfigIsKeptOnceAndLeftWritable) {
+// The copy has the config's own mode: a config only its owner may read is
+// kept as one only its owner may read, a read-only one as a read-only one.
+TEST_F(SaveIntoPrefixTest, ThePlayersConfigIsKeptOnceWithItsMode) {
     const QString target = QStringLiteral("Spiele/MOHAA/main/configs/unnamedsoldier.cfg");
     const QString kept = QStringLiteral("Spiele/MOHAA/main/configs/unnamedsoldier.vor-kornblitz.cfg");
     prefix.putFile(target, "seta name \"Player\"\r\n");
     QFile::setPermissions(prefix.driveC() + QLatin1Char('/') + target, QFileDevice::ReadOwner);
     save();
     EXPECT_EQ(prefix.fileContent(kept), "seta name \"Player\"\r\n");
-    EXPECT_FALSE(prefix.isReadOnly(kept));
+    struct stat status {};
+    ASSERT_EQ(::stat(QFile::encodeName(prefix.driveC() + QLatin1Char('/') + kept).constData(), &status), 0);
+    EXPECT_EQ(status.st_mode & 07777, 0400u);
     EXPECT_TRUE(prefix.fileContent(target).startsWith("// Mohaa cfg by Quarzfeder\r\n"));
 
     QFile::setPermissions(prefix.driveC() + QLatin1Char('/') + target,

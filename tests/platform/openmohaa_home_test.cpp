@@ -321,6 +321,44 @@ TEST(InstallationServices, ALinkedFileTheSaveRewritesIsFollowedOnlyToAFileThatCa
     }
 }
 
+// A player's config only the player may read (it holds a server's
+// password) is kept as a copy only the player may read, and stays so itself.
+TEST(InstallationServices, APrivateEngineConfigStaysPrivateWithItsKeptCopy) {
+    PlayerHome home;
+    home.openMohaa(".openmohaa", "main main/configs");
+    const QString config = home.at(".openmohaa/main/configs/omconfig.cfg");
+    const QByteArray players = "seta rconpassword \"geheim\"\nbind w \"+forward\"\n";
+    {
+        QFile out(config);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(players);
+    }
+    ASSERT_EQ(::chmod(QFile::encodeName(config).constData(), 0600), 0);
+    const mode_t previousMask = ::umask(022);
+    testing::TempPrefix fallback;
+    InstallationServices services(fallback.path(), [](const WinePathMapper&) {
+        return std::make_unique<testing::RecordingCuePlayer>();
+    });
+    services.setHomeSupport({}, home.at(".local/share/Kornblitz"));
+    services.useInstallation(home.at(".openmohaa"), InstallationKind::OpenMoHAA);
+    services.prepareForWriting();
+    testing::RecordingCuePlayer cues;
+    testing::CountingPump pump;
+    ConfigWriter writer(services.files(), cues, pump, services.layout());
+    writer.saveEditionCfg(GameEdition::AlliedAssault, CfgDocument(), home.at(".openmohaa").toStdString());
+    ::umask(previousMask);
+
+    const QString kept = home.at(".openmohaa/main/configs/omconfig.vor-kornblitz.cfg");
+    QFile copy(kept);
+    ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+    EXPECT_EQ(copy.readAll(), players);
+    for (const QString& path : {kept, config}) {
+        struct stat status {};
+        ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &status), 0);
+        EXPECT_EQ(status.st_mode & 07777, 0600u) << path.toStdString();
+    }
+}
+
 TEST(SilentWithoutCues, ASoundFolderWithoutAnyCueIsSaidOnceAndStaysQuiet) {
     for (const bool oneCuePresent : {false, true}) {
         testing::TempPrefix prefix;

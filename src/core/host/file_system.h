@@ -43,8 +43,9 @@ public:
     // Copies without ever overwriting; failures are not reported.
     virtual void copyFileNoOverwrite(const std::string& from, const std::string& to) = 0;
 
-    // Copies a regular file byte for byte into a new, writable file, unless
-    // `to` exists already: that one is never replaced. TargetExisted only
+    // Copies a regular file byte for byte into a new file that nobody may
+    // read or write who may not do so with the source, unless `to` exists
+    // already: that one is never replaced. TargetExisted only
     // for a regular non-empty file there; anything else in its place (a link,
     // a folder, a pipe, an empty file) is Failed. A failed or interrupted
     // copy leaves no file at `to`.
