@@ -3,6 +3,7 @@
 
 #include "shell/window_fit.h"
 
+#include <QFileDialog>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -42,7 +43,28 @@ private:
 void QtDialogs::showError(QWidget* parent, const QString& text) {
     CentredMessageBox box(QMessageBox::Critical, QStringLiteral("Kornblitz"), text, QMessageBox::Ok, parent);
     box.setObjectName(QStringLiteral("ErrorBox"));
+    // Paths are shown as they are, never taken for markup.
+    box.setTextFormat(Qt::PlainText);
     box.exec();
+}
+
+bool QtDialogs::askWithButtons(QWidget* parent, const QString& title, const QString& text,
+                               const QString& first, const QString& second) {
+    CentredMessageBox box(QMessageBox::Information, title, text, QMessageBox::NoButton, parent);
+    box.setObjectName(QStringLiteral("ChoiceBox"));
+    box.setTextFormat(Qt::PlainText);
+    QPushButton* yes = box.addButton(first, QMessageBox::AcceptRole);
+    yes->setObjectName(QStringLiteral("firstButton"));
+    QPushButton* no = box.addButton(second, QMessageBox::RejectRole);
+    no->setObjectName(QStringLiteral("secondButton"));
+    box.setDefaultButton(yes);
+    box.setEscapeButton(no);
+    box.exec();
+    return box.clickedButton() == yes;
+}
+
+QString QtDialogs::chooseFolder(QWidget* parent, const QString& title, const QString& start) {
+    return QFileDialog::getExistingDirectory(parent, title, start, QFileDialog::ShowDirsOnly);
 }
 
 bool QtDialogs::askYesNo(QWidget* parent, const QString& title, const QString& text) {

@@ -59,10 +59,6 @@ constexpr int kKeyGap = 3;
 
 const QColor kCaptionStrip(48, 48, 48);
 
-QString utf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 // A text of the key and action tables, in the player's language.
 QString shown(std::string_view text) {
     return QCoreApplication::translate("Binds", std::string(text).c_str());
@@ -268,7 +264,9 @@ void MainWindow::createKeyboard() {
         auto* button = named(new QToolButton(m_panel), keyControlName(key), shown(key.spokenName));
         button->setGeometry(keyGeometry(key.place));
         if (key.picture == KeyPicture::None) {
-            button->setText(utf8(key.caption));
+            // Only the captions that are words are marked for the translation;
+            // the others come back as they are.
+            button->setText(QCoreApplication::translate("Keycaps", std::string(key.caption).c_str()));
         } else {
             const QSize iconSize(22, key.picture == KeyPicture::Enter ? 26 : 22);
             button->setIcon(keyPicture(key.picture, iconSize));

@@ -274,6 +274,10 @@ QGroupBox* MainWindow::Settings::createNumeric(NumericId id, QWidget* parent) {
     if (setting.display != NumericDisplay::None) {
         controls.display = describedText(new QLabel(box), place.displayName(), tr("Anzeige %1").arg(caption));
         controls.display->setGeometry(8, 46, 185, 17);
+        // The numbers appear when the window is first shown; the speakers'
+        // caption says from the start what the bar stands at.
+        if (setting.display == NumericDisplay::SpeakerCaption)
+            controls.display->setText(text(speakerCaption(controls.scrollBar->value())));
     }
 
     auto* standard = named(new QPushButton(tr("Standard"), box), place.standardName(), tr("Standard"));

@@ -30,8 +30,23 @@ public:
         inFront.append(title + QLatin1Char('|') + text);
     }
 
+    bool askWithButtons(QWidget*, const QString& title, const QString& text, const QString& first,
+                        const QString& second) override {
+        choices.append(title + QLatin1Char('|') + text + QLatin1Char('|') + first + QLatin1Char('|') +
+                       second);
+        return buttonAnswers.isEmpty() ? answer : buttonAnswers.takeFirst();
+    }
+    QString chooseFolder(QWidget*, const QString& title, const QString&) override {
+        folderDialogs.append(title);
+        return folders.isEmpty() ? QString() : folders.takeFirst();
+    }
+
     bool answer = false;
     int choice = -1;  // -1: the way out
+    // Answered in turn by askWithButtons and chooseFolder, then `answer` and "".
+    QList<bool> buttonAnswers;
+    QStringList folders;
+    QStringList folderDialogs;
     QStringList errors;
     QStringList choices;
     QStringList questions;

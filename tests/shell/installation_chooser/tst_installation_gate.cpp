@@ -104,6 +104,7 @@ struct GateRun {
                                         },
                                         raiseRunning,
                                         {},
+                                        {},
                                         {}});
         return *m_gate;
     }
@@ -379,6 +380,7 @@ void TestInstallationGate::flowAddsTheHintAfterTheFinderFoundNothing() {
     hooks.afterNothingFound = [&] {
         steps << QStringLiteral("hint after waits: ") + QString::number(fakes.wait.waits.size());
         showNothingFound(fakes.dialogs, nothingFoundText("~/.wine", InstallationLayout::winePrefix()));
+        return false;
     };
     const int code = runKornblitz(
         fakes.services,

@@ -159,7 +159,7 @@ const OneSlotGroupRow kOneSlotGroups[] = {
      26,
      {{"An", "seta r_fastdlights 0"}, {"Aus", "seta r_fastdlights 1"}},
      "seta r_fastdlights 0"},
-    {"Volumärischer Rauch",
+    {"Volumetrischer Rauch",
      "volumetricSmokeStandardButton",
      38,
      {{"An", "seta r_forceClampToEdge 1"}, {"Aus", "seta r_forceClampToEdge 0"}},
@@ -343,8 +343,8 @@ void TestMainWindowSettings::groupsStandWhereTheyBelong_data() {
         {376,
          97,
          4,
-         {"Spielersicht", "Schatten", "Gelänedetails", "Modelldetails", "Effektdetails", "Soundqualität",
-          "Kurvendetails", "Volumärischer Rauch"}},
+         {"Spielersicht", "Schatten", "Geländedetails", "Modelldetails", "Effektdetails", "Soundqualität",
+          "Kurvendetails", "Volumetrischer Rauch"}},
     };
     for (const auto& row : rows) {
         for (int c = 0; c < 8; ++c) {
@@ -424,15 +424,15 @@ void TestMainWindowSettings::everyChoiceAndStandardButtonWritesItsLines_data() {
     }
 
     const QStringList terrainMedium = {"seta ter_maxtris 16384", "seta ter_maxlod 4", "seta ter_error 9"};
-    QTest::newRow("Gelänedetails / Mittel")
-        << u("Gelänedetails") << u("Mittel") << QString() << slotLines(29, terrainMedium);
-    QTest::newRow("Gelänedetails / Hoch")
-        << u("Gelänedetails") << u("Hoch") << QString()
+    QTest::newRow("Geländedetails / Mittel")
+        << u("Geländedetails") << u("Mittel") << QString() << slotLines(29, terrainMedium);
+    QTest::newRow("Geländedetails / Hoch")
+        << u("Geländedetails") << u("Hoch") << QString()
         << slotLines(29, {"seta ter_maxtris 16384", "seta ter_maxlod 5", "seta ter_error 7"});
-    QTest::newRow("Gelänedetails / Maximal") << u("Gelänedetails") << u("Maximal") << QString()
-                                             << slotLines(29, {"//Maximal", "//Maximal", "//Maximal"});
-    QTest::newRow("Gelänedetails / Standard")
-        << u("Gelänedetails") << QString() << u("terrainDetailStandardButton")
+    QTest::newRow("Geländedetails / Maximal") << u("Geländedetails") << u("Maximal") << QString()
+                                              << slotLines(29, {"//Maximal", "//Maximal", "//Maximal"});
+    QTest::newRow("Geländedetails / Standard")
+        << u("Geländedetails") << QString() << u("terrainDetailStandardButton")
         << slotLines(29, terrainMedium);
 
     const QStringList modelMedium = {"seta r_lodviewmodelcap 0.45", "seta r_lodcap 0.35",
@@ -518,7 +518,7 @@ void TestMainWindowSettings::captionlessButtonsAreDisabled() {
         return buttons;
     };
     QList<QPushButton*> placeholders;
-    QList<QPushButton*> smoke = groupBox(u("Volumärischer Rauch"))->findChildren<QPushButton*>();
+    QList<QPushButton*> smoke = groupBox(u("Volumetrischer Rauch"))->findChildren<QPushButton*>();
     smoke.removeOne(find<QPushButton>("volumetricSmokeStandardButton"));
     smoke = byPosition(smoke);
     placeholders << smoke[2];  // below "Aus"
