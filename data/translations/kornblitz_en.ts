@@ -1152,7 +1152,7 @@ The address to copy:
     </message>
     <message>
         <source>Kein Allied Assault --- Spearhead --- Breakthrough gefunden</source>
-        <translation>No Allied Assault --- Spearhead --- Breakthrough found</translation>
+        <translation>No Allied Assault, Spearhead or Breakthrough found</translation>
     </message>
     <message>
         <source>Öffnen der Registry</source>
@@ -1206,7 +1206,7 @@ The address to copy:
         <source>OpenMoHAA läuft gerade. Das laufende Spiel schreibt seine Konfiguration „omconfig.cfg“ jedes Mal neu, wenn darin eine Einstellung oder Taste geändert wird, und überschreibt damit, was Kornblitz jetzt speichert. Die gespeicherten Werte gelten erst beim nächsten Start des Spiels; am sichersten ist es, das Spiel vorher zu beenden.
 
 Trotzdem speichern?</source>
-        <translation>OpenMoHAA is running right now. The running game writes its configuration &quot;omconfig.cfg&quot; anew whenever a setting or key is changed in it, and so overwrites what Kornblitz saves now. The saved values take effect only at the game’s next start; it is safest to quit the game first.
+        <translation>OpenMoHAA is running. While it runs, the game rewrites its config file “omconfig.cfg” whenever a setting or a key changes, and so overwrites what Kornblitz saves now. What you save counts from the game’s next start; to be safe, quit the game before saving.
 
 Save anyway?</translation>
     </message>
@@ -1765,16 +1765,28 @@ and the OpenMoHAA folders
         <translation>Cancel</translation>
     </message>
     <message>
-        <source>Hinweis</source>
-        <translation>Note</translation>
-    </message>
-    <message>
         <source>Frage</source>
         <translation>Question</translation>
     </message>
     <message>
         <source>Warnung: Totenkopf</source>
         <translation>Warning: skull</translation>
+    </message>
+    <message>
+        <source>Add-on</source>
+        <translation>Add-on</translation>
+    </message>
+    <message>
+        <source>%1: nicht installiert</source>
+        <translation>%1: not installed</translation>
+    </message>
+    <message>
+        <source>%1: installiert</source>
+        <translation>%1: installed</translation>
+    </message>
+    <message>
+        <source>%1: in einem Teil der Ausgaben installiert</source>
+        <translation>%1: installed in some of the editions</translation>
     </message>
 </context>
 <context>
@@ -1784,8 +1796,8 @@ and the OpenMoHAA folders
         <translation>Load cfg backup</translation>
     </message>
     <message>
-        <source>Welche cfg Sicherung soll geladen werden</source>
-        <translation>Which cfg backup do you want to load</translation>
+        <source>Welche cfg Sicherung soll geladen werden?</source>
+        <translation>Which cfg backup do you want to load?</translation>
     </message>
 </context>
 <context>
@@ -1864,6 +1876,10 @@ and the OpenMoHAA folders
     <message>
         <source>Das Spiel ist in Wine-Präfixen und OpenMoHAA-Ordnern installiert. Welche Installation soll Kornblitz bearbeiten?</source>
         <translation>The game is installed in Wine prefixes and OpenMoHAA folders. Which installation should Kornblitz work on?</translation>
+    </message>
+    <message>
+        <source>AA: Allied Assault, SH: Spearhead, BT: Breakthrough</source>
+        <translation>AA: Allied Assault, SH: Spearhead, BT: Breakthrough</translation>
     </message>
 </context>
 <context>
