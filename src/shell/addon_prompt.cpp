@@ -2,6 +2,7 @@
 #include "shell/addon_prompt.h"
 
 #include "host/blocking_wait.h"
+#include "host/file_system.h"
 #include "shell/artwork.h"
 #include "shell/chooser_pictures.h"
 #include "shell/desktop.h"

@@ -19,6 +19,7 @@
 #include "shell/voice_dialogs.h"
 
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -62,6 +63,17 @@ const QColor kCaptionStrip(48, 48, 48);
 // A text of the key and action tables, in the player's language.
 QString shown(std::string_view text) {
     return QCoreApplication::translate("Binds", std::string(text).c_str());
+}
+
+// A caption wider than its key (a word of another language: "Pause",
+// "ScrLk") is set smaller rather than cut off at the key's edges.
+void fitCaption(QToolButton* button) {
+    constexpr int kMargins = 6;
+    QFont font = button->font();
+    while (font.pointSizeF() > 6 &&
+           QFontMetrics(font).horizontalAdvance(button->text()) > button->width() - kMargins)
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    button->setFont(font);
 }
 
 QLabel* captionStrip(QWidget* panel, const char* objectName, const QString& text, const QRect& geometry) {
@@ -267,6 +279,7 @@ void MainWindow::createKeyboard() {
             // Only the captions that are words are marked for the translation;
             // the others come back as they are.
             button->setText(QCoreApplication::translate("Keycaps", std::string(key.caption).c_str()));
+            fitCaption(button);
         } else {
             const QSize iconSize(22, key.picture == KeyPicture::Enter ? 26 : 22);
             button->setIcon(keyPicture(key.picture, iconSize));

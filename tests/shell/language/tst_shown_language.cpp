@@ -9,6 +9,8 @@
 #include "shell/installation_chooser.h"
 #include "shell/installation_gate.h"
 #include "shell/language.h"
+#include "shell/control_names.h"
+#include "shell/main_window.h"
 #include "support/all_windows.h"
 #include "support/fake_services.h"
 #include "support/shown_texts.h"
@@ -16,11 +18,13 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFontMetrics>
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QToolButton>
 #include <QXmlStreamReader>
 #include <QtTest>
 
@@ -45,6 +49,7 @@ private slots:
     void messagesAroundAPathSpeakTheLanguage();
     void messagesOfTheStartSpeakTheLanguage();
     void everyBoxIsEnglishUnderEnglish();
+    void keycapsFitTheirKeysInEitherLanguage();
     void newTextsPerLanguage_data();
     void newTextsPerLanguage();
     void cleanup() { installLanguage(*QCoreApplication::instance(), Language::German); }
@@ -421,6 +426,38 @@ void TestShownLanguage::everyBoxIsEnglishUnderEnglish() {
         }
     }
     QVERIFY2(untranslated.isEmpty(), qPrintable(untranslated.join(QLatin1Char('\n'))));
+}
+
+// "Pause", "ScrLk", "PrtSc" are wider than the German captions; none is cut.
+void TestShownLanguage::keycapsFitTheirKeysInEitherLanguage() {
+    for (const Language language : {Language::German, Language::English}) {
+        installLanguage(*QCoreApplication::instance(), language);
+        testing::FakeServices fakes;
+        MainWindow window(fakes.services);
+        int captions = 0;
+        for (const KeyRow& key : kKeyCatalogue) {
+            auto* button = window.findChild<QToolButton*>(keyControlName(key));
+            QVERIFY(button);
+            if (button->text().isEmpty())
+                continue;
+            ++captions;
+            const int wide = QFontMetrics(button->font()).horizontalAdvance(button->text());
+            QVERIFY2(
+                wide <= button->width() - 6,
+                qPrintable(button->text() + QStringLiteral(": %1 of %2").arg(wide).arg(button->width())));
+        }
+        QVERIFY(captions > 80);
+        // The caption on the key, and the line it writes, which no language changes.
+        for (const KeyRow& key : kKeyCatalogue) {
+            if (key.name != "Insert" && key.name != "CtrlLeft")
+                continue;
+            const QString caption = window.findChild<QToolButton*>(keyControlName(key))->text();
+            if (key.name == "Insert")
+                QCOMPARE(caption, QLatin1String(language == Language::English ? "Ins" : "Einf"));
+            else
+                QCOMPARE(caption, QLatin1String(language == Language::English ? "Ctrl" : "Strg"));
+        }
+    }
 }
 
 // The texts this version mended, as each language shows them.
