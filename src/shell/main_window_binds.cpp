@@ -70,9 +70,15 @@ QString shown(std::string_view text) {
 void fitCaption(QToolButton* button) {
     constexpr int kMargins = 6;
     QFont font = button->font();
-    while (font.pointSizeF() > 6 &&
-           QFontMetrics(font).horizontalAdvance(button->text()) > button->width() - kMargins)
-        font.setPointSizeF(font.pointSizeF() - 0.5);
+    while (QFontMetrics(font).horizontalAdvance(button->text()) > button->width() - kMargins) {
+        // A font set in pixels shrinks by pixels, one set in points by half points.
+        if (font.pixelSize() > 6)
+            font.setPixelSize(font.pixelSize() - 1);
+        else if (font.pointSizeF() > 5)
+            font.setPointSizeF(font.pointSizeF() - 0.5);
+        else
+            break;
+    }
     button->setFont(font);
 }
 

@@ -394,7 +394,12 @@ QMap<QString, QString> textsOfTheBoxes() {
         texts.insert(QStringLiteral("missing backup %1").arg(static_cast<int>(edition)),
                      fileErrorText(FileError::missingBackup(windowsPath, edition, {ENOENT, hostPath})));
     texts.insert(QStringLiteral("nothing found"),
-                 nothingFoundBoxText("~/.wine, Lutris", "~/.config/openmohaa, ~/.openmohaa und ~/.moh"));
+                 nothingFoundBoxText(
+                     QCoreApplication::translate(
+                         "Search", "~/.wine, Lutris, Bottles, Heroic, PlayOnLinux, Steam und CrossOver")
+                         .toStdString(),
+                     QCoreApplication::translate("Search", "~/.config/openmohaa, ~/.openmohaa und ~/.moh")
+                         .toStdString()));
     texts.insert(QStringLiteral("named nothing found"), namedNothingFoundBoxText("x"));
     texts.insert(QStringLiteral("not an installation"),
                  notAnInstallationText(QStringLiteral("/home/u/leer")));

@@ -818,15 +818,18 @@ void TestMainWindowSettings::firstActivationRefreshesSixDisplays() {
     const char* labels[] = {"maxFpsDisplayLabel",      "maxPacketsDisplayLabel", "rateDisplayLabel",
                             "sensitivityDisplayLabel", "snapsDisplayLabel",      "packetDupDisplayLabel",
                             "gammaDisplayLabel",       "speakersDisplayLabel"};
+    // The numbers wait for the activation; the speakers' caption is there from the start.
     for (const char* label : labels)
-        QVERIFY(window.findChild<QLabel*>(label)->text().isEmpty());
+        QCOMPARE(
+            window.findChild<QLabel*>(label)->text(),
+            QLatin1String(label) == QLatin1String("speakersDisplayLabel") ? u("2 Lautsprecher") : QString());
     QCOMPARE(window.findChild<QLineEdit*>("rateValueEdit")->text(), QStringLiteral("25000"));
     QCOMPARE(window.findChild<QLineEdit*>("sensitivityValueEdit")->text(), QStringLiteral("5.000000"));
     QCOMPARE(window.findChild<QLineEdit*>("gammaValueEdit")->text(), QStringLiteral("1.300000"));
     QVERIFY(window.findChild<QLineEdit*>("gammaValueEdit")->isReadOnly());
 
     window.firstActivation();
-    const QStringList shown = {"85", "30", "25000", "5.000000", "20", "1", "", ""};
+    const QStringList shown = {"85", "30", "25000", "5.000000", "20", "1", "", u("2 Lautsprecher")};
     for (int i = 0; i < shown.size(); ++i)
         QCOMPARE(window.findChild<QLabel*>(labels[i])->text(), shown[i]);
     QCOMPARE(window.document().composedCfg(), before);
