@@ -130,7 +130,7 @@ void ConfigWriter::keepForeignConfig(const std::string& target,
         // lines: kept once now, the copy stands for "no file", so that putting
         // it back gives the engine's start values and not this save's.
         if (!m_files.entryExists(kept) && !m_files.writeWholeFile(kept, std::string(kNothingKept)))
-            throw FileError::cannotCreate(kept);
+            throw FileError::cannotCreate(kept, m_files.lastProblem(kept));
         return;
     }
     // One byte past the line is enough to see where it ends.
