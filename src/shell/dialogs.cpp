@@ -48,21 +48,6 @@ void QtDialogs::showError(QWidget* parent, const QString& text) {
     box.exec();
 }
 
-bool QtDialogs::askWithButtons(QWidget* parent, const QString& title, const QString& text,
-                               const QString& first, const QString& second) {
-    CentredMessageBox box(QMessageBox::Information, title, text, QMessageBox::NoButton, parent);
-    box.setObjectName(QStringLiteral("ChoiceBox"));
-    box.setTextFormat(Qt::PlainText);
-    QPushButton* yes = box.addButton(first, QMessageBox::AcceptRole);
-    yes->setObjectName(QStringLiteral("firstButton"));
-    QPushButton* no = box.addButton(second, QMessageBox::RejectRole);
-    no->setObjectName(QStringLiteral("secondButton"));
-    box.setDefaultButton(yes);
-    box.setEscapeButton(no);
-    box.exec();
-    return box.clickedButton() == yes;
-}
-
 QString QtDialogs::chooseFolder(QWidget* parent, const QString& title, const QString& start) {
     return QFileDialog::getExistingDirectory(parent, title, start, QFileDialog::ShowDirsOnly);
 }

@@ -41,15 +41,6 @@ public:
         showInformation(nullptr, title, text);
     }
 
-    // A box with two buttons of the captions given, the first the default:
-    // true for it, false for the second (and for Escape or closing the box).
-    virtual bool askWithButtons(QWidget* parent, const QString& title, const QString& text,
-                                const QString& first, const QString& second) {
-        (void)first;
-        (void)second;
-        return askYesNo(parent, title, text);
-    }
-
     // The desktop's dialog for choosing a folder, starting in `start`; an
     // empty string when the player cancels it.
     virtual QString chooseFolder(QWidget* parent, const QString& title, const QString& start) {
@@ -71,8 +62,6 @@ public:
     void showInformation(QWidget* parent, const QString& title, const QString& text) override;
     void showUnopenedLink(QWidget* parent, const QString& address) override;
     void showInformationInFront(const QString& title, const QString& text) override;
-    bool askWithButtons(QWidget* parent, const QString& title, const QString& text, const QString& first,
-                        const QString& second) override;
     QString chooseFolder(QWidget* parent, const QString& title, const QString& start) override;
 };
 

@@ -93,10 +93,10 @@ bool InstallationGate::chooseFolderInstead(const QString& text) {
     QString shown = text;
     for (;;) {
         QWidget* over = QApplication::activeModalWidget();
-        if (!m_dialogs.askWithButtons(
-                over, QCoreApplication::translate("InstallationGate", "Nichts gefunden"), shown,
-                QCoreApplication::translate("InstallationGate", "Ordner wählen …"),
-                QCoreApplication::translate("InstallationGate", "Beenden")))
+        const QStringList answers = {QCoreApplication::translate("InstallationGate", "Ordner wählen …"),
+                                     QCoreApplication::translate("InstallationGate", "Beenden")};
+        if (m_dialogs.askChoice(over, QCoreApplication::translate("InstallationGate", "Nichts gefunden"),
+                                shown, answers) != 0)
             return false;
         const QString folder = m_dialogs.chooseFolder(
             over, QCoreApplication::translate("InstallationGate", "Ordner des Spiels wählen"), m_home);

@@ -20,7 +20,8 @@ public:
     }
     int askChoice(QWidget*, const QString& title, const QString& text, const QStringList& answers) override {
         choices.append(title + QLatin1Char('|') + text + QLatin1Char('|') + answers.join(QLatin1Char('/')));
-        return choice < 0 ? static_cast<int>(answers.size()) - 1 : choice;
+        const int chosen = choiceAnswers.isEmpty() ? choice : choiceAnswers.takeFirst();
+        return chosen < 0 ? static_cast<int>(answers.size()) - 1 : chosen;
     }
     void showInformation(QWidget*, const QString& title, const QString& text) override {
         informations.append(title + QLatin1Char('|') + text);
@@ -30,12 +31,6 @@ public:
         inFront.append(title + QLatin1Char('|') + text);
     }
 
-    bool askWithButtons(QWidget*, const QString& title, const QString& text, const QString& first,
-                        const QString& second) override {
-        choices.append(title + QLatin1Char('|') + text + QLatin1Char('|') + first + QLatin1Char('|') +
-                       second);
-        return buttonAnswers.isEmpty() ? answer : buttonAnswers.takeFirst();
-    }
     QString chooseFolder(QWidget*, const QString& title, const QString&) override {
         folderDialogs.append(title);
         return folders.isEmpty() ? QString() : folders.takeFirst();
@@ -43,8 +38,8 @@ public:
 
     bool answer = false;
     int choice = -1;  // -1: the way out
-    // Answered in turn by askWithButtons and chooseFolder, then `answer` and "".
-    QList<bool> buttonAnswers;
+    // Answered in turn by askChoice and chooseFolder, then `choice` and "".
+    QList<int> choiceAnswers;
     QStringList folders;
     QStringList folderDialogs;
     QStringList errors;

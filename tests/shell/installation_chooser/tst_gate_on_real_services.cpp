@@ -265,10 +265,10 @@ void TestGateOnRealServices::nothingFoundAndTheBoxEndsTheProgram() {
     start.gate.startSearch();
     QVERIFY(start.gate.beforeMainWindow());
     const auto before = machine.snapshot();
-    start.dialogs.buttonAnswers = {false};
+    start.dialogs.choiceAnswers = {1};
     const QString box = nothingFoundBoxText(start.launchers.placesSearched(), start.homes.placesSearched());
     QVERIFY(!start.gate.chooseFolderInstead(box));
-    QCOMPARE(start.dialogs.choices, QStringList{"Nichts gefunden|" + box + "|Ordner wählen …|Beenden"});
+    QCOMPARE(start.dialogs.choices, QStringList{"Nichts gefunden|" + box + "|Ordner wählen …/Beenden"});
     QVERIFY(start.dialogs.folderDialogs.isEmpty());
     QVERIFY(machine.snapshot() == before);
     QVERIFY(!QFile::exists(start.settings.fileName()));
@@ -286,12 +286,12 @@ void TestGateOnRealServices::nothingFoundAndAChosenFolderHoldsTheGame() {
     const QString empty = machine.at(QStringLiteral("Spiele/leer"));
     const QString otherPrefix = machine.at(QStringLiteral("Spiele/anderes-präfix"));
     const QString home = machine.at(QStringLiteral("Spiele/openmohaa-home"));
-    start.dialogs.buttonAnswers = {true, true, true, true};
+    start.dialogs.choiceAnswers = {0, 0, 0, 0};
     start.dialogs.folders = {QString(), empty, otherPrefix, home};
     QVERIFY(start.gate.chooseFolderInstead(QStringLiteral("nichts")));
 
     const QString again = QStringLiteral("\n\nWählen Sie einen anderen Ordner oder beenden Sie Kornblitz.");
-    const QString buttons = QStringLiteral("|Ordner wählen …|Beenden");
+    const QString buttons = QStringLiteral("|Ordner wählen …/Beenden");
     QCOMPARE(
         start.dialogs.choices,
         (QStringList{
