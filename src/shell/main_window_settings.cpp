@@ -434,6 +434,12 @@ void MainWindow::Settings::refreshOnActivation() {
     for (const NumericPlace& place : kNumericPlaces) {
         const NumericSetting& setting = numeric(place.id);
         NumericControls& controls = at(place.id);
+        // The speakers' caption is shown on the first sight of the window too,
+        // not only once the bar is moved.
+        if (setting.display == NumericDisplay::SpeakerCaption && controls.display) {
+            controls.display->setText(text(speakerCaption(controls.scrollBar->value())));
+            continue;
+        }
         // The field of view's is there once an installation offers it.
         if (!setting.refreshedOnActivation || !controls.display)
             continue;

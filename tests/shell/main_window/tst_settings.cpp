@@ -818,11 +818,8 @@ void TestMainWindowSettings::firstActivationRefreshesSixDisplays() {
     const char* labels[] = {"maxFpsDisplayLabel",      "maxPacketsDisplayLabel", "rateDisplayLabel",
                             "sensitivityDisplayLabel", "snapsDisplayLabel",      "packetDupDisplayLabel",
                             "gammaDisplayLabel",       "speakersDisplayLabel"};
-    // The numbers wait for the activation; the speakers' caption is there from the start.
     for (const char* label : labels)
-        QCOMPARE(
-            window.findChild<QLabel*>(label)->text(),
-            QLatin1String(label) == QLatin1String("speakersDisplayLabel") ? u("2 Lautsprecher") : QString());
+        QVERIFY(window.findChild<QLabel*>(label)->text().isEmpty());
     QCOMPARE(window.findChild<QLineEdit*>("rateValueEdit")->text(), QStringLiteral("25000"));
     QCOMPARE(window.findChild<QLineEdit*>("sensitivityValueEdit")->text(), QStringLiteral("5.000000"));
     QCOMPARE(window.findChild<QLineEdit*>("gammaValueEdit")->text(), QStringLiteral("1.300000"));
