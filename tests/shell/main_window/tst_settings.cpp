@@ -234,6 +234,7 @@ private slots:
     void scrollBarFollowsMouseAndKeys();
     void speakerDisplayShowsTheCaption_data();
     void speakerDisplayShowsTheCaption();
+    void speakerCaptionOnTheFirstSight();
     void steppersWalkTheirListsWithoutWrapping_data();
     void steppersWalkTheirListsWithoutWrapping();
     void stepperValueFieldsLookReadOnly_data();
@@ -630,6 +631,16 @@ void TestMainWindowSettings::speakerDisplayShowsTheCaption() {
     bar->setValue(position);
     QCOMPARE(find<QLabel>("speakersDisplayLabel")->text(), caption);
     QCOMPARE(cvar(9), QStringLiteral("seta s_speaker_type %1").arg(position));
+}
+
+// Not only once the bar is moved: the window's first sight shows it, with
+// the bar where it starts.
+void TestMainWindowSettings::speakerCaptionOnTheFirstSight() {
+    testing::FakeServices fakes;
+    MainWindow window(fakes.services);
+    window.firstActivation();
+    QCOMPARE(window.findChild<QLabel*>("speakersDisplayLabel")->text(), u("2 Lautsprecher"));
+    QCOMPARE(window.findChild<QScrollBar*>("speakersScrollBar")->value(), 0);
 }
 
 void TestMainWindowSettings::steppersWalkTheirListsWithoutWrapping_data() {
