@@ -19,7 +19,7 @@
         <translation>Move forward</translation>
     </message>
     <message>
-        <source>SeitenschrittlLinks</source>
+        <source>Seitenschritt links</source>
         <translation>Strafe left</translation>
     </message>
     <message>
@@ -930,6 +930,137 @@ The address to copy:
     </message>
 </context>
 <context>
+    <name>FileError</name>
+    <message>
+        <source>Für %1 wurde mit Kornblitz noch keine cfg gespeichert.</source>
+        <translation>Kornblitz has not saved a config for %1 yet.</translation>
+    </message>
+    <message>
+        <source>Speichern Sie zuerst mit „%1“; danach lässt sich die Sicherung laden.</source>
+        <translation>Save first with “%1”; then the backup can be loaded.</translation>
+    </message>
+    <message>
+        <source>Ihr Speicherkontingent auf %1 ist erschöpft.</source>
+        <translation>Your disk quota on %1 is used up.</translation>
+    </message>
+    <message>
+        <source>Kein Platz mehr auf %1.</source>
+        <translation>No space left on %1.</translation>
+    </message>
+    <message>
+        <source>dem Datenträger</source>
+        <translation>the disk</translation>
+    </message>
+    <message>
+        <source>Schaffen Sie dort Platz und speichern Sie noch einmal; die bisherige Datei ist unverändert.</source>
+        <translation>Free some space there and save again; the old file is unchanged.</translation>
+    </message>
+    <message>
+        <source>Das Dateisystem %1 ist nur lesbar eingebunden.</source>
+        <translation>The file system %1 is mounted read-only.</translation>
+    </message>
+    <message>
+        <source>Binden Sie es beschreibbar ein oder nehmen Sie eine Installation auf einem beschreibbaren Datenträger, dann noch einmal.</source>
+        <translation>Mount it writable, or use an installation on a writable disk, and try again.</translation>
+    </message>
+    <message>
+        <source>Zugriff verweigert: Sie dürfen im Ordner %1 nicht schreiben.</source>
+        <translation>Permission denied: you may not write in the folder %1.</translation>
+    </message>
+    <message>
+        <source>Geben Sie sich Schreibrechte auf den Ordner (chmod u+w) und speichern Sie noch einmal.</source>
+        <translation>Give yourself write permission on the folder (chmod u+w) and save again.</translation>
+    </message>
+    <message>
+        <source>Zugriff verweigert: Sie dürfen die Datei nicht lesen.</source>
+        <translation>Permission denied: you may not read the file.</translation>
+    </message>
+    <message>
+        <source>Geben Sie sich Leserechte auf die Datei (chmod u+r) und versuchen Sie es noch einmal.</source>
+        <translation>Give yourself read permission on the file (chmod u+r) and try again.</translation>
+    </message>
+    <message>
+        <source>Der Ordner %1 ist nicht da.</source>
+        <translation>The folder %1 does not exist.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist nicht da.</source>
+        <translation>The file does not exist.</translation>
+    </message>
+    <message>
+        <source>Prüfen Sie, ob das Spiel dort noch installiert ist, und starten Sie Kornblitz neu.</source>
+        <translation>Check that the game is still installed there, and start Kornblitz again.</translation>
+    </message>
+    <message>
+        <source>An dieser Stelle steht ein Ordner, keine Datei.</source>
+        <translation>A folder stands in its place, not a file.</translation>
+    </message>
+    <message>
+        <source>Benennen Sie den Ordner um und versuchen Sie es noch einmal.</source>
+        <translation>Rename the folder and try again.</translation>
+    </message>
+    <message>
+        <source>An dieser Stelle steht schon etwas anderes als eine Datei mit Inhalt (ein Link, ein Ordner oder eine leere Datei).</source>
+        <translation>Something other than a file with content stands in its place already (a link, a folder or an empty file).</translation>
+    </message>
+    <message>
+        <source>Benennen Sie es um und speichern Sie noch einmal.</source>
+        <translation>Rename it and save again.</translation>
+    </message>
+    <message>
+        <source>An dieser Stelle steht keine gewöhnliche Datei (ein Gerät oder eine Pipe).</source>
+        <translation>No ordinary file stands in its place (a device or a pipe).</translation>
+    </message>
+    <message>
+        <source>Benennen Sie es um und versuchen Sie es noch einmal.</source>
+        <translation>Rename it and try again.</translation>
+    </message>
+    <message>
+        <source>Der Grund ist nicht bekannt.</source>
+        <translation>The reason is not known.</translation>
+    </message>
+    <message>
+        <source>Prüfen Sie Ordner und Datei und versuchen Sie es noch einmal.</source>
+        <translation>Check the folder and the file and try again.</translation>
+    </message>
+    <message>
+        <source>Das System meldet „%1“ (Fehler %2).</source>
+        <translation>The system says “%1” (error %2).</translation>
+    </message>
+    <message>
+        <source>Sicherung für %1 noch nicht gespeichert.</source>
+        <translation>No backup saved yet for %1.</translation>
+    </message>
+    <message>
+        <source>Kornblitz konnte die Datei nicht schreiben.</source>
+        <translation>Kornblitz could not write the file.</translation>
+    </message>
+    <message>
+        <source>Kornblitz konnte die Datei nicht lesen.</source>
+        <translation>Kornblitz could not read the file.</translation>
+    </message>
+    <message>
+        <source>Datei: %1</source>
+        <translation>File: %1</translation>
+    </message>
+    <message>
+        <source>Im Wine-Präfix: %1</source>
+        <translation>In the Wine prefix: %1</translation>
+    </message>
+    <message>
+        <source>Grund: %1</source>
+        <translation>Reason: %1</translation>
+    </message>
+    <message>
+        <source>Was tun: %1</source>
+        <translation>What to do: %1</translation>
+    </message>
+    <message>
+        <source>Der Ordner der Datei ist nicht da.</source>
+        <translation>The folder of the file does not exist.</translation>
+    </message>
+</context>
+<context>
     <name>Files</name>
     <message>
         <source>Axe KAR 98</source>
@@ -1021,7 +1152,7 @@ The address to copy:
     </message>
     <message>
         <source>Kein Allied Assault --- Spearhead --- Breakthrough gefunden</source>
-        <translation>No Allied Assault --- Spearhead --- Breakthrough found</translation>
+        <translation>No Allied Assault, Spearhead or Breakthrough found</translation>
     </message>
     <message>
         <source>Öffnen der Registry</source>
@@ -1075,7 +1206,7 @@ The address to copy:
         <source>OpenMoHAA läuft gerade. Das laufende Spiel schreibt seine Konfiguration „omconfig.cfg“ jedes Mal neu, wenn darin eine Einstellung oder Taste geändert wird, und überschreibt damit, was Kornblitz jetzt speichert. Die gespeicherten Werte gelten erst beim nächsten Start des Spiels; am sichersten ist es, das Spiel vorher zu beenden.
 
 Trotzdem speichern?</source>
-        <translation>OpenMoHAA is running right now. The running game writes its configuration &quot;omconfig.cfg&quot; anew whenever a setting or key is changed in it, and so overwrites what Kornblitz saves now. The saved values take effect only at the game’s next start; it is safest to quit the game first.
+        <translation>OpenMoHAA is running. While it runs, the game rewrites its config file “omconfig.cfg” whenever a setting or a key changes, and so overwrites what Kornblitz saves now. What you save counts from the game’s next start; to be safe, quit the game before saving.
 
 Save anyway?</translation>
     </message>
@@ -1142,6 +1273,99 @@ Save anyway?</translation>
         <source>Kornblitz hat in „%1“ keinen Mod-Ordner von OpenMoHAA gefunden (%2); --openmohaa &lt;Ordner&gt; nennt den Ordner, der einen davon enthält, --prefix &lt;Ordner&gt; oder WINEPREFIX=&lt;Ordner&gt; ein Wine-Präfix.</source>
         <translation>Kornblitz found no mod folder of OpenMoHAA in &quot;%1&quot; (%2); --openmohaa &lt;folder&gt; names the folder that holds one of them, --prefix &lt;folder&gt; or WINEPREFIX=&lt;folder&gt; a Wine prefix.</translation>
     </message>
+    <message>
+        <source>Nichts gefunden</source>
+        <translation>Nothing found</translation>
+    </message>
+    <message>
+        <source>Ordner wählen …</source>
+        <translation>Choose folder…</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>Ordner des Spiels wählen</source>
+        <translation>Choose the game&apos;s folder</translation>
+    </message>
+    <message>
+        <source>Kornblitz hat weder in den Wine-Präfixen von %1 noch in den OpenMoHAA-Ordnern %2 Allied Assault, Spearhead oder Breakthrough gefunden; --prefix &lt;Ordner&gt; oder WINEPREFIX=&lt;Ordner&gt; nennt ein Wine-Präfix von Hand, --openmohaa &lt;Ordner&gt; einen OpenMoHAA-Ordner.</source>
+        <translation>Kornblitz found no Allied Assault, Spearhead or Breakthrough, neither in the Wine prefixes of %1 nor in the OpenMoHAA folders %2; --prefix &lt;folder&gt; or WINEPREFIX=&lt;folder&gt; names a Wine prefix by hand, --openmohaa &lt;folder&gt; an OpenMoHAA folder.</translation>
+    </message>
+    <message>
+        <source>„Ordner wählen …“ öffnet die Ordnerauswahl: Wählen Sie das Wine-Präfix des Spiels (den Ordner mit drive_c) oder seinen OpenMoHAA-Ordner (den mit main, mainta oder maintt).
+
+Im Terminal nennen Sie ihn beim Start so:
+kornblitz --prefix &lt;Ordner&gt;
+kornblitz --openmohaa &lt;Ordner&gt;</source>
+        <translation>“Choose folder…” opens the folder dialog: choose the game&apos;s Wine prefix (the folder with drive_c) or its OpenMoHAA folder (the one with main, mainta or maintt).
+
+In a terminal, name it when starting:
+kornblitz --prefix &lt;folder&gt;
+kornblitz --openmohaa &lt;folder&gt;</translation>
+    </message>
+    <message>
+        <source>Kornblitz hat kein Allied Assault, Spearhead oder Breakthrough gefunden.
+
+Durchsucht wurden die Wine-Präfixe von
+%1
+und die OpenMoHAA-Ordner
+%2.</source>
+        <translation>Kornblitz found no Allied Assault, Spearhead or Breakthrough.
+
+It searched the Wine prefixes of
+%1
+and the OpenMoHAA folders
+%2.</translation>
+    </message>
+    <message>
+        <source>Wählen Sie einen anderen Ordner oder beenden Sie Kornblitz.</source>
+        <translation>Choose another folder or quit Kornblitz.</translation>
+    </message>
+    <message>
+        <source>In „%1“ ist kein Allied Assault, Spearhead oder Breakthrough installiert: Die Registry dieses Wine-Präfixes nennt keins davon.</source>
+        <translation>“%1” holds no Allied Assault, Spearhead or Breakthrough: the registry of this Wine prefix names none of them.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist weder ein Wine-Präfix mit dem Spiel (ein Ordner mit drive_c und system.reg) noch ein OpenMoHAA-Ordner (ein Ordner mit main, mainta oder maintt).</source>
+        <translation>“%1” is neither a Wine prefix with the game (a folder with drive_c and system.reg) nor an OpenMoHAA folder (a folder with main, mainta or maintt).</translation>
+    </message>
+</context>
+<context>
+    <name>Keycaps</name>
+    <message>
+        <source>Strg</source>
+        <translation>Ctrl</translation>
+    </message>
+    <message>
+        <source>Dru</source>
+        <translation>PrtSc</translation>
+    </message>
+    <message>
+        <source>Rol</source>
+        <translation>ScrLk</translation>
+    </message>
+    <message>
+        <source>Pau</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Einf</source>
+        <translation>Ins</translation>
+    </message>
+    <message>
+        <source>Po1</source>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <source>Entf</source>
+        <translation>Del</translation>
+    </message>
+    <message>
+        <source>Ent</source>
+        <translation>Enter</translation>
+    </message>
 </context>
 <context>
     <name>SaveConfirmation</name>
@@ -1189,19 +1413,19 @@ Save anyway?</translation>
     <name>Settings</name>
     <message>
         <source>Com_maxfps</source>
-        <translation>Com_maxfps</translation>
+        <translation>Max FPS</translation>
     </message>
     <message>
         <source>FPS im Spiel muß man ausprobieren</source>
-        <translation>Frames per second in the game: try what works</translation>
+        <translation>Frames per second in the game (com_maxfps): try what works</translation>
     </message>
     <message>
         <source>Maxpackets</source>
-        <translation>Maxpackets</translation>
+        <translation>Max packets</translation>
     </message>
     <message>
         <source>Netzwerkpakete (Tipp auf 100 stellen)</source>
-        <translation>Network packets (tip: set to 100)</translation>
+        <translation>Packets sent per second (cl_maxpackets; tip: set to 100)</translation>
     </message>
     <message>
         <source>Rate</source>
@@ -1209,7 +1433,7 @@ Save anyway?</translation>
     </message>
     <message>
         <source>Internet Parameter am besten auf Standard </source>
-        <translation>Internet rate, best left at default </translation>
+        <translation>Connection speed (rate), best left at default </translation>
     </message>
     <message>
         <source>Sensitivity</source>
@@ -1225,11 +1449,11 @@ Save anyway?</translation>
     </message>
     <message>
         <source>Packetdup</source>
-        <translation>Packetdup</translation>
+        <translation>Packet duplicates</translation>
     </message>
     <message>
         <source>Paketempfangswiederholung</source>
-        <translation>Duplicate packets sent</translation>
+        <translation>Each packet sent again this many times (cl_packetdup)</translation>
     </message>
     <message>
         <source>Lautsprecher</source>
@@ -1329,7 +1553,7 @@ Save anyway?</translation>
     </message>
     <message>
         <source>Texturfilter</source>
-        <translation>Texture filter</translation>
+        <translation>Texture detail</translation>
     </message>
     <message>
         <source>Hoch</source>
@@ -1341,7 +1565,7 @@ Save anyway?</translation>
     </message>
     <message>
         <source>Farbtiefe</source>
-        <translation>Colour depth</translation>
+        <translation>Color depth</translation>
     </message>
     <message>
         <source>32 Bit</source>
@@ -1357,11 +1581,11 @@ Save anyway?</translation>
     </message>
     <message>
         <source>Dyna. Licht</source>
-        <translation>Dyn. light</translation>
+        <translation>Model lighting</translation>
     </message>
     <message>
         <source>Komplettes Licht</source>
-        <translation>Full light</translation>
+        <translation>Dynamic lights</translation>
     </message>
     <message>
         <source>Spielersicht</source>
@@ -1392,7 +1616,7 @@ Save anyway?</translation>
         <translation>Complex</translation>
     </message>
     <message>
-        <source>Gelänedetails</source>
+        <source>Geländedetails</source>
         <translation>Terrain detail</translation>
     </message>
     <message>
@@ -1420,7 +1644,7 @@ Save anyway?</translation>
         <translation>Curve detail</translation>
     </message>
     <message>
-        <source>Volumärischer Rauch</source>
+        <source>Volumetrischer Rauch</source>
         <translation>Volumetric smoke</translation>
     </message>
     <message>
@@ -1441,11 +1665,11 @@ Save anyway?</translation>
     </message>
     <message>
         <source>Vollbild</source>
-        <translation>Full screen</translation>
+        <translation>Fullscreen</translation>
     </message>
     <message>
         <source>Fenster</source>
-        <translation>Window</translation>
+        <translation>Windowed</translation>
     </message>
     <message>
         <source>Randlos</source>
@@ -1541,16 +1765,28 @@ Save anyway?</translation>
         <translation>Cancel</translation>
     </message>
     <message>
-        <source>Hinweis</source>
-        <translation>Note</translation>
-    </message>
-    <message>
         <source>Frage</source>
         <translation>Question</translation>
     </message>
     <message>
         <source>Warnung: Totenkopf</source>
         <translation>Warning: skull</translation>
+    </message>
+    <message>
+        <source>Add-on</source>
+        <translation>Add-on</translation>
+    </message>
+    <message>
+        <source>%1: nicht installiert</source>
+        <translation>%1: not installed</translation>
+    </message>
+    <message>
+        <source>%1: installiert</source>
+        <translation>%1: installed</translation>
+    </message>
+    <message>
+        <source>%1: in einem Teil der Ausgaben installiert</source>
+        <translation>%1: installed in some of the editions</translation>
     </message>
 </context>
 <context>
@@ -1560,8 +1796,8 @@ Save anyway?</translation>
         <translation>Load cfg backup</translation>
     </message>
     <message>
-        <source>Welche cfg Sicherung soll geladen werden</source>
-        <translation>Which cfg backup do you want to load</translation>
+        <source>Welche cfg Sicherung soll geladen werden?</source>
+        <translation>Which cfg backup do you want to load?</translation>
     </message>
 </context>
 <context>
@@ -1641,6 +1877,10 @@ Save anyway?</translation>
         <source>Das Spiel ist in Wine-Präfixen und OpenMoHAA-Ordnern installiert. Welche Installation soll Kornblitz bearbeiten?</source>
         <translation>The game is installed in Wine prefixes and OpenMoHAA folders. Which installation should Kornblitz work on?</translation>
     </message>
+    <message>
+        <source>AA: Allied Assault, SH: Spearhead, BT: Breakthrough</source>
+        <translation>AA: Allied Assault, SH: Spearhead, BT: Breakthrough</translation>
+    </message>
 </context>
 <context>
     <name>kornblitz::MainWindow</name>
@@ -1661,7 +1901,7 @@ Save anyway?</translation>
         <translation>Spearhead path</translation>
     </message>
     <message>
-        <source>Breakhtrough cfg speichern</source>
+        <source>Breakthrough cfg speichern</source>
         <translation>Save Breakthrough config</translation>
     </message>
     <message>

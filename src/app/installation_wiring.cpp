@@ -5,7 +5,13 @@
 #include "platform/host_names.h"
 #include "platform/installation_lock.h"
 #include "platform/installation_services.h"
+#include "platform/openmohaa_home.h"
+#include "platform/prefix_search.h"
 #include "platform/running_program.h"
+
+#include <QFileInfo>
+
+#include <optional>
 
 namespace kornblitz {
 
@@ -54,6 +60,16 @@ InstallationGate::Hooks installationGateHooks(InstallationServices& services, In
     hooks.useChosen = [&services, host](const FoundInstallation& installation) {
         services.useInstallation(host(installation.folder), installation.kind);
         services.prepareForWriting();
+    };
+    // Named canonically, as the search names it (a home's backups are kept
+    // under its name); an OpenMoHAA home first, for a folder that is both.
+    hooks.installationAt = [](const QString& folder) -> std::optional<FoundInstallation> {
+        const QString canonical = QFileInfo(folder).canonicalFilePath();
+        if (canonical.isEmpty())
+            return std::nullopt;
+        if (std::optional<FoundInstallation> home = openMohaaHomeAt(canonical))
+            return home;
+        return gamePrefixAt(canonical, QStringLiteral("Wine"));
     };
     return hooks;
 }

@@ -154,13 +154,23 @@ int main(int argc, char** argv) {
         gate.startSearch();
         hooks.beforeMainWindow = [&] { return gate.beforeMainWindow(); };
     }
+    // The finder found nothing: one line on standard error, and a box that
+    // lets the player choose the game's folder (or end).
     hooks.afterNothingFound = [&] {
-        const std::string places = named.isEmpty() ? everywhere.placesSearched() : named.toStdString();
-        const std::string text = commandLine.openMohaaHome.isEmpty()
-                                     ? nothingFoundText(places, installation.layout())
-                                     : noModFolderText(commandLine.openMohaaHome.toStdString());
-        std::fprintf(stderr, "kornblitz: %s\n", text.c_str());
-        showNothingFound(dialogs, text);
+        std::string line;
+        QString box;
+        if (!commandLine.openMohaaHome.isEmpty()) {
+            line = noModFolderText(commandLine.openMohaaHome.toStdString());
+            box = namedNothingFoundBoxText(line);
+        } else if (!named.isEmpty()) {
+            line = nothingFoundText(named.toStdString(), installation.layout());
+            box = namedNothingFoundBoxText(line);
+        } else {
+            line = nothingFoundAnywhereText(launchers.placesSearched(), homes.placesSearched());
+            box = nothingFoundBoxText(launchers.placesSearched(), homes.placesSearched());
+        }
+        std::fprintf(stderr, "kornblitz: %s\n", line.c_str());
+        return gate.chooseFolderInstead(box);
     };
 
     return runKornblitz(

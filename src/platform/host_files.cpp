@@ -27,6 +27,13 @@ const timespec kProgramStart = [] {
     return now;
 }();
 
+// Keeps errno as a failed call left it while the clean-up after it runs, so
+// that the caller can tell the player the first failure's reason.
+struct ErrnoKept {
+    int saved = errno;
+    ~ErrnoKept() { errno = saved; }
+};
+
 bool changedBeforeStart(const struct stat& status) {
     return status.st_mtim.tv_sec < kProgramStart.tv_sec ||
            (status.st_mtim.tv_sec == kProgramStart.tv_sec && status.st_mtim.tv_nsec < kProgramStart.tv_nsec);
@@ -45,8 +52,10 @@ bool openPlace(const QString& path, Place& place) {
                                    ? std::string(".")
                                    : (slash == 0 ? std::string("/") : bytes.substr(0, slash));
     place.name = slash == std::string::npos ? bytes : bytes.substr(slash + 1);
-    if (place.name.empty() || place.name == "." || place.name == "..")
+    if (place.name.empty() || place.name == "." || place.name == "..") {
+        errno = EINVAL;
         return false;
+    }
     place.folder.reset(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     return place.folder.get() >= 0;
 }
@@ -93,6 +102,8 @@ bool writeAll(int fd, const char* data, std::size_t size) {
         const ssize_t written = ::write(fd, data, size);
         if (written < 0 && errno == EINTR)
             continue;
+        if (written == 0)
+            errno = ENOSPC;
         if (written <= 0)
             return false;
         data += written;
@@ -152,7 +163,10 @@ CopyOutcome whatIsThere(int folder, const std::string& name) {
     struct stat status {};
     if (::fstatat(folder, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0)
         return errno == ENOENT ? CopyOutcome::Copied : CopyOutcome::Failed;
-    return S_ISREG(status.st_mode) && status.st_size > 0 ? CopyOutcome::TargetExisted : CopyOutcome::Failed;
+    if (S_ISREG(status.st_mode) && status.st_size > 0)
+        return CopyOutcome::TargetExisted;
+    errno = EEXIST;  // something else stands in the place
+    return CopyOutcome::Failed;
 }
 
 }  // namespace
@@ -171,8 +185,10 @@ bool writeFileAtomically(const QString& path, std::string_view bytes) {
     const int folder = place.folder.get();
     struct stat existing {};
     const bool exists = ::fstatat(folder, place.name.c_str(), &existing, AT_SYMLINK_NOFOLLOW) == 0;
-    if (exists && S_ISDIR(existing.st_mode))
+    if (exists && S_ISDIR(existing.st_mode)) {
+        errno = EISDIR;
         return false;
+    }
     const bool keepPermissions = exists && S_ISREG(existing.st_mode);
     removeStaleTemporaries(folder, place.name);
 
@@ -187,6 +203,7 @@ bool writeFileAtomically(const QString& path, std::string_view bytes) {
     written = written && finish(file);
     // rename() replaces a link in the file's place, not what it points to.
     if (!written || ::renameat(folder, temporary.c_str(), folder, place.name.c_str()) != 0) {
+        const ErrnoKept kept;
         ::unlinkat(folder, temporary.c_str(), 0);
         return false;
     }
@@ -232,11 +249,19 @@ CopyOutcome copyFileUnlessPresent(const QString& from, const QString& to) {
     // pipe took the file's place in between.
     const QByteArray sourcePath = QFile::encodeName(from);
     struct stat status {};
-    if (::stat(sourcePath.constData(), &status) != 0 || !S_ISREG(status.st_mode))
+    if (::stat(sourcePath.constData(), &status) != 0)
         return CopyOutcome::Failed;
+    if (!S_ISREG(status.st_mode)) {
+        errno = S_ISDIR(status.st_mode) ? EISDIR : EINVAL;
+        return CopyOutcome::Failed;
+    }
     const FileDescriptor in(::open(sourcePath.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-    if (in.get() < 0 || ::fstat(in.get(), &status) != 0 || !S_ISREG(status.st_mode))
+    if (in.get() < 0 || ::fstat(in.get(), &status) != 0)
         return CopyOutcome::Failed;
+    if (!S_ISREG(status.st_mode)) {
+        errno = EINVAL;
+        return CopyOutcome::Failed;
+    }
 
     // The copy is readable by no one who cannot read the source (a player's
     // config may hold a server's password): the source's read and write bits,
@@ -247,6 +272,7 @@ CopyOutcome copyFileUnlessPresent(const QString& from, const QString& to) {
     if (temporary.empty())
         return CopyOutcome::Failed;
     if (!copyContent(in.get(), out.get()) || !finish(out)) {
+        const ErrnoKept kept;
         ::unlinkat(folder, temporary.c_str(), 0);
         return CopyOutcome::Failed;
     }
@@ -266,6 +292,7 @@ CopyOutcome copyFileUnlessPresent(const QString& from, const QString& to) {
         return CopyOutcome::Copied;
     if (error == EEXIST && whatIsThere(folder, place.name) == CopyOutcome::TargetExisted)
         return CopyOutcome::TargetExisted;
+    errno = error;
     return CopyOutcome::Failed;
 }
 

@@ -151,6 +151,10 @@ bool InstallationServices::Files::entryExists(const std::string& path) {
     return m_owner.current().files->entryExists(path);
 }
 
+FileProblem InstallationServices::Files::lastProblem(const std::string& path) {
+    return m_owner.current().files->lastProblem(path);
+}
+
 std::string InstallationServices::Places::gameFolder(const FinderLookup& lookup) {
     return m_owner.current().editions->gameFolder(lookup);
 }

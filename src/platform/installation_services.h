@@ -76,6 +76,7 @@ private:
         CopyOutcome copyFileUnlessPresent(const std::string& from, const std::string& to) override;
         void deleteFile(const std::string& path) override;
         bool entryExists(const std::string& path) override;
+        FileProblem lastProblem(const std::string& path) override;
 
     private:
         InstallationServices& m_owner;

@@ -21,9 +21,14 @@ public:
     CopyOutcome copyFileUnlessPresent(const std::string& from, const std::string& to) override;
     void deleteFile(const std::string& path) override;
     bool entryExists(const std::string& path) override;
+    FileProblem lastProblem(const std::string& path) override;
 
 private:
+    // Keeps errno of a call that failed, for lastProblem.
+    void noteFailure(int errorNumber) { m_lastError = errorNumber; }
+
     const PathMapper& m_paths;
+    int m_lastError = 0;
 };
 
 }  // namespace kornblitz

@@ -17,11 +17,13 @@ namespace kornblitz {
 
 namespace {
 
-// The names the engine's build gives its programs (openmoh/openmohaa:
-// cmake/identity.cmake CLIENT_NAME and SERVER_NAME, cmake/launcher.cmake).
-constexpr std::array<std::string_view, 5> kEnginePrograms = {
-    "openmohaa", "omohaaded", "launch_openmohaa_base", "launch_openmohaa_spearhead",
-    "launch_openmohaa_breakthrough"};
+// The names the engine's build gives its client and the client's launchers
+// (openmoh/openmohaa: cmake/identity.cmake CLIENT_NAME, cmake/launcher.cmake).
+// The dedicated server ("omohaaded", SERVER_NAME) reads and writes a config
+// of its own, omconfig_server.cfg (code/qcommon/qcommon.h:739), so it never
+// overwrites a save.
+constexpr std::array<std::string_view, 4> kEnginePrograms = {
+    "openmohaa", "launch_openmohaa_base", "launch_openmohaa_spearhead", "launch_openmohaa_breakthrough"};
 
 // What the builds put behind a program's name, each optional, in this
 // order: the architecture (from commit 764b95f6 until da9979f8; the names of

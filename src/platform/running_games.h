@@ -10,8 +10,8 @@
 
 namespace kornblitz {
 
-// Whether a program's file name is one of the OpenMoHAA engine's: the client
-// "openmohaa", the server "omohaaded" and the launchers
+// Whether a program's file name is one of the OpenMoHAA engine's that write
+// the player's config: the client "openmohaa" and the launchers
 // "launch_openmohaa_base", "_spearhead", "_breakthrough", each whole, with
 // nothing behind but what the builds put there: an architecture (the releases
 // of late 2024 and early 2025: "openmohaa.x86_64"), the debug builds' "-dbg"

@@ -2,6 +2,7 @@
 #include "shell/addon_prompt.h"
 
 #include "host/blocking_wait.h"
+#include "host/file_system.h"
 #include "shell/artwork.h"
 #include "shell/chooser_pictures.h"
 #include "shell/desktop.h"
@@ -13,6 +14,8 @@
 #include "shell/window_fit.h"
 
 #include <QCoreApplication>
+
+#include <algorithm>
 #include <QLabel>
 #include <QPushButton>
 
@@ -26,7 +29,8 @@ constexpr int kAddonWaitMs = 2000;
 
 AddonPrompt::AddonPrompt(Services& services, MainWindow& mainWindow, QWidget* parent)
     : QDialog(parent), m_services(services), m_main(mainWindow) {
-    setWindowTitle(tr("Hinweis"));
+    // Each pack names itself in the title, with whether it is there already.
+    setWindowTitle(tr("Add-on"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedClientSize(this, 681, 139);
     setBackground(this, Qt::black);
@@ -69,6 +73,18 @@ void AddonPrompt::setAddon(const AddonPack& pack) {
     m_outcome = Outcome::Nothing;
     m_pack = &pack;
     m_prompt->setText(QCoreApplication::translate("Files", pack.prompt));
+    const std::vector<std::string> targets =
+        addonTargets(pack, m_main.gameRoot(), availableEditions(), m_services.layout);
+    const auto there = std::count_if(targets.begin(), targets.end(), [this](const std::string& target) {
+        return m_services.files.isPlainFile(target);
+    });
+    const QString caption = QCoreApplication::translate("Files", pack.caption);
+    if (there == 0)
+        setWindowTitle(tr("%1: nicht installiert").arg(caption));
+    else if (there == static_cast<long>(targets.size()))
+        setWindowTitle(tr("%1: installiert").arg(caption));
+    else
+        setWindowTitle(tr("%1: in einem Teil der Ausgaben installiert").arg(caption));
 }
 
 QString AddonPrompt::addonKey() const { return m_pack ? QString::fromLatin1(m_pack->key) : QString(); }

@@ -103,12 +103,13 @@ void ApplicationFlow::createWindows() {
             end();
             return false;
         });
-    if (m_hooks.afterNothingFound)
-        QObject::connect(m_finder.get(), &FinderWindow::applicationEndRequested, m_finder.get(),
-                         m_hooks.afterNothingFound);
     QObject::connect(m_main.get(), &MainWindow::applicationEndRequested, m_main.get(), m_endApplication);
-    QObject::connect(m_finder.get(), &FinderWindow::applicationEndRequested, m_finder.get(),
-                     m_endApplication);
+    QObject::connect(m_finder.get(), &FinderWindow::applicationEndRequested, m_finder.get(), [this] {
+        if (m_hooks.afterNothingFound && m_hooks.afterNothingFound())
+            m_main->searchAgain();
+        else
+            m_endApplication();
+    });
 }
 
 template <class Window>

@@ -26,8 +26,9 @@ struct StartHooks {
     // At the hand-over from the splash, before the main window is shown;
     // false ends the run (exit code 0) without the main window.
     std::function<bool()> beforeMainWindow;
-    // After the finder's nothing-found message, before the run ends.
-    std::function<void()> afterNothingFound;
+    // After the finder's nothing-found message. False: the run ends. True:
+    // the player named another installation, and the finder looks there.
+    std::function<bool()> afterNothingFound;
 };
 
 // The seven windows of one run, each created once and destroyed together at

@@ -20,8 +20,8 @@ namespace kornblitz {
 
 BackupChooser::BackupChooser(Services& services, MainWindow& mainWindow, QWidget* parent)
     : QDialog(parent), m_services(services), m_main(mainWindow) {
-    setWindowTitle(QStringLiteral(""));
-    // The title bar stays empty; a screen reader still announces the window.
+    // The title says what the window is for, as the button that opens it.
+    setWindowTitle(tr("CFG Sicherung laden"));
     setAccessibleName(tr("CFG Sicherung laden"));
     // The close box (and Escape) leave without loading: when no edition's
     // backups can be loaded, "OK" alone would never let the user out.
@@ -39,7 +39,7 @@ BackupChooser::BackupChooser(Services& services, MainWindow& mainWindow, QWidget
 }
 
 void BackupChooser::createRadioGroup() {
-    const QString caption = tr("Welche cfg Sicherung soll geladen werden");
+    const QString caption = tr("Welche cfg Sicherung soll geladen werden?");
     auto* group = named(new QGroupBox(caption, this), "backupEditionGroup", caption);
     group->setGeometry(16, 12, 361, 137);
     m_items = new QButtonGroup(this);

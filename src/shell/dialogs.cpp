@@ -3,6 +3,7 @@
 
 #include "shell/window_fit.h"
 
+#include <QFileDialog>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -42,7 +43,13 @@ private:
 void QtDialogs::showError(QWidget* parent, const QString& text) {
     CentredMessageBox box(QMessageBox::Critical, QStringLiteral("Kornblitz"), text, QMessageBox::Ok, parent);
     box.setObjectName(QStringLiteral("ErrorBox"));
+    // Paths are shown as they are, never taken for markup.
+    box.setTextFormat(Qt::PlainText);
     box.exec();
+}
+
+QString QtDialogs::chooseFolder(QWidget* parent, const QString& title, const QString& start) {
+    return QFileDialog::getExistingDirectory(parent, title, start, QFileDialog::ShowDirsOnly);
 }
 
 bool QtDialogs::askYesNo(QWidget* parent, const QString& title, const QString& text) {

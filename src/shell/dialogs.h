@@ -41,6 +41,15 @@ public:
         showInformation(nullptr, title, text);
     }
 
+    // The desktop's dialog for choosing a folder, starting in `start`; an
+    // empty string when the player cancels it.
+    virtual QString chooseFolder(QWidget* parent, const QString& title, const QString& start) {
+        (void)parent;
+        (void)title;
+        (void)start;
+        return {};
+    }
+
     static QString unopenedLinkText(const QString& address);
 };
 
@@ -53,6 +62,7 @@ public:
     void showInformation(QWidget* parent, const QString& title, const QString& text) override;
     void showUnopenedLink(QWidget* parent, const QString& address) override;
     void showInformationInFront(const QString& title, const QString& text) override;
+    QString chooseFolder(QWidget* parent, const QString& title, const QString& start) override;
 };
 
 }  // namespace kornblitz

@@ -20,6 +20,13 @@ class Dialogs;
 // and last 100 characters around "…", so that the box stays readable.
 QString errorBoxText(const QString& message);
 
+class FileError;
+
+// The error box of a file that could not be written or read, in the
+// player's language: what failed, the file on this computer (and its
+// Windows path in a Wine prefix), the system's reason and what to do.
+QString fileErrorText(const FileError& error);
+
 // Runs a handler; an exception that escapes it is shown in the error box and
 // the program goes on where it was.
 void runGuarded(Dialogs& dialogs, QWidget* parent, const std::function<void()>& handler);

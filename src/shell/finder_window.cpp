@@ -131,6 +131,10 @@ void FinderWindow::showEvent(QShowEvent* event) {
 }
 
 void FinderWindow::beginSearch() {
+    // From the start again when it looks in another installation.
+    m_gauge->setValue(0);
+    for (QLabel* indicator : m_indicators)
+        indicator->hide();
     m_timer->start();
     m_status->setText(QCoreApplication::translate("Files", kFinderSearchingStatus));
 }

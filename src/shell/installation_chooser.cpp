@@ -72,10 +72,18 @@ InstallationChooser::InstallationChooser(const std::vector<FoundInstallation>& p
     buttons->addStretch();
     buttons->addWidget(m_ok);
     buttons->addWidget(m_cancel);
+    // The short names at each row's end, spelt out once.
+    auto* legend = new QLabel(tr("AA: Allied Assault, SH: Spearhead, BT: Breakthrough"), this);
+    legend->setObjectName(QStringLiteral("LegendLabel"));
+
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(prompt);
     layout->addWidget(m_list);
+    layout->addWidget(legend);
     layout->addLayout(buttons);
+    // Of fixed size: the window manager then draws no resize handle under the
+    // buttons, and the list needs no more room than it has.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QEventLoop>
+#include <QFileInfo>
 #include <QSettings>
 #include <QThread>
 
@@ -88,6 +89,40 @@ bool InstallationGate::beforeMainWindow() {
     return true;
 }
 
+bool InstallationGate::chooseFolderInstead(const QString& text) {
+    QString shown = text;
+    for (;;) {
+        QWidget* over = QApplication::activeModalWidget();
+        const QStringList answers = {QCoreApplication::translate("InstallationGate", "Ordner wählen …"),
+                                     QCoreApplication::translate("InstallationGate", "Beenden")};
+        if (m_dialogs.askChoice(over, QCoreApplication::translate("InstallationGate", "Nichts gefunden"),
+                                shown, answers) != 0)
+            return false;
+        const QString folder = m_dialogs.chooseFolder(
+            over, QCoreApplication::translate("InstallationGate", "Ordner des Spiels wählen"), m_home);
+        // Cancelled: the box again, as it was.
+        if (folder.isEmpty())
+            continue;
+        const std::optional<FoundInstallation> found =
+            m_hooks.installationAt ? m_hooks.installationAt(folder) : std::nullopt;
+        if (!found) {
+            shown = notAnInstallationText(folder);
+            continue;
+        }
+        const std::string& chosen = found->folder;
+        const auto raise = [this, &chosen] { return m_hooks.raiseRunning && m_hooks.raiseRunning(chosen); };
+        std::function<InstallationClaim()> onceEnded;
+        if (m_hooks.claimOnceEnded)
+            onceEnded = [this, &chosen] { return m_hooks.claimOnceEnded(chosen); };
+        if (!explainClaim(m_dialogs, m_hooks.claim(chosen), raise, onceEnded))
+            return false;
+        m_settings.setValue(lastChoiceKey(), QString::fromStdString(chosen));
+        m_settings.sync();
+        (m_hooks.useChosen ? m_hooks.useChosen : m_hooks.useInstallation)(*found);
+        return true;
+    }
+}
+
 std::string InstallationGate::nothingFoundHint() const {
     return nothingFoundText(m_search.placesSearched(), InstallationLayout::winePrefix());
 }
@@ -111,6 +146,17 @@ std::string nothingFoundText(const std::string& placesSearched, const Installati
         .toStdString();
 }
 
+std::string nothingFoundAnywhereText(const std::string& prefixPlaces, const std::string& homePlaces) {
+    return QCoreApplication::translate(
+               "InstallationGate",
+               "Kornblitz hat weder in den Wine-Präfixen von %1 noch in den OpenMoHAA-Ordnern %2 "
+               "Allied Assault, Spearhead oder Breakthrough gefunden; --prefix <Ordner> oder "
+               "WINEPREFIX=<Ordner> nennt ein Wine-Präfix von Hand, --openmohaa <Ordner> einen "
+               "OpenMoHAA-Ordner.")
+        .arg(QString::fromStdString(prefixPlaces), QString::fromStdString(homePlaces))
+        .toStdString();
+}
+
 std::string noModFolderText(const std::string& folder) {
     static_assert(std::size(kAllEditions) == 3, "the list below names three mod folders");
     const auto modFolder = [](GameEdition edition) {
@@ -125,6 +171,52 @@ std::string noModFolderText(const std::string& folder) {
                                        "--prefix <Ordner> oder WINEPREFIX=<Ordner> ein Wine-Präfix.")
         .arg(QString::fromStdString(folder), modFolders)
         .toStdString();
+}
+
+namespace {
+
+QString folderAdvice() {
+    return QCoreApplication::translate(
+        "InstallationGate",
+        "„Ordner wählen …“ öffnet die Ordnerauswahl: Wählen Sie das Wine-Präfix des Spiels (den "
+        "Ordner mit drive_c) oder seinen OpenMoHAA-Ordner (den mit main, mainta oder maintt).\n\n"
+        "Im Terminal nennen Sie ihn beim Start so:\n"
+        "kornblitz --prefix <Ordner>\n"
+        "kornblitz --openmohaa <Ordner>");
+}
+
+}  // namespace
+
+QString nothingFoundBoxText(const std::string& prefixPlaces, const std::string& homePlaces) {
+    return QCoreApplication::translate("InstallationGate",
+                                       "Kornblitz hat kein Allied Assault, Spearhead oder Breakthrough "
+                                       "gefunden.\n\nDurchsucht wurden die Wine-Präfixe von\n%1\nund die "
+                                       "OpenMoHAA-Ordner\n%2.")
+               .arg(QString::fromStdString(prefixPlaces), QString::fromStdString(homePlaces)) +
+           QStringLiteral("\n\n") + folderAdvice();
+}
+
+QString namedNothingFoundBoxText(const std::string& sentence) {
+    return QString::fromStdString(sentence) + QStringLiteral("\n\n") + folderAdvice();
+}
+
+QString notAnInstallationText(const QString& folder) {
+    const QString again = QCoreApplication::translate(
+        "InstallationGate", "Wählen Sie einen anderen Ordner oder beenden Sie Kornblitz.");
+    // A prefix has its registry files; a prefix without them is no prefix.
+    if (QFileInfo::exists(folder + QStringLiteral("/system.reg")))
+        return QCoreApplication::translate(
+                   "InstallationGate",
+                   "In „%1“ ist kein Allied Assault, Spearhead oder Breakthrough "
+                   "installiert: Die Registry dieses Wine-Präfixes nennt keins davon.")
+                   .arg(folder) +
+               QStringLiteral("\n\n") + again;
+    return QCoreApplication::translate("InstallationGate",
+                                       "„%1“ ist weder ein Wine-Präfix mit dem Spiel (ein Ordner mit drive_c "
+                                       "und system.reg) noch ein OpenMoHAA-Ordner (ein Ordner mit main, "
+                                       "mainta oder maintt).")
+               .arg(folder) +
+           QStringLiteral("\n\n") + again;
 }
 
 void showNothingFound(Dialogs& dialogs, const std::string& text) {

@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,10 @@ public:
         // The installation chosen and claimed, to be worked on: only now may
         // anything be written. Unset: `useInstallation`.
         std::function<void(const FoundInstallation& installation)> useChosen;
+        // The installation in a folder the player chose, as --prefix or
+        // --openmohaa would take it; no value when it holds no edition.
+        // Unset: no folder holds one.
+        std::function<std::optional<FoundInstallation>(const QString& folder)> installationAt;
     };
 
     // `settings` remembers the row chosen last; `home` is shown as "~".
@@ -71,6 +76,13 @@ public:
 
     // The German sentence for standard error after the finder found nothing.
     std::string nothingFoundHint() const;
+
+    // The box after the finder found nothing: `text`, then "Ordner wählen …"
+    // and "Beenden". A chosen folder that holds the game is claimed, used and
+    // remembered as the chooser's choice is (true); one that does not is
+    // explained in the box again. False: the player ends the program, or the
+    // folder is held by a program running on it.
+    bool chooseFolderInstead(const QString& text);
 
     // The settings key of the folder chosen last.
     static QString lastChoiceKey();
@@ -93,6 +105,10 @@ private:
 // looked, and how to name an installation by hand.
 std::string nothingFoundText(const std::string& placesSearched, const InstallationLayout& layout);
 
+// The sentence after a search of both kinds found nothing: the places of
+// each kind, and how to name an installation by hand.
+std::string nothingFoundAnywhereText(const std::string& prefixPlaces, const std::string& homePlaces);
+
 // The same for an OpenMoHAA folder named by hand that holds none of the mod
 // folders: the folder, the mod folders looked for, and how to name another.
 std::string noModFolderText(const std::string& folder);
@@ -100,6 +116,18 @@ std::string noModFolderText(const std::string& folder);
 // Says `text` in a "Hinweis" box over the finder: a player who started the
 // program from the menu sees no standard error.
 void showNothingFound(Dialogs& dialogs, const std::string& text);
+
+// The nothing-found box after a search of both kinds: what was searched,
+// each kind on lines of its own, what the folder button does, and the
+// options of the command line, each whole on a line.
+QString nothingFoundBoxText(const std::string& prefixPlaces, const std::string& homePlaces);
+
+// The same box after an installation named by hand held nothing: `sentence`
+// (nothingFoundText or noModFolderText), then the folder button's use.
+QString namedNothingFoundBoxText(const std::string& sentence);
+
+// Why a folder the player chose holds no installation of the game.
+QString notAnInstallationText(const QString& folder);
 
 // "Kornblitz läuft bereits für diese Installation." in a "Hinweis" box of
 // its own, in front of every other window.

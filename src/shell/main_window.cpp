@@ -39,7 +39,7 @@ constexpr SaveControls kSaveControls[] = {
      "alliedAssaultPathEdit", QT_TRANSLATE_NOOP("kornblitz::MainWindow", "Pfad Allied Assault")},
     {"saveSpearheadButton", QT_TRANSLATE_NOOP("kornblitz::MainWindow", "Spearhead cfg speichern"),
      "spearheadPathEdit", QT_TRANSLATE_NOOP("kornblitz::MainWindow", "Pfad Spearhead")},
-    {"saveBreakthroughButton", QT_TRANSLATE_NOOP("kornblitz::MainWindow", "Breakhtrough cfg speichern"),
+    {"saveBreakthroughButton", QT_TRANSLATE_NOOP("kornblitz::MainWindow", "Breakthrough cfg speichern"),
      "breakthroughPathEdit", QT_TRANSLATE_NOOP("kornblitz::MainWindow", "Pfad Breakthrough")},
 };
 

@@ -83,6 +83,9 @@ public:
     // The installation finder, opened once by finderTimer.
     void setFinder(FinderWindow* finder) { m_finder = finder; }
     void openFinder();
+    // After another installation was chosen: its settings shown, the finder
+    // opened again by finderTimer.
+    void searchAgain();
     // --- The slideshow (main_window_slideshow.cpp) ---
     void showNextSlide();
     // --- The key-binding panel's moves (main_window_panel.cpp) ---

@@ -19,6 +19,7 @@
 #include "shell/voice_dialogs.h"
 
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -59,13 +60,26 @@ constexpr int kKeyGap = 3;
 
 const QColor kCaptionStrip(48, 48, 48);
 
-QString utf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 // A text of the key and action tables, in the player's language.
 QString shown(std::string_view text) {
     return QCoreApplication::translate("Binds", std::string(text).c_str());
+}
+
+// A caption wider than its key (a word of another language: "Pause",
+// "ScrLk") is set smaller rather than cut off at the key's edges.
+void fitCaption(QToolButton* button) {
+    constexpr int kMargins = 6;
+    QFont font = button->font();
+    while (QFontMetrics(font).horizontalAdvance(button->text()) > button->width() - kMargins) {
+        // A font set in pixels shrinks by pixels, one set in points by half points.
+        if (font.pixelSize() > 6)
+            font.setPixelSize(font.pixelSize() - 1);
+        else if (font.pointSizeF() > 5)
+            font.setPointSizeF(font.pointSizeF() - 0.5);
+        else
+            break;
+    }
+    button->setFont(font);
 }
 
 QLabel* captionStrip(QWidget* panel, const char* objectName, const QString& text, const QRect& geometry) {
@@ -268,7 +282,10 @@ void MainWindow::createKeyboard() {
         auto* button = named(new QToolButton(m_panel), keyControlName(key), shown(key.spokenName));
         button->setGeometry(keyGeometry(key.place));
         if (key.picture == KeyPicture::None) {
-            button->setText(utf8(key.caption));
+            // Only the captions that are words are marked for the translation;
+            // the others come back as they are.
+            button->setText(QCoreApplication::translate("Keycaps", std::string(key.caption).c_str()));
+            fitCaption(button);
         } else {
             const QSize iconSize(22, key.picture == KeyPicture::Enter ? 26 : 22);
             button->setIcon(keyPicture(key.picture, iconSize));

@@ -274,6 +274,10 @@ QGroupBox* MainWindow::Settings::createNumeric(NumericId id, QWidget* parent) {
     if (setting.display != NumericDisplay::None) {
         controls.display = describedText(new QLabel(box), place.displayName(), tr("Anzeige %1").arg(caption));
         controls.display->setGeometry(8, 46, 185, 17);
+        // The numbers appear when the window is first shown; the speakers'
+        // caption says from the start what the bar stands at.
+        if (setting.display == NumericDisplay::SpeakerCaption)
+            controls.display->setText(text(speakerCaption(controls.scrollBar->value())));
     }
 
     auto* standard = named(new QPushButton(tr("Standard"), box), place.standardName(), tr("Standard"));
@@ -434,6 +438,12 @@ void MainWindow::Settings::refreshOnActivation() {
     for (const NumericPlace& place : kNumericPlaces) {
         const NumericSetting& setting = numeric(place.id);
         NumericControls& controls = at(place.id);
+        // The speakers' caption is shown on the first sight of the window too,
+        // not only once the bar is moved.
+        if (setting.display == NumericDisplay::SpeakerCaption && controls.display) {
+            controls.display->setText(text(speakerCaption(controls.scrollBar->value())));
+            continue;
+        }
         // The field of view's is there once an installation offers it.
         if (!setting.refreshedOnActivation || !controls.display)
             continue;

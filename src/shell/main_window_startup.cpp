@@ -27,6 +27,11 @@ void MainWindow::createFinderTimer() {
 
 void MainWindow::startFinderTimer() { m_finderTimer->start(); }
 
+void MainWindow::searchAgain() {
+    showInstallationSettings();
+    startFinderTimer();
+}
+
 void MainWindow::openFinder() {
     m_finderTimer->stop();
     if (m_finder)

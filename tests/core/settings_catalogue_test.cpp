@@ -199,12 +199,12 @@ TEST(StandardResetTest, RunsTheGroupsInTheirOrder) {
         "Komplettes Licht",
         "Spielersicht",
         "Schatten",
-        "Gel\xC3\xA4nedetails",
+        "Gel\xC3\xA4ndedetails",
         "Modelldetails",
         "Effektdetails",
         "Soundqualit\xC3\xA4t",
         "Kurvendetails",
-        "Volum\xC3\xA4rischer Rauch",
+        "Volumetrischer Rauch",
         "Aufl\xC3\xB6sungen",
     };
     std::vector<std::string> run;

@@ -31,12 +31,13 @@ struct NameCase {
 TEST(OpenMohaaProgramName, KnowsTheEnginesProgramsOnly) {
     const NameCase cases[] = {
         {"openmohaa", false, true},
-        {"omohaaded", false, true},
+        // The dedicated server keeps a config of its own (omconfig_server.cfg).
+        {"omohaaded", false, false},
         {"launch_openmohaa_base", false, true},
         {"launch_openmohaa_spearhead", false, true},
         {"launch_openmohaa_breakthrough", false, true},
         {"openmohaa.x86_64", false, true},
-        {"omohaaded.aarch64", false, true},
+        {"omohaaded.aarch64", false, false},
         {"launch_openmohaa_base.x86_64", false, true},
         {"openmohaa-dbg", false, true},
         {"openmohaa.x86_64-dbg", false, true},
@@ -52,7 +53,7 @@ TEST(OpenMohaaProgramName, KnowsTheEnginesProgramsOnly) {
         {"", true, false},
         {"openmoh", true, false},  // short, so not cut
         {"openmohaa.x86_6", true, true},
-        {"omohaaded-dbg.e", true, true},
+        {"omohaaded-dbg.e", true, false},
         {"openmohaa-dbg.exe", true, true},
         {"launch_openmohaa_spearhead.x86_64", false, true},
         // Other programs whose 15-character comm begins like an engine's name.
@@ -124,7 +125,7 @@ TEST_F(ProcScanTest, FindsTheEngineOfThisUserByItsProgramFile) {
 }
 
 TEST_F(ProcScanTest, TheRealUserCounts) {
-    addProcess("4711", 1001, "/usr/games/omohaaded", "omohaaded", kUser);
+    addProcess("4711", 1001, "/usr/games/openmohaa", "openmohaa", kUser);
     EXPECT_FALSE(running());
     EXPECT_TRUE(running(1001));
 }
@@ -167,7 +168,8 @@ TEST_F(ProcScanTest, TheEngineStartedThroughTheDynamicLoader) {
         {"ld.so openmohaa",
          {"/lib64/ld-linux-x86-64.so.2", "/home/spieler/openmohaa/openmohaa", "+set", "fs_game"},
          true},
-        {"relative program", {"ld.so", "./omohaaded.x86_64"}, true},
+        {"relative program", {"ld.so", "./openmohaa.x86_64"}, true},
+        {"the dedicated server", {"ld.so", "./omohaaded.x86_64"}, false},
         {"loader options",
          {"ld.so", "--library-path", "/opt/openmohaa/lib", "--inhibit-cache", "./openmohaa"},
          true},

@@ -20,7 +20,8 @@ public:
     }
     int askChoice(QWidget*, const QString& title, const QString& text, const QStringList& answers) override {
         choices.append(title + QLatin1Char('|') + text + QLatin1Char('|') + answers.join(QLatin1Char('/')));
-        return choice < 0 ? static_cast<int>(answers.size()) - 1 : choice;
+        const int chosen = choiceAnswers.isEmpty() ? choice : choiceAnswers.takeFirst();
+        return chosen < 0 ? static_cast<int>(answers.size()) - 1 : chosen;
     }
     void showInformation(QWidget*, const QString& title, const QString& text) override {
         informations.append(title + QLatin1Char('|') + text);
@@ -30,8 +31,17 @@ public:
         inFront.append(title + QLatin1Char('|') + text);
     }
 
+    QString chooseFolder(QWidget*, const QString& title, const QString&) override {
+        folderDialogs.append(title);
+        return folders.isEmpty() ? QString() : folders.takeFirst();
+    }
+
     bool answer = false;
     int choice = -1;  // -1: the way out
+    // Answered in turn by askChoice and chooseFolder, then `choice` and "".
+    QList<int> choiceAnswers;
+    QStringList folders;
+    QStringList folderDialogs;
     QStringList errors;
     QStringList choices;
     QStringList questions;

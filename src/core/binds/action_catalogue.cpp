@@ -18,7 +18,7 @@ constexpr ActionButtonRow command(std::string_view caption, std::string_view tex
 
 constexpr std::array<ActionButtonRow, 43> kActionButtons = {{
     command(KORNBLITZ_TRANSLATE_NOOP("Binds", "Vorwärts bewegen"), "+forward", 0, 0),
-    command(KORNBLITZ_TRANSLATE_NOOP("Binds", "SeitenschrittlLinks"), "+moveleft", 0, 1),
+    command(KORNBLITZ_TRANSLATE_NOOP("Binds", "Seitenschritt links"), "+moveleft", 0, 1),
     command(KORNBLITZ_TRANSLATE_NOOP("Binds", "Springen / Aufstehen"), "+moveup", 0, 2),
     command(KORNBLITZ_TRANSLATE_NOOP("Binds", "Hochsehen"), "+lookup", 0, 3),
     command(KORNBLITZ_TRANSLATE_NOOP("Binds", "Blick zentrieren"), "centerview", 0, 4),

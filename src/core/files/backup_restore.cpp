@@ -33,10 +33,15 @@ FileError tooLarge(const std::string& path) {
         {path, std::to_string(kMaxBackupBytes / 1024)});
 }
 
-std::string readBackup(FileSystem& files, const std::string& path) {
+std::string readBackup(FileSystem& files, const std::string& path, GameEdition edition) {
     std::optional<std::string> content = files.readWholeFile(path, kMaxBackupBytes + 1);
-    if (!content)
-        throw FileError::cannotOpen(path);
+    if (!content) {
+        FileProblem problem = files.lastProblem(path);
+        // Nothing there at all: the edition was never saved from here.
+        if (!files.entryExists(path))
+            throw FileError::missingBackup(path, edition, std::move(problem));
+        throw FileError::cannotOpen(path, std::move(problem));
+    }
     if (content->size() > kMaxBackupBytes)
         throw tooLarge(path);
     return std::move(*content);
@@ -50,7 +55,8 @@ void restoreBackup(FileSystem& files, CfgDocument& document, int itemIndex,
         return;
     const GameEdition edition = kBackupChoices[static_cast<std::size_t>(itemIndex)].edition;
     for (const BackupFile& file : kBackupFiles)
-        document.replaceSectionText(file.section, readBackup(files, layout.backupPath(edition, file.number)));
+        document.replaceSectionText(file.section,
+                                    readBackup(files, layout.backupPath(edition, file.number), edition));
 }
 
 }  // namespace kornblitz

@@ -130,7 +130,7 @@ void ConfigWriter::keepForeignConfig(const std::string& target,
         // lines: kept once now, the copy stands for "no file", so that putting
         // it back gives the engine's start values and not this save's.
         if (!m_files.entryExists(kept) && !m_files.writeWholeFile(kept, std::string(kNothingKept)))
-            throw FileError::cannotCreate(kept);
+            throw FileError::cannotCreate(kept, m_files.lastProblem(kept));
         return;
     }
     // One byte past the line is enough to see where it ends.
@@ -140,7 +140,7 @@ void ConfigWriter::keepForeignConfig(const std::string& target,
     if (!m_files.isPlainFile(target))
         return;
     if (!head)
-        throw FileError::cannotOpen(target);
+        throw FileError::cannotOpen(target, m_files.lastProblem(target));
     // An empty file holds nothing to keep; a copy of it would only block the
     // place of the first config that does.
     if (head->empty())
@@ -153,13 +153,13 @@ void ConfigWriter::keepForeignConfig(const std::string& target,
     if (own)
         return;
     if (m_files.copyFileUnlessPresent(target, kept) == CopyOutcome::Failed)
-        throw FileError::cannotCreate(kept);
+        throw FileError::cannotCreate(kept, m_files.lastProblem(kept));
 }
 
 void ConfigWriter::writeReadOnly(const std::string& path, const std::string& content) {
     m_files.setReadOnly(path, false);
     if (!m_files.writeWholeFile(path, content))
-        throw FileError::cannotCreate(path);
+        throw FileError::cannotCreate(path, m_files.lastProblem(path));
     m_pump.processPendingEvents();
     m_files.setReadOnly(path, true);
 }
@@ -170,7 +170,7 @@ void ConfigWriter::writeConfig(const std::string& path, const std::string& conte
         return;
     }
     if (!m_files.writeWholeFile(path, content))
-        throw FileError::cannotCreate(path);
+        throw FileError::cannotCreate(path, m_files.lastProblem(path));
     m_pump.processPendingEvents();
 }
 
@@ -181,7 +181,7 @@ std::optional<std::string> ConfigWriter::readToRewrite(const std::string& path) 
     // a link to a folder or a device) would be rewritten from nothing, and
     // the player's own lines lost.
     if (!content && m_files.entryExists(path))
-        throw FileError::cannotOpen(path);
+        throw FileError::cannotOpen(path, m_files.lastProblem(path));
     if (content && content->size() > kMaxAutoexecBytes)
         throw tooLargeToRewrite(path);
     return content;
@@ -192,7 +192,7 @@ void ConfigWriter::removeFormerExecLine(const std::string& path, const std::stri
     if (!without)
         return;
     if (!m_files.writeWholeFile(path, *without))
-        throw FileError::cannotCreate(path);
+        throw FileError::cannotCreate(path, m_files.lastProblem(path));
     m_pump.processPendingEvents();
 }
 

@@ -8,6 +8,14 @@
 
 namespace kornblitz {
 
+// Why a file operation failed, for the player: the system's error number
+// (errno; 0 when no reason is known) and where the file lies on the host
+// (empty when the path leads nowhere there).
+struct FileProblem {
+    int errorNumber = 0;
+    std::string hostPath;
+};
+
 // What a copy that must not replace anything did.
 enum class CopyOutcome { Copied, TargetExisted, Failed };
 
@@ -53,6 +61,10 @@ public:
 
     // Deleting a missing file does nothing.
     virtual void deleteFile(const std::string& path) = 0;
+
+    // Why the last write, read or copy that failed did so, and where `path`
+    // is on the host: asked right after the failure, for its message.
+    virtual FileProblem lastProblem(const std::string& path) { return {0, path}; }
 };
 
 }  // namespace kornblitz

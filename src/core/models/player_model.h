@@ -99,12 +99,12 @@ inline constexpr PlayerModel kPlayerModels[] = {
      "seta dm_playergermanmodel german_ardennes_artillery_commander"},
     {ModelSide::Axis, 2, 7, "deNormandyColonelPicture", "DE - Normandy Colonel", "ger17", 44,
      "seta dm_playergermanmodel german_dday_colonel"},
-    {ModelSide::Axis, 2, 8, "deWinterInfantry1Picture", "DE - Winter Invantry 1", "ger18", 44,
+    {ModelSide::Axis, 2, 8, "deWinterInfantry1Picture", "DE - Winter Infantry 1", "ger18", 44,
      "seta dm_playergermanmodel german_winter_1"},
     {ModelSide::Axis, 2, 9, "deKradschuetzenPicture", "DE - Kradschützen", "ger19", 44,
      "seta dm_playergermanmodel german_kradshutzen"},
     // The second winter portrait writes a model of its own, not the first one's.
-    {ModelSide::Axis, 2, 10, "deWinterInfantry2Picture", "DE - Winter Invantry 2", "ger20", 44,
+    {ModelSide::Axis, 2, 10, "deWinterInfantry2Picture", "DE - Winter Infantry 2", "ger20", 44,
      "seta dm_playergermanmodel german_winter_2"},
 };
 static_assert(std::size(kPlayerModels) == 39);

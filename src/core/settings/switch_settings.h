@@ -226,7 +226,7 @@ inline constexpr SwitchGroup kSwitchGroups[] = {
         .choice(KORNBLITZ_TRANSLATE_NOOP("Settings", "Komplex"), "seta cg_shadows 2")
         .standard("seta cg_shadows 1"),
     // "Maximal" leaves the terrain cvars to the game: comment lines instead.
-    SwitchRow(SwitchId::TerrainDetail, KORNBLITZ_TRANSLATE_NOOP("Settings", "Gelänedetails"))
+    SwitchRow(SwitchId::TerrainDetail, KORNBLITZ_TRANSLATE_NOOP("Settings", "Geländedetails"))
         .choice(KORNBLITZ_TRANSLATE_NOOP("Settings", "Mittel"),
                 lines({29, "seta ter_maxtris 16384"}, {30, "seta ter_maxlod 4"}, {31, "seta ter_error 9"}))
         .choice(KORNBLITZ_TRANSLATE_NOOP("Settings", "Hoch"),
@@ -264,7 +264,7 @@ inline constexpr SwitchGroup kSwitchGroups[] = {
         .choice(KORNBLITZ_TRANSLATE_NOOP("Settings", "Mittel"), "seta r_subdivisions 4")
         .choice(KORNBLITZ_TRANSLATE_NOOP("Settings", "Maximal"), "seta r_subdivisions 3")
         .standard("seta r_subdivisions 4"),
-    SwitchRow(SwitchId::VolumetricSmoke, KORNBLITZ_TRANSLATE_NOOP("Settings", "Volumärischer Rauch"))
+    SwitchRow(SwitchId::VolumetricSmoke, KORNBLITZ_TRANSLATE_NOOP("Settings", "Volumetrischer Rauch"))
         .slot(38)
         .choice(KORNBLITZ_TRANSLATE_NOOP("Settings", "An"), "seta r_forceClampToEdge 1")
         .choice(KORNBLITZ_TRANSLATE_NOOP("Settings", "Aus"), "seta r_forceClampToEdge 0")

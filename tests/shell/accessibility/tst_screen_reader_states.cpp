@@ -90,7 +90,7 @@ void TestScreenReaderStates::anEmptyLabelReadsAsEmptyNotAsItsGroup() {
     testing::FakeServices fakes;
     testing::AllWindows all(fakes.services);
     // Before the main window's first activation, its value displays are empty.
-    for (const char* name : {"speakersDisplayLabel", "gammaDisplayLabel"}) {
+    for (const char* name : {"maxFpsDisplayLabel", "gammaDisplayLabel"}) {
         auto* label = all.main.findChild<QLabel*>(QString::fromLatin1(name));
         QVERIFY2(label && label->text().isEmpty(), name);
         QVERIFY(qobject_cast<QGroupBox*>(label->parentWidget()));

@@ -56,6 +56,7 @@ private slots:
     void uninstallDeletesWithoutANotice();
     void cancelDoesNothingAndClosesAtOnce();
     void withoutAPackTouchesNoFileButStillWaits();
+    void titleSaysWhetherThePackIsInstalled();
 
 private:
     void open(const char* key, const QString& editions);
@@ -121,7 +122,7 @@ std::vector<std::string> TestAddonPrompt::fileLog(const char* operation) const {
 
 void TestAddonPrompt::windowFrame() {
     open("Boot", QString());
-    QCOMPARE(m_prompt->windowTitle(), QStringLiteral("Hinweis"));
+    QCOMPARE(m_prompt->windowTitle(), QStringLiteral("Map Das Boot: nicht installiert"));
     QCOMPARE(m_prompt->size(), QSize(681, 139));
     QCOMPARE(m_prompt->palette().color(QPalette::Window), QColor(Qt::black));
     QVERIFY(!(m_prompt->windowFlags() & Qt::WindowCloseButtonHint));
@@ -248,6 +249,23 @@ void TestAddonPrompt::withoutAPackTouchesNoFileButStillWaits() {
         QVERIFY(!m_prompt->isVisible());
     }
     QCOMPARE(m_fakes->wait.waits, (std::vector<int>{2000, 2000}));
+}
+
+// In the editions the pack serves that are available: none, some or all.
+void TestAddonPrompt::titleSaysWhetherThePackIsInstalled() {
+    const AddonPack& pack = *findAddonPack("KAR98");
+    const std::vector<std::string> targets =
+        addonTargets(pack, "D:\\Spiele\\MOHAA", {true, true, true}, InstallationLayout::winePrefix());
+    QCOMPARE(targets.size(), std::size_t{3});
+    open("KAR98", QStringLiteral("AA SH BT"));
+    QCOMPARE(m_prompt->windowTitle(), QStringLiteral("Axe KAR 98: nicht installiert"));
+    m_fakes->files.files[targets.front()] = "PK";
+    m_prompt->setAddon(pack);
+    QCOMPARE(m_prompt->windowTitle(), QStringLiteral("Axe KAR 98: in einem Teil der Ausgaben installiert"));
+    for (const std::string& target : targets)
+        m_fakes->files.files[target] = "PK";
+    m_prompt->setAddon(pack);
+    QCOMPARE(m_prompt->windowTitle(), QStringLiteral("Axe KAR 98: installiert"));
 }
 
 KORNBLITZ_WINDOW_TEST(TestAddonPrompt);

@@ -83,12 +83,12 @@ void TestBackupChooser::clickOk() const {
 }
 
 void TestBackupChooser::windowFrame() {
-    QVERIFY(m_chooser->windowTitle().isEmpty());
+    QCOMPARE(m_chooser->windowTitle(), QStringLiteral("CFG Sicherung laden"));
     QCOMPARE(m_chooser->size(), QSize(393, 212));
     QCOMPARE(m_chooser->palette().color(QPalette::Window), QColor(98, 98, 0));
     QVERIFY(m_chooser->windowFlags() & Qt::WindowCloseButtonHint);
     auto* group = m_chooser->findChild<QGroupBox*>(QStringLiteral("backupEditionGroup"));
-    QCOMPARE(group->title(), QStringLiteral("Welche cfg Sicherung soll geladen werden"));
+    QCOMPARE(group->title(), QStringLiteral("Welche cfg Sicherung soll geladen werden?"));
     const QStringList texts = {"MOHAA ALLIED ASSAULT", "MOHAA SPEARHEAD", "MOHAA BREAKTHROUGH"};
     for (int i = 0; i < 3; ++i) {
         QCOMPARE(item(i)->text(), texts[i]);
@@ -153,7 +153,11 @@ void TestBackupChooser::missingBackup2StopsThereAndTheChooserStaysOpen() {
     clickItem(0);
     clickOk();
     QCOMPARE(m_fakes->dialogs.errors,
-             QStringList{QStringLiteral("Cannot open file C:\\Windows\\unnamedsoldierAA2.cfg.")});
+             QStringList{QStringLiteral(
+                 "Sicherung für Allied Assault noch nicht gespeichert.\n\nDatei: "
+                 "C:\\Windows\\unnamedsoldierAA2.cfg\n\nGrund: Für Allied Assault wurde mit Kornblitz noch "
+                 "keine cfg gespeichert.\nWas tun: Speichern Sie zuerst mit „Allied Assault cfg speichern“; "
+                 "danach lässt sich die Sicherung laden.")});
     QCOMPARE(sections(), (Sections{"// binds from the backup\r\n", before[1], before[2]}));
     QVERIFY(m_chooser->isVisible());
     QCOMPARE(m_chooser->itemIndex(), 0);

@@ -10,32 +10,28 @@
 
 using namespace kornblitz;
 
-// The backup chooser has an empty title. The window system would show the
-// application's name for an empty one, so the title bar gets a blank.
+// The backup chooser's title says what it is for, in the title bar and to
+// a screen reader, each time it is shown.
 class TestBackupChooserTitle : public QObject {
     Q_OBJECT
 
 private slots:
-    void titleBarShowsNoName();
+    void titleBarNamesTheWindow();
     void screenReadersHearAName();
 };
 
-void TestBackupChooserTitle::titleBarShowsNoName() {
+void TestBackupChooserTitle::titleBarNamesTheWindow() {
     testing::FakeServices fakes;
     MainWindow main(fakes.services);
     BackupChooser chooser(fakes.services, main);
     chooser.show();
     QVERIFY(QTest::qWaitForWindowExposed(&chooser));
-    QVERIFY(chooser.windowTitle().isEmpty());
-    const QString shown = chooser.windowHandle()->title();
-    QVERIFY(!shown.isEmpty());
-    QVERIFY(shown.trimmed().isEmpty());
+    QCOMPARE(chooser.windowHandle()->title(), QStringLiteral("CFG Sicherung laden"));
     chooser.hide();
     chooser.show();
-    QCOMPARE(chooser.windowHandle()->title(), shown);
+    QCOMPARE(chooser.windowHandle()->title(), QStringLiteral("CFG Sicherung laden"));
 }
 
-// The empty title would leave the window unnamed to a screen reader.
 void TestBackupChooserTitle::screenReadersHearAName() {
     testing::FakeServices fakes;
     MainWindow main(fakes.services);
@@ -44,8 +40,6 @@ void TestBackupChooserTitle::screenReadersHearAName() {
     QVERIFY(QTest::qWaitForWindowExposed(&chooser));
     QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&chooser);
     QCOMPARE(window->text(QAccessible::Name), QStringLiteral("CFG Sicherung laden"));
-    QVERIFY(chooser.windowTitle().isEmpty());
-    QVERIFY(chooser.windowHandle()->title().trimmed().isEmpty());
 }
 
 KORNBLITZ_WINDOW_TEST(TestBackupChooserTitle);

@@ -40,8 +40,19 @@ public:
 // game, searched, chosen from and claimed by the program's own services.
 class PlayerMachine {
 public:
-    PlayerMachine() {
+    enum class Game { Found, Elsewhere };
+
+    explicit PlayerMachine(Game game = Game::Found) {
         QDir().mkpath(home());
+        if (game == Game::Elsewhere) {
+            // Where no search looks: an OpenMoHAA home kept among other
+            // games, a Wine prefix without the game, a folder of nothing.
+            QDir().mkpath(at(QStringLiteral("Spiele/openmohaa-home/mainta")));
+            put(QStringLiteral("Spiele/anderes-präfix/system.reg"), "WINE REGISTRY Version 2\n\n");
+            QDir().mkpath(at(QStringLiteral("Spiele/anderes-präfix/drive_c")));
+            QDir().mkpath(at(QStringLiteral("Spiele/leer")));
+            return;
+        }
         for (const char* mod : {".config/openmohaa/main", ".openmohaa/main", ".openmohaa/mainta"})
             QDir().mkpath(at(QLatin1String(mod)));
         put(QStringLiteral(".openmohaa/main/configs/omconfig.cfg"), "seta sensitivity 2\n");
@@ -170,6 +181,8 @@ private slots:
     void theChosenHomeGetsItsFoldersOnceChosen();
     void aStartWhileTheProgramIsEndingWaitsForItsEnd();
     void aProgramThatGoesOnRunningIsSaidToRunAfterFiveSeconds();
+    void nothingFoundAndTheBoxEndsTheProgram();
+    void nothingFoundAndAChosenFolderHoldsTheGame();
 };
 
 void TestGateOnRealServices::nothingIsWrittenBeforeTheChoice() {
@@ -242,6 +255,64 @@ void TestGateOnRealServices::aProgramThatGoesOnRunningIsSaidToRunAfterFiveSecond
     QCOMPARE(start.wait.waited, kEndingMilliseconds);
     QCOMPARE(start.dialogs.inFront,
              QStringList{QStringLiteral("Hinweis|Kornblitz läuft bereits für diese Installation.")});
+}
+
+// The search finds nothing; the player ends at the box: nothing is written
+// beyond the fallback's lock, nothing remembered.
+void TestGateOnRealServices::nothingFoundAndTheBoxEndsTheProgram() {
+    PlayerMachine machine(PlayerMachine::Game::Elsewhere);
+    RealStart start(machine);
+    start.gate.startSearch();
+    QVERIFY(start.gate.beforeMainWindow());
+    const auto before = machine.snapshot();
+    start.dialogs.choiceAnswers = {1};
+    const QString box = nothingFoundBoxText(start.launchers.placesSearched(), start.homes.placesSearched());
+    QVERIFY(!start.gate.chooseFolderInstead(box));
+    QCOMPARE(start.dialogs.choices, QStringList{"Nichts gefunden|" + box + "|Ordner wählen …/Beenden"});
+    QVERIFY(start.dialogs.folderDialogs.isEmpty());
+    QVERIFY(machine.snapshot() == before);
+    QVERIFY(!QFile::exists(start.settings.fileName()));
+    QCOMPARE(start.services.folder(), machine.at(QStringLiteral(".wine")));
+}
+
+// The folder button: a cancelled dialog, a folder of nothing and a prefix
+// without the game are explained and offered again; the OpenMoHAA home is
+// then claimed, used as --openmohaa would, and remembered.
+void TestGateOnRealServices::nothingFoundAndAChosenFolderHoldsTheGame() {
+    PlayerMachine machine(PlayerMachine::Game::Elsewhere);
+    RealStart start(machine);
+    start.gate.startSearch();
+    QVERIFY(start.gate.beforeMainWindow());
+    const QString empty = machine.at(QStringLiteral("Spiele/leer"));
+    const QString otherPrefix = machine.at(QStringLiteral("Spiele/anderes-präfix"));
+    const QString home = machine.at(QStringLiteral("Spiele/openmohaa-home"));
+    start.dialogs.choiceAnswers = {0, 0, 0, 0};
+    start.dialogs.folders = {QString(), empty, otherPrefix, home};
+    QVERIFY(start.gate.chooseFolderInstead(QStringLiteral("nichts")));
+
+    const QString again = QStringLiteral("\n\nWählen Sie einen anderen Ordner oder beenden Sie Kornblitz.");
+    const QString buttons = QStringLiteral("|Ordner wählen …/Beenden");
+    QCOMPARE(
+        start.dialogs.choices,
+        (QStringList{
+            "Nichts gefunden|nichts" + buttons, "Nichts gefunden|nichts" + buttons,
+            "Nichts gefunden|„" + empty +
+                "“ ist weder ein Wine-Präfix mit dem Spiel (ein Ordner mit drive_c und system.reg) noch "
+                "ein OpenMoHAA-Ordner (ein Ordner mit main, mainta oder maintt)." +
+                again + buttons,
+            "Nichts gefunden|In „" + otherPrefix +
+                "“ ist kein Allied Assault, Spearhead oder Breakthrough installiert: Die Registry dieses "
+                "Wine-Präfixes nennt keins davon." +
+                again + buttons}));
+    QCOMPARE(start.dialogs.folderDialogs.size(), 4);
+    QCOMPARE(start.dialogs.folderDialogs.front(), QStringLiteral("Ordner des Spiels wählen"));
+    QCOMPARE(start.services.folder(), home);
+    QCOMPARE(start.services.layout().kind, InstallationKind::OpenMoHAA);
+    QVERIFY(QFileInfo(home + QStringLiteral("/mainta/configs")).isDir());
+    // Remembered as a choice in the chooser is, and held by this program.
+    QCOMPARE(start.settings.value(InstallationGate::lastChoiceKey()).toString(), home);
+    InstallationLock other(machine.home() + QStringLiteral("/.config/Kornblitz/locks"));
+    QCOMPARE(other.tryLock(home), InstallationLock::Outcome::HeldByAnother);
 }
 
 KORNBLITZ_WINDOW_TEST(TestGateOnRealServices);

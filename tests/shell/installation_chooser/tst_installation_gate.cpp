@@ -104,6 +104,7 @@ struct GateRun {
                                         },
                                         raiseRunning,
                                         {},
+                                        {},
                                         {}});
         return *m_gate;
     }
@@ -145,6 +146,7 @@ private slots:
     void aHomeWithoutModFolderIsNamedWithTheFoldersLookedFor();
     void flowEndsWithoutTheMainWindowWhenTheGateSaysSo();
     void flowAddsTheHintAfterTheFinderFoundNothing();
+    void flowSearchesAgainAfterAFolderWasChosen();
 };
 
 void TestInstallationGate::oneOrNoPrefixIsUsedWithoutAsking_data() {
@@ -379,6 +381,7 @@ void TestInstallationGate::flowAddsTheHintAfterTheFinderFoundNothing() {
     hooks.afterNothingFound = [&] {
         steps << QStringLiteral("hint after waits: ") + QString::number(fakes.wait.waits.size());
         showNothingFound(fakes.dialogs, nothingFoundText("~/.wine", InstallationLayout::winePrefix()));
+        return false;
     };
     const int code = runKornblitz(
         fakes.services,
@@ -415,6 +418,62 @@ void TestInstallationGate::flowAddsTheHintAfterTheFinderFoundNothing() {
     QCOMPARE(fakes.dialogs.informations,
              QStringList{QStringLiteral("Hinweis|") + QString::fromStdString(nothingFoundText(
                                                           "~/.wine", InstallationLayout::winePrefix()))});
+}
+
+// A folder chosen in the nothing-found box: the finder looks again, in the
+// window that stayed open; nothing found there either, the run ends.
+void TestInstallationGate::flowSearchesAgainAfterAFolderWasChosen() {
+    testing::FakeServices fakes;
+    SplashWindow* splash = nullptr;
+    MainWindow* mainWindow = nullptr;
+    FinderWindow* finderWindow = nullptr;
+    QStringList steps;
+    std::vector<std::unique_ptr<testing::ShowScript>> scripts;
+    StartHooks hooks;
+    hooks.beforeMainWindow = [] { return true; };
+    int asked = 0;
+    hooks.afterNothingFound = [&] {
+        steps << QStringLiteral("nothing found %1").arg(++asked);
+        return asked == 1;
+    };
+    const int code = runKornblitz(
+        fakes.services,
+        [&] {
+            QTimer::singleShot(20000, [] { QCoreApplication::exit(1); });
+            QTimer::singleShot(0, [&] {
+                QVERIFY(testing::fireTimer(splash->findChild<QTimer*>(QStringLiteral("splashTimer"))));
+            });
+            // The finder's timer of the main window, fired by the test once it runs.
+            QTimer driver;
+            QObject::connect(&driver, &QTimer::timeout, [&] {
+                auto* timer =
+                    mainWindow ? mainWindow->findChild<QTimer*>(QStringLiteral("finderTimer")) : nullptr;
+                if (timer && timer->isActive() && finderWindow && !finderWindow->isVisible())
+                    testing::fireTimer(timer);
+            });
+            driver.start(0);
+            return QApplication::exec();
+        },
+        [] { QCoreApplication::exit(0); },
+        [&](QWidget& window) {
+            if (auto* form4 = qobject_cast<SplashWindow*>(&window))
+                splash = form4;
+            else if (auto* main = qobject_cast<MainWindow*>(&window))
+                mainWindow = main;
+            else if (auto* finder = qobject_cast<FinderWindow*>(&window)) {
+                finderWindow = finder;
+                scripts.push_back(std::make_unique<testing::ShowScript>(finder, [&steps, finder] {
+                    steps << QStringLiteral("finder");
+                    while (finder->isVisible())
+                        testing::fireTimer(finder->findChild<QTimer*>(QStringLiteral("searchStepTimer")));
+                }));
+            }
+        },
+        hooks);
+    QCOMPARE(code, 0);
+    QCOMPARE(steps, (QStringList{"finder", "nothing found 1", "finder", "nothing found 2"}));
+    // Each search waited on its nothing-found message.
+    QCOMPARE(fakes.wait.waits.size(), std::size_t{2});
 }
 
 KORNBLITZ_WINDOW_TEST(TestInstallationGate);

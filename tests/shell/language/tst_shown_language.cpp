@@ -9,6 +9,8 @@
 #include "shell/installation_chooser.h"
 #include "shell/installation_gate.h"
 #include "shell/language.h"
+#include "shell/control_names.h"
+#include "shell/main_window.h"
 #include "support/all_windows.h"
 #include "support/fake_services.h"
 #include "support/shown_texts.h"
@@ -16,12 +18,17 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFontMetrics>
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QTimer>
+#include <QToolButton>
 #include <QXmlStreamReader>
 #include <QtTest>
+
+#include <cerrno>
 
 using namespace kornblitz;
 
@@ -41,6 +48,10 @@ private slots:
     void standardButtonsSpeakTheLanguage();
     void messagesAroundAPathSpeakTheLanguage();
     void messagesOfTheStartSpeakTheLanguage();
+    void everyBoxIsEnglishUnderEnglish();
+    void keycapsFitTheirKeysInEitherLanguage();
+    void newTextsPerLanguage_data();
+    void newTextsPerLanguage();
     void cleanup() { installLanguage(*QCoreApplication::instance(), Language::German); }
 };
 
@@ -97,11 +108,21 @@ QSet<QString> keptByTheTranslation() {
     return kept;
 }
 
-// The captions on the keyboard picture and the player models' names.
+// The captions on the keyboard picture that read the same in every
+// language, and the player models' names. A keycap that is a word (Strg,
+// Einf, Entf, ...) is not among them: left German under English, it is found.
 QSet<QString> namesOfKeysAndModels() {
+    static const QSet<QString> kSameInEveryLanguage = {
+        "Esc", "Alt", "Num", "End", "UP", "DW", "M1", "M2", "M3", "----------Space----------"};
+    static const QRegularExpression functionKey(QStringLiteral("^F[0-9]+$"));
     QSet<QString> names;
-    for (const KeyRow& key : kKeyCatalogue)
-        names.insert(QString::fromUtf8(key.caption.data(), static_cast<qsizetype>(key.caption.size())));
+    for (const KeyRow& key : kKeyCatalogue) {
+        const QString caption =
+            QString::fromUtf8(key.caption.data(), static_cast<qsizetype>(key.caption.size()));
+        if (caption.size() <= 1 || kSameInEveryLanguage.contains(caption) ||
+            functionKey.match(caption).hasMatch())
+            names.insert(caption);
+    }
     for (const PlayerModel& model : kPlayerModels)
         names.insert(QString::fromUtf8(model.displayName));
     return names;
@@ -281,8 +302,8 @@ void TestShownLanguage::standardButtonsSpeakTheLanguage() {
 
 void TestShownLanguage::messagesAroundAPathSpeakTheLanguage() {
     // The core's message keeps its German; the error box shows it in the
-    // player's language, the path as it is. "Cannot create file" is the same
-    // in both.
+    // player's language, the path as it is. A file that cannot be written
+    // is named on this computer, then in the Wine prefix, with the reason.
     const auto shownErrors = [] {
         testing::FakeDialogs dialogs;
         runGuarded(dialogs, nullptr, [] {
@@ -291,21 +312,32 @@ void TestShownLanguage::messagesAroundAPathSpeakTheLanguage() {
                     "Files", "Die Datei %1 ist größer als %2 KB; Kornblitz hat sie nicht verändert"),
                 {"/home/u/.config/openmohaa/main/autoexec.cfg", "1024"});
         });
-        runGuarded(dialogs, nullptr,
-                   [] { throw FileError::cannotCreate("C:\\Windows\\unnamedsoldierAA1.cfg"); });
+        runGuarded(dialogs, nullptr, [] {
+            throw FileError::cannotCreate("C:\\Windows\\unnamedsoldierAA1.cfg",
+                                          {EACCES, "/home/u/.wine/drive_c/windows/unnamedsoldierAA1.cfg"});
+        });
         return dialogs.errors;
     };
-    QCOMPARE(shownErrors(),
-             (QStringList{
-                 "Die Datei /home/u/.config/openmohaa/main/autoexec.cfg ist größer als 1024 KB; Kornblitz "
-                 "hat sie nicht verändert.",
-                 "Cannot create file C:\\Windows\\unnamedsoldierAA1.cfg."}));
-    installLanguage(*QCoreApplication::instance(), Language::English);
     QCOMPARE(
         shownErrors(),
-        (QStringList{"The file /home/u/.config/openmohaa/main/autoexec.cfg is larger than 1024 KB; Kornblitz "
-                     "has not changed it.",
-                     "Cannot create file C:\\Windows\\unnamedsoldierAA1.cfg."}));
+        (QStringList{
+            "Die Datei /home/u/.config/openmohaa/main/autoexec.cfg ist größer als 1024 KB; Kornblitz "
+            "hat sie nicht verändert.",
+            "Kornblitz konnte die Datei nicht schreiben.\n\nDatei: "
+            "/home/u/.wine/drive_c/windows/unnamedsoldierAA1.cfg\nIm Wine-Präfix: "
+            "C:\\Windows\\unnamedsoldierAA1.cfg\n\nGrund: Zugriff verweigert: Sie dürfen im Ordner "
+            "/home/u/.wine/drive_c/windows nicht schreiben.\nWas tun: Geben Sie sich Schreibrechte auf den "
+            "Ordner (chmod u+w) und speichern Sie noch einmal."}));
+    installLanguage(*QCoreApplication::instance(), Language::English);
+    QCOMPARE(shownErrors(),
+             (QStringList{
+                 "The file /home/u/.config/openmohaa/main/autoexec.cfg is larger than 1024 KB; Kornblitz "
+                 "has not changed it.",
+                 "Kornblitz could not write the file.\n\nFile: "
+                 "/home/u/.wine/drive_c/windows/unnamedsoldierAA1.cfg\nIn the Wine prefix: "
+                 "C:\\Windows\\unnamedsoldierAA1.cfg\n\nReason: Permission denied: you may not write in "
+                 "the folder /home/u/.wine/drive_c/windows.\nWhat to do: Give yourself write permission on "
+                 "the folder (chmod u+w) and save again."}));
 }
 
 void TestShownLanguage::messagesOfTheStartSpeakTheLanguage() {
@@ -339,6 +371,152 @@ void TestShownLanguage::messagesOfTheStartSpeakTheLanguage() {
                  "folders.|Kornblitz found no mod folder of OpenMoHAA in \"/home/u/leer\" (\"main\", "
                  "\"mainta\" or \"maintt\"); --openmohaa <folder> names the folder that holds one of "
                  "them, --prefix <folder> or WINEPREFIX=<folder> a Wine prefix.|OpenMoHAA is running"));
+}
+
+namespace {
+
+// The error box after each reason a file operation can fail for, and the
+// boxes of an installation not found, keyed by what they show.
+QMap<QString, QString> textsOfTheBoxes() {
+    QMap<QString, QString> texts;
+    const std::string windowsPath = "C:\\Windows\\unnamedsoldierAA1.cfg";
+    const std::string hostPath = "/home/u/.wine/drive_c/windows/unnamedsoldierAA1.cfg";
+    const int reasons[] = {ENOSPC, EDQUOT, EROFS, EACCES, ENOENT, EISDIR, EEXIST, EINVAL, 0, EIO};
+    for (const int reason : reasons) {
+        texts.insert(QStringLiteral("create %1").arg(reason),
+                     fileErrorText(FileError::cannotCreate(windowsPath, {reason, hostPath})));
+        texts.insert(QStringLiteral("open %1").arg(reason),
+                     fileErrorText(FileError::cannotOpen(windowsPath, {reason, hostPath})));
+    }
+    texts.insert(QStringLiteral("create, no host path"),
+                 fileErrorText(FileError::cannotCreate(windowsPath, {ENOENT, {}})));
+    for (const GameEdition edition : kAllEditions)
+        texts.insert(QStringLiteral("missing backup %1").arg(static_cast<int>(edition)),
+                     fileErrorText(FileError::missingBackup(windowsPath, edition, {ENOENT, hostPath})));
+    texts.insert(QStringLiteral("nothing found"),
+                 nothingFoundBoxText(
+                     QCoreApplication::translate(
+                         "Search", "~/.wine, Lutris, Bottles, Heroic, PlayOnLinux, Steam und CrossOver")
+                         .toStdString(),
+                     QCoreApplication::translate("Search", "~/.config/openmohaa, ~/.openmohaa und ~/.moh")
+                         .toStdString()));
+    texts.insert(QStringLiteral("named nothing found"), namedNothingFoundBoxText("x"));
+    texts.insert(QStringLiteral("not an installation"),
+                 notAnInstallationText(QStringLiteral("/home/u/leer")));
+    static const QTemporaryDir prefix;
+    QFile registry(prefix.path() + QStringLiteral("/system.reg"));
+    registry.open(QIODevice::WriteOnly);
+    texts.insert(QStringLiteral("not a prefix with the game"), notAnInstallationText(prefix.path()));
+    for (const char* caption : {"Nichts gefunden", "Ordner wählen …", "Beenden", "Ordner des Spiels wählen"})
+        texts.insert(QString::fromUtf8(caption), QCoreApplication::translate("InstallationGate", caption));
+    return texts;
+}
+
+}  // namespace
+
+// Line by line, so that a sentence left German inside a translated box is found.
+void TestShownLanguage::everyBoxIsEnglishUnderEnglish() {
+    const QMap<QString, QString> german = textsOfTheBoxes();
+    installLanguage(*QCoreApplication::instance(), Language::English);
+    const QMap<QString, QString> english = textsOfTheBoxes();
+    QStringList untranslated;
+    for (auto it = german.cbegin(); it != german.cend(); ++it) {
+        const QStringList germanLines = it.value().split(QLatin1Char('\n'));
+        const QStringList englishLines = english.value(it.key()).split(QLatin1Char('\n'));
+        QCOMPARE(englishLines.size(), germanLines.size());
+        for (qsizetype i = 0; i < germanLines.size(); ++i) {
+            if (!germanLines[i].isEmpty() && englishLines[i] == germanLines[i] &&
+                !staysAsItIs(germanLines[i]))
+                untranslated.append(it.key() + QStringLiteral(": ") + germanLines[i]);
+        }
+    }
+    QVERIFY2(untranslated.isEmpty(), qPrintable(untranslated.join(QLatin1Char('\n'))));
+}
+
+// "Pause", "ScrLk", "PrtSc" are wider than the German captions; none is cut.
+void TestShownLanguage::keycapsFitTheirKeysInEitherLanguage() {
+    for (const Language language : {Language::German, Language::English}) {
+        installLanguage(*QCoreApplication::instance(), language);
+        testing::FakeServices fakes;
+        MainWindow window(fakes.services);
+        int captions = 0;
+        for (const KeyRow& key : kKeyCatalogue) {
+            auto* button = window.findChild<QToolButton*>(keyControlName(key));
+            QVERIFY(button);
+            if (button->text().isEmpty())
+                continue;
+            ++captions;
+            const int wide = QFontMetrics(button->font()).horizontalAdvance(button->text());
+            QVERIFY2(
+                wide <= button->width() - 6,
+                qPrintable(button->text() + QStringLiteral(": %1 of %2").arg(wide).arg(button->width())));
+        }
+        QVERIFY(captions > 80);
+        // The caption on the key, and the line it writes, which no language changes.
+        for (const KeyRow& key : kKeyCatalogue) {
+            if (key.name != "Insert" && key.name != "CtrlLeft")
+                continue;
+            const QString caption = window.findChild<QToolButton*>(keyControlName(key))->text();
+            if (key.name == "Insert")
+                QCOMPARE(caption, QLatin1String(language == Language::English ? "Ins" : "Einf"));
+            else
+                QCOMPARE(caption, QLatin1String(language == Language::English ? "Ctrl" : "Strg"));
+        }
+    }
+}
+
+// The texts this version mended, as each language shows them.
+void TestShownLanguage::newTextsPerLanguage_data() {
+    QTest::addColumn<QString>("context");
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("english");
+    const struct {
+        const char* context;
+        const char* source;
+        const char* english;
+    } rows[] = {
+        {"Keycaps", "Strg", "Ctrl"},
+        {"Keycaps", "Einf", "Ins"},
+        {"Keycaps", "Entf", "Del"},
+        {"Keycaps", "Po1", "Home"},
+        {"Keycaps", "Rol", "ScrLk"},
+        {"Keycaps", "Dru", "PrtSc"},
+        {"Keycaps", "Pau", "Pause"},
+        {"Keycaps", "Ent", "Enter"},
+        {"Settings", "Vollbild", "Fullscreen"},
+        {"Settings", "Fenster", "Windowed"},
+        {"Settings", "Randlos", "Borderless"},
+        {"Settings", "Texturfilter", "Texture detail"},
+        {"Settings", "Dyna. Licht", "Model lighting"},
+        {"Settings", "Komplettes Licht", "Dynamic lights"},
+        {"Settings", "Farbtiefe", "Color depth"},
+        {"Settings", "Com_maxfps", "Max FPS"},
+        {"Settings", "Maxpackets", "Max packets"},
+        {"Settings", "Packetdup", "Packet duplicates"},
+        {"Settings", "Geländedetails", "Terrain detail"},
+        {"Settings", "Volumetrischer Rauch", "Volumetric smoke"},
+        {"Binds", "Seitenschritt links", "Strafe left"},
+        {"kornblitz::MainWindow", "Breakthrough cfg speichern", "Save Breakthrough config"},
+        {"InstallationGate", "Nichts gefunden", "Nothing found"},
+        {"InstallationGate", "Ordner wählen …", "Choose folder…"},
+        {"InstallationGate", "Beenden", "Quit"},
+        {"FileError", "Sicherung für %1 noch nicht gespeichert.", "No backup saved yet for %1."},
+        {"FileError", "Kein Platz mehr auf %1.", "No space left on %1."},
+    };
+    for (const auto& row : rows)
+        QTest::newRow(row.source) << QString::fromUtf8(row.context) << QString::fromUtf8(row.source)
+                                  << QString::fromUtf8(row.english);
+}
+
+void TestShownLanguage::newTextsPerLanguage() {
+    QFETCH(QString, context);
+    QFETCH(QString, source);
+    QFETCH(QString, english);
+    const QByteArray contextBytes = context.toUtf8();
+    const QByteArray sourceBytes = source.toUtf8();
+    QCOMPARE(QCoreApplication::translate(contextBytes.constData(), sourceBytes.constData()), source);
+    installLanguage(*QCoreApplication::instance(), Language::English);
+    QCOMPARE(QCoreApplication::translate(contextBytes.constData(), sourceBytes.constData()), english);
 }
 
 KORNBLITZ_WINDOW_TEST(TestShownLanguage);

@@ -378,7 +378,7 @@ void TestMainWindowBinds::actionButtons() {
     QCOMPARE(button(QStringLiteral("voiceDialogsButton"))->text(), QStringLiteral("Weitere Mohaasounds"));
 
     const std::pair<const char*, const char*> samples[] = {
-        {"SeitenschrittlLinks", "+moveleft"}, {"Schnell speichern", "savegame quick"},
+        {"Seitenschritt links", "+moveleft"}, {"Schnell speichern", "savegame quick"},
         {"MP", "useweaponclass smg"},         {"Ziele / Punkte", "+scores"},
         {"DM Quick-Message", "say"},          {"Nachrichten im Spiel", "messagemode"},
     };

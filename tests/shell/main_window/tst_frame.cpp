@@ -342,8 +342,12 @@ void TestMainWindowFrame::failedSaveShowsTheErrorAndTheWindowStaysUsable() {
         ->setText(QStringLiteral("C:\\MOHAA\\main"));
     auto* save = m_window->findChild<QPushButton*>(QStringLiteral("saveAlliedAssaultButton"));
     QTest::mouseClick(save, Qt::LeftButton);
+    // The fake file system knows no reason.
     QCOMPARE(m_fakes->dialogs.errors,
-             QStringList{QStringLiteral("Cannot create file C:\\Windows\\unnamedsoldierAA1.cfg.")});
+             QStringList{QStringLiteral(
+                 "Kornblitz konnte die Datei nicht schreiben.\n\nDatei: "
+                 "C:\\Windows\\unnamedsoldierAA1.cfg\n\nGrund: Der Grund ist nicht bekannt.\nWas tun: Prüfen "
+                 "Sie Ordner und Datei und versuchen Sie es noch einmal.")});
 
     m_fakes->files.unwritable.clear();
     QTest::mouseClick(save, Qt::LeftButton);
@@ -415,7 +419,9 @@ void TestMainWindowFrame::aConfigThatCannotBeKeptStopsTheSaveUnconfirmed() {
 
     QCOMPARE(m_fakes->dialogs.errors,
              QStringList{QStringLiteral(
-                 "Cannot create file C:\\MOHAA\\main\\configs\\unnamedsoldier.vor-kornblitz.cfg.")});
+                 "Kornblitz konnte die Datei nicht schreiben.\n\nDatei: "
+                 "C:\\MOHAA\\main\\configs\\unnamedsoldier.vor-kornblitz.cfg\n\nGrund: Der Grund ist nicht "
+                 "bekannt.\nWas tun: Prüfen Sie Ordner und Datei und versuchen Sie es noch einmal.")});
     QCOMPARE(m_fakes->files.files.at(target), std::string("// the player's own\r\n"));
     QVERIFY(!field->findChild<QLabel*>()->isVisible());
     QCOMPARE(field->palette().color(QPalette::Base), QColor(192, 192, 192));

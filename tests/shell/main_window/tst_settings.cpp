@@ -159,7 +159,7 @@ const OneSlotGroupRow kOneSlotGroups[] = {
      26,
      {{"An", "seta r_fastdlights 0"}, {"Aus", "seta r_fastdlights 1"}},
      "seta r_fastdlights 0"},
-    {"Volumärischer Rauch",
+    {"Volumetrischer Rauch",
      "volumetricSmokeStandardButton",
      38,
      {{"An", "seta r_forceClampToEdge 1"}, {"Aus", "seta r_forceClampToEdge 0"}},
@@ -234,6 +234,7 @@ private slots:
     void scrollBarFollowsMouseAndKeys();
     void speakerDisplayShowsTheCaption_data();
     void speakerDisplayShowsTheCaption();
+    void speakerCaptionOnTheFirstSight();
     void steppersWalkTheirListsWithoutWrapping_data();
     void steppersWalkTheirListsWithoutWrapping();
     void stepperValueFieldsLookReadOnly_data();
@@ -343,8 +344,8 @@ void TestMainWindowSettings::groupsStandWhereTheyBelong_data() {
         {376,
          97,
          4,
-         {"Spielersicht", "Schatten", "Gelänedetails", "Modelldetails", "Effektdetails", "Soundqualität",
-          "Kurvendetails", "Volumärischer Rauch"}},
+         {"Spielersicht", "Schatten", "Geländedetails", "Modelldetails", "Effektdetails", "Soundqualität",
+          "Kurvendetails", "Volumetrischer Rauch"}},
     };
     for (const auto& row : rows) {
         for (int c = 0; c < 8; ++c) {
@@ -424,15 +425,15 @@ void TestMainWindowSettings::everyChoiceAndStandardButtonWritesItsLines_data() {
     }
 
     const QStringList terrainMedium = {"seta ter_maxtris 16384", "seta ter_maxlod 4", "seta ter_error 9"};
-    QTest::newRow("Gelänedetails / Mittel")
-        << u("Gelänedetails") << u("Mittel") << QString() << slotLines(29, terrainMedium);
-    QTest::newRow("Gelänedetails / Hoch")
-        << u("Gelänedetails") << u("Hoch") << QString()
+    QTest::newRow("Geländedetails / Mittel")
+        << u("Geländedetails") << u("Mittel") << QString() << slotLines(29, terrainMedium);
+    QTest::newRow("Geländedetails / Hoch")
+        << u("Geländedetails") << u("Hoch") << QString()
         << slotLines(29, {"seta ter_maxtris 16384", "seta ter_maxlod 5", "seta ter_error 7"});
-    QTest::newRow("Gelänedetails / Maximal") << u("Gelänedetails") << u("Maximal") << QString()
-                                             << slotLines(29, {"//Maximal", "//Maximal", "//Maximal"});
-    QTest::newRow("Gelänedetails / Standard")
-        << u("Gelänedetails") << QString() << u("terrainDetailStandardButton")
+    QTest::newRow("Geländedetails / Maximal") << u("Geländedetails") << u("Maximal") << QString()
+                                              << slotLines(29, {"//Maximal", "//Maximal", "//Maximal"});
+    QTest::newRow("Geländedetails / Standard")
+        << u("Geländedetails") << QString() << u("terrainDetailStandardButton")
         << slotLines(29, terrainMedium);
 
     const QStringList modelMedium = {"seta r_lodviewmodelcap 0.45", "seta r_lodcap 0.35",
@@ -518,7 +519,7 @@ void TestMainWindowSettings::captionlessButtonsAreDisabled() {
         return buttons;
     };
     QList<QPushButton*> placeholders;
-    QList<QPushButton*> smoke = groupBox(u("Volumärischer Rauch"))->findChildren<QPushButton*>();
+    QList<QPushButton*> smoke = groupBox(u("Volumetrischer Rauch"))->findChildren<QPushButton*>();
     smoke.removeOne(find<QPushButton>("volumetricSmokeStandardButton"));
     smoke = byPosition(smoke);
     placeholders << smoke[2];  // below "Aus"
@@ -630,6 +631,16 @@ void TestMainWindowSettings::speakerDisplayShowsTheCaption() {
     bar->setValue(position);
     QCOMPARE(find<QLabel>("speakersDisplayLabel")->text(), caption);
     QCOMPARE(cvar(9), QStringLiteral("seta s_speaker_type %1").arg(position));
+}
+
+// Not only once the bar is moved: the window's first sight shows it, with
+// the bar where it starts.
+void TestMainWindowSettings::speakerCaptionOnTheFirstSight() {
+    testing::FakeServices fakes;
+    MainWindow window(fakes.services);
+    window.firstActivation();
+    QCOMPARE(window.findChild<QLabel*>("speakersDisplayLabel")->text(), u("2 Lautsprecher"));
+    QCOMPARE(window.findChild<QScrollBar*>("speakersScrollBar")->value(), 0);
 }
 
 void TestMainWindowSettings::steppersWalkTheirListsWithoutWrapping_data() {
@@ -827,7 +838,7 @@ void TestMainWindowSettings::firstActivationRefreshesSixDisplays() {
     QVERIFY(window.findChild<QLineEdit*>("gammaValueEdit")->isReadOnly());
 
     window.firstActivation();
-    const QStringList shown = {"85", "30", "25000", "5.000000", "20", "1", "", ""};
+    const QStringList shown = {"85", "30", "25000", "5.000000", "20", "1", "", u("2 Lautsprecher")};
     for (int i = 0; i < shown.size(); ++i)
         QCOMPARE(window.findChild<QLabel*>(labels[i])->text(), shown[i]);
     QCOMPARE(window.document().composedCfg(), before);
