@@ -19,6 +19,8 @@ constexpr const char* kReadAsProperty = "kornblitzAccessibleAs";
 constexpr const char* kSelectedProperty = "kornblitzAccessibleSelected";
 constexpr int kMainWindow = 1;
 constexpr int kKeptFromScreenReaders = 2;
+constexpr int kNotification = 3;
+constexpr const char* kNotificationTextProperty = "kornblitzNotificationText";
 
 class UnofferedAccessible final : public QAccessibleWidget {
 public:
@@ -29,6 +31,17 @@ public:
         state.invisible = true;
         state.focusable = false;
         return state;
+    }
+};
+
+class NotificationAccessible final : public QAccessibleWidget {
+public:
+    explicit NotificationAccessible(QWidget* widget) : QAccessibleWidget(widget, QAccessible::Notification) {}
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name)
+            return widget()->property(kNotificationTextProperty).toString();
+        return QAccessibleWidget::text(t);
     }
 };
 
@@ -109,6 +122,8 @@ QAccessibleInterface* accessibleAs(const QString&, QObject* object) {
             return new QAccessibleWidget(widget, QAccessible::Window);
         case kKeptFromScreenReaders:
             return new UnofferedAccessible(widget);
+        case kNotification:
+            return new NotificationAccessible(widget);
         default:
             break;
     }
@@ -140,6 +155,16 @@ void installAccessibleCorrections() {
 void readAsMainWindow(QWidget* window) { mark(window, kMainWindow); }
 
 void keepFromScreenReaders(QWidget* control) { mark(control, kKeptFromScreenReaders); }
+
+void readAsNotification(QWidget* widget) { mark(widget, kNotification); }
+
+void setNotificationText(QWidget* notification, const QString& text) {
+    notification->setProperty(kNotificationTextProperty, text);
+}
+
+QString notificationText(const QWidget* notification) {
+    return notification->property(kNotificationTextProperty).toString();
+}
 
 void setAccessibleSelected(QWidget* choice, bool selected) {
     installAccessibleCorrections();

@@ -23,6 +23,11 @@ void installAccessibleCorrections();
 // as the dialog its class is.
 void readAsMainWindow(QWidget* window);
 
+// A widget that shows nothing and reads as a notification (see announce).
+void readAsNotification(QWidget* widget);
+void setNotificationText(QWidget* notification, const QString& text);
+QString notificationText(const QWidget* notification);
+
 // A control kept for its look alone (a disabled button without caption) is
 // not offered to screen readers at all.
 void keepFromScreenReaders(QWidget* control);

@@ -256,6 +256,7 @@ private:
     void customCommandClicked(const QLineEdit* edit);
     void aliasClicked(const AliasEditRow& row, const QLineEdit* edit);
     void showBindEditor();
+    void announceChosen(const QString& choice);
 
     BindEditor m_bindEditor;
     QLabel* m_bindKeyLabel = nullptr;

@@ -8,6 +8,7 @@
 #include "binds/key_catalogue.h"
 #include "files/sound_directory.h"
 #include "host/cue_player.h"
+#include "shell/announcer.h"
 #include "shell/control_names.h"
 #include "shell/cp1252_text.h"
 #include "shell/desktop.h"
@@ -170,8 +171,10 @@ void MainWindow::createActionButtons() {
             button->setFont(wideFont);
         switch (row.kind) {
             case ActionKind::Command:
-                guardedConnect(button, this, m_services.dialogs,
-                               [this, &row] { chooseCommand(row.command); });
+                guardedConnect(button, this, m_services.dialogs, [this, &row, button] {
+                    chooseCommand(row.command);
+                    announceChosen(button->accessibleName().trimmed());
+                });
                 break;
             case ActionKind::Disabled:
                 button->setEnabled(false);
@@ -193,7 +196,10 @@ void MainWindow::createVoiceButtons() {
             named(new QPushButton(caption, m_panel), commandControlName(voice.command), caption.trimmed());
         button->setGeometry(kActionLeft + voice.column * kVoiceColumnStep,
                             kVoiceTop + kCaptionStep + voice.row * kRowStep, kVoiceWidth, kRowHeight);
-        guardedConnect(button, this, m_services.dialogs, [this, &voice] { chooseVoiceMessage(voice); });
+        guardedConnect(button, this, m_services.dialogs, [this, &voice, button] {
+            chooseVoiceMessage(voice);
+            announceChosen(button->accessibleName().trimmed());
+        });
     }
 }
 
@@ -211,7 +217,10 @@ void MainWindow::createCustomCommands() {
         QToolButton* button =
             floppyButton(m_panel, customCommandButtonName(row),
                          tr("Eigenen Befehl %1 übernehmen").arg(number), QRect(x + 181, y, 24, kRowHeight));
-        guardedConnect(button, this, m_services.dialogs, [this, edit] { customCommandClicked(edit); });
+        guardedConnect(button, this, m_services.dialogs, [this, edit, button] {
+            customCommandClicked(edit);
+            announceChosen(edit->text());
+        });
     }
 }
 
@@ -338,6 +347,7 @@ void MainWindow::keyClicked(const KeyRow& key, QToolButton* button) {
         case KeyAction::ChooseKey:
             m_bindEditor.selectKey(m_services.layout.bindKeys->keyText(key));
             showBindEditor();
+            announceChosen(tr("Taste %1").arg(button->accessibleName()));
             if (key.name == kKeyTurningFlat)
                 button->setAutoRaise(true);
             break;
@@ -381,8 +391,18 @@ void MainWindow::showBindEditor() {
 void MainWindow::onBindLineChanged() { m_bindPreview->setText(m_bindLineEdit->text()); }
 
 void MainWindow::onWriteBind() {
-    writeBind(m_bindEditor, m_document, m_services.cues, m_services.layout);
+    const QString line = m_bindLineEdit->text();
+    const BindWriteResult result = writeBind(m_bindEditor, m_document, m_services.cues, m_services.layout);
     showBindEditor();
+    announce(m_panel, result == BindWriteResult::Written ? tr("In cfg geschrieben: %1").arg(line)
+                                                         : tr("Nicht geschrieben: erst eine Taste und eine Aktion wählen"));
+}
+
+// What the player chose, and the bind line once it is whole.
+void MainWindow::announceChosen(const QString& choice) {
+    const QString chosen = tr("%1 gewählt").arg(choice);
+    const bool whole = !m_bindEditor.bindKey().empty() && !m_bindEditor.actionCommand().empty();
+    announce(m_panel, whole ? tr("%1: %2").arg(chosen, m_bindLineEdit->text()) : chosen);
 }
 
 void MainWindow::onWriteDefaultBinds() {

@@ -2,6 +2,7 @@
 // The key-binding panel's moves over the window, what it covers, and the
 // Tab chain, which leaves out whatever the panel covers.
 #include "host/cue_player.h"
+#include "shell/announcer.h"
 #include "shell/focus_order.h"
 #include "shell/focus_ring.h"
 #include "shell/main_window.h"
@@ -57,6 +58,8 @@ void MainWindow::orderTabStops() {
     }
     stops.append(panelTabStops());
     chainFocus(stops);
+    // Here too for the settings made once the installation is known.
+    announceValuesAfterPresses(this);
 }
 
 void MainWindow::followPanel() {

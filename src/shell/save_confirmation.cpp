@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/save_confirmation.h"
 
+#include "shell/announcer.h"
 #include "shell/desktop.h"
 
-#include <QAccessible>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -76,16 +76,14 @@ void SaveConfirmation::show(const QString& word, QWidget* pressed) {
         m_pressed = pressed;
         describe(pressed, word);
     }
+    announce(pressed ? pressed : m_target, word);
     m_timer->start();
 }
 
-// The change is told to screen readers here: Qt 6.4 sends nothing when a
-// description is set, and a second save within the moment sets the same one.
-void SaveConfirmation::describe(QWidget* control, const QString& word) {
-    control->setAccessibleDescription(word);
-    QAccessibleEvent changed(control, QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&changed);
-}
+// The description stays for a screen reader's look at the control; the
+// moment itself is announced, as Orca cannot read a changed description
+// from Qt 6.4.
+void SaveConfirmation::describe(QWidget* control, const QString& word) { control->setAccessibleDescription(word); }
 
 bool SaveConfirmation::isShown() const { return !m_mark->isHidden(); }
 

@@ -16,9 +16,9 @@ namespace kornblitz {
 // Shows on a control that an action went through, for those who hear no
 // cue: the control (an edition's path field, a button) turns green with a
 // check mark at its end for a moment, then looks as before. Its text stays
-// throughout. A screen reader hears the word as the description of the
-// control and of the one that was pressed (where the focus is), so it is
-// announced where the player is.
+// throughout. A screen reader hears the word announced; it stays the
+// description of the control and of the one that was pressed while the
+// mark shows.
 class SaveConfirmation final : public QObject {
 public:
     static constexpr int kMilliseconds = 2000;
