@@ -1,15 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/focus_order.h"
 
+#include "shell/arrow_groups.h"
+
 #include <QWidget>
 
 #include <algorithm>
+#include <utility>
 
 namespace kornblitz {
 
 namespace {
 
-bool takesTab(const QWidget* widget) { return (widget->focusPolicy() & Qt::TabFocus) == Qt::TabFocus; }
+// A member of an arrow group keeps its place in the chain while another
+// member stands for the group.
+bool takesTab(const QWidget* widget) { return (ownFocusPolicy(widget) & Qt::TabFocus) == Qt::TabFocus; }
 
 bool overlapsVertically(const QRect& a, const QRect& b) {
     return a.top() <= b.bottom() && b.top() <= a.bottom();
@@ -67,8 +72,20 @@ QList<QWidget*> tabStopsInReadingOrder(QWidget* container) {
 }
 
 void chainFocus(const QList<QWidget*>& stops) {
+    // Qt leaves a widget without focus out of the order it sets; a group
+    // member that does not stand for its group now has its own policy while
+    // it is put in place.
+    QList<std::pair<QWidget*, Qt::FocusPolicy>> standIns;
+    for (QWidget* stop : stops) {
+        if (stop->focusPolicy() != ownFocusPolicy(stop)) {
+            standIns.append({stop, stop->focusPolicy()});
+            stop->setFocusPolicy(ownFocusPolicy(stop));
+        }
+    }
     for (qsizetype i = 1; i < stops.size(); ++i)
         QWidget::setTabOrder(stops[i - 1], stops[i]);
+    for (const auto& [stop, policy] : standIns)
+        stop->setFocusPolicy(policy);
 }
 
 }  // namespace kornblitz

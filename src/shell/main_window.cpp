@@ -92,6 +92,9 @@ void MainWindow::createPreview() {
     m_preview = named(new QPlainTextEdit(this), "previewEdit", tr("Vorschau der cfg-Datei"));
     m_preview->setGeometry(8, 96, 297, 665);
     m_preview->setReadOnly(true);
+    // A caret that the arrow keys move, as in a read-only editor, so that a
+    // screen reader reads the file line by line.
+    m_preview->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     m_preview->setUndoRedoEnabled(false);
     m_preview->setLineWrapMode(QPlainTextEdit::NoWrap);
     m_preview->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

@@ -240,6 +240,7 @@ private:
     // is then told whether the panel covers it (main_window_slideshow.cpp).
     bool coverSlideshowPart(QWidget* control, bool covered);
     QList<QWidget*> panelTabStops() const;  // main_window_binds.cpp
+    void groupPanelForArrows();             // main_window_binds.cpp
     QPushButton* m_bindPanelOpener = nullptr;
     QPushButton* m_bindPanelCloser = nullptr;  // "zurück"
     QList<QWidget*> m_coveredByPanel;

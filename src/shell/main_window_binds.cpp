@@ -8,6 +8,7 @@
 #include "binds/key_catalogue.h"
 #include "files/sound_directory.h"
 #include "host/cue_player.h"
+#include "shell/arrow_groups.h"
 #include "shell/announcer.h"
 #include "shell/control_names.h"
 #include "shell/cp1252_text.h"
@@ -150,6 +151,7 @@ void MainWindow::createBindPanel() {
     createAliasEdits();
     createBindControls();
     createKeyboard();
+    groupPanelForArrows();
 }
 
 void MainWindow::createActionButtons() {
@@ -319,27 +321,56 @@ void MainWindow::createKeyboard() {
     }
 }
 
-// Block by block: the actions at the top left, the aliases beside them, the
-// voices and own commands below, the keyboard and mouse in the key table's
-// order (block by block, row by row), the buttons at the bottom.
-QList<QWidget*> MainWindow::panelTabStops() const {
-    enum Block { Actions, Aliases, Voices, Commands, Keys, Buttons, BlockCount };
-    std::array<QList<QWidget*>, BlockCount> blocks;
-    for (QWidget* stop : tabStopsUnder(m_panel)) {
+namespace {
+
+// In the order Tab meets them: what makes a bind (an action or a voice, a
+// key, the buttons that write it) first, the aliases and own commands, each
+// a field and its button, after them.
+enum PanelBlock { Actions, Voices, Keys, MouseKeys, Buttons, Aliases, Commands, PanelBlockCount };
+
+// The panel's Tab stops block by block, each block in reading order.
+std::array<QList<QWidget*>, PanelBlockCount> panelBlocks(QWidget* panel) {
+    std::array<QList<QWidget*>, PanelBlockCount> blocks;
+    for (QWidget* stop : tabStopsUnder(panel)) {
         const bool right = stop->x() >= kRightLeft;
-        Block block = Buttons;
-        if (stop->y() < kVoiceTop)
+        PanelBlock block = Buttons;
+        // The mouse stands beside the own commands.
+        if (const KeyRow* key = keyOfControl(stop))
+            block = key->block == KeyBlock::Mouse ? MouseKeys : Keys;
+        else if (stop->y() < kVoiceTop)
             block = right ? Aliases : Actions;
         else if (stop->y() < kKeyboardTop)
             block = right ? Commands : Voices;
-        else if (keyOfControl(stop))
-            block = Keys;
         blocks[block].append(stop);
     }
+    for (QList<QWidget*>& block : blocks)
+        block = inReadingOrder(block);
+    return blocks;
+}
+
+}  // namespace
+
+// Block by block, see PanelBlock.
+QList<QWidget*> MainWindow::panelTabStops() const {
     QList<QWidget*> stops;
-    for (int block = 0; block < BlockCount; ++block)
-        stops.append(block == Keys ? blocks[block] : inReadingOrder(blocks[block]));
+    for (const QList<QWidget*>& block : panelBlocks(m_panel))
+        stops.append(block);
     return stops;
+}
+
+// The actions, the voices, the keyboard and the mouse are each one Tab stop,
+// within which the arrow keys move: a few keys reach any of them.
+void MainWindow::groupPanelForArrows() {
+    const std::array<QList<QWidget*>, PanelBlockCount> blocks = panelBlocks(m_panel);
+    for (PanelBlock block : {Actions, Voices, Keys, MouseKeys}) {
+        QList<QWidget*> members;
+        for (QWidget* stop : blocks[block]) {
+            // The bind editor's hidden parts are no choices.
+            if (stop->isEnabled() && !stop->isHidden())
+                members.append(stop);
+        }
+        groupForArrows(members);
+    }
 }
 
 void MainWindow::keyClicked(const KeyRow& key, QToolButton* button) {
@@ -347,7 +378,7 @@ void MainWindow::keyClicked(const KeyRow& key, QToolButton* button) {
         case KeyAction::ChooseKey:
             m_bindEditor.selectKey(m_services.layout.bindKeys->keyText(key));
             showBindEditor();
-            announceChosen(tr("Taste %1").arg(button->accessibleName()));
+            announceChosen(button->accessibleName());
             if (key.name == kKeyTurningFlat)
                 button->setAutoRaise(true);
             break;

@@ -3,6 +3,7 @@
 // Tab chain, which leaves out whatever the panel covers.
 #include "host/cue_player.h"
 #include "shell/announcer.h"
+#include "shell/arrow_groups.h"
 #include "shell/focus_order.h"
 #include "shell/focus_ring.h"
 #include "shell/main_window.h"
@@ -25,13 +26,17 @@ void MainWindow::showBindPanel() {
     m_services.cues.playCue(m_services.layout.soundCuePath("hit2.wav"));
     m_panel->move(kPanelShown);
     m_panel->raise();
-    followPanel();
+    m_panel->show();
+    // The focus goes onto the panel before what it covers is hidden, so that
+    // it never passes through the controls behind (a screen reader would
+    // read the last of them).
     for (QWidget* stop : panelTabStops()) {
         if (stop->isEnabled() && stop->isVisibleTo(m_panel)) {
-            stop->setFocus(Qt::TabFocusReason);
+            groupTabStop(stop)->setFocus(Qt::TabFocusReason);
             break;
         }
     }
+    followPanel();
 }
 
 void MainWindow::hideBindPanel() {

@@ -30,6 +30,7 @@ private slots:
     void mainWindowWithThePanelOutOfView();
     void mainWindowWithThePanelInView();
     void thePanelTakesTheFocusAndGivesItBack();
+    void theArrowsMoveWithinAGroupOfThePanel();
     void coveredControlsAreNotShowing();
     void mainWindowReadsGroupByGroup();
 
@@ -173,7 +174,51 @@ void TestTabChain::mainWindowWithThePanelInView() {
         QVERIFY2(panel->isAncestorOf(stop) || stop->objectName() == QLatin1String("previewEdit"),
                  qPrintable(describe(stop)));
     }
-    QVERIFY(stops.size() > 110);
+    // The actions, the voices, the keyboard and the mouse are one stop each,
+    // right after one another, before the buttons and the fields.
+    QStringList names;
+    for (QWidget* stop : stops)
+        names.append(stop->objectName());
+    const qsizetype actions = names.indexOf(QStringLiteral("forwardButton"));
+    QVERIFY2(actions >= 0, qPrintable(names.join(' ')));
+    QCOMPARE(names.mid(actions, 4), (QStringList{QStringLiteral("forwardButton"), QStringLiteral("voiceMessage37Button"),
+                                                 QStringLiteral("keyEscape"), QStringLiteral("mouseButtonLeft")}));
+    QVERIFY2(stops.size() < 45, qPrintable(names.join(' ')));
+}
+
+// Within the actions, the voices, the keyboard and the mouse the arrows move
+// to the neighbour in their direction; Tab leaves the group from wherever
+// the focus is, and comes back to the member last focused.
+void TestTabChain::theArrowsMoveWithinAGroupOfThePanel() {
+    m_all->main.show();
+    pressWithSpace("showBindPanelButton");
+    auto focusName = [] { return QApplication::focusWidget()->objectName(); };
+    QCOMPARE(focusName(), QStringLiteral("forwardButton"));
+    struct Move {
+        Qt::Key key;
+        const char* to;
+    };
+    const Move moves[] = {
+        {Qt::Key_Right, "backButton"},       // the next column
+        {Qt::Key_Down, "moverightButton"},   // the row below, same column
+        {Qt::Key_Left, "moveleftButton"},
+        {Qt::Key_Up, "forwardButton"},
+        {Qt::Key_Up, "forwardButton"},       // the edge: the focus stays
+        {Qt::Key_Down, "moveleftButton"},
+        {Qt::Key_Tab, "voiceMessage37Button"},
+        {Qt::Key_Tab, "keyEscape"},
+        {Qt::Key_Right, "keyF1"},
+        {Qt::Key_Down, "key2"},              // below F1 lies the 2
+        {Qt::Key_Down, "keyQ"},
+        {Qt::Key_Tab, "mouseButtonLeft"},
+        {Qt::Key_Backtab, "keyQ"},           // back to the key left last
+        {Qt::Key_Backtab, "voiceMessage37Button"},
+        {Qt::Key_Backtab, "moveleftButton"},
+    };
+    for (const Move& move : moves) {
+        QTest::keyClick(QApplication::focusWidget(), move.key);
+        QCOMPARE(focusName(), QString::fromLatin1(move.to));
+    }
 }
 
 void TestTabChain::thePanelTakesTheFocusAndGivesItBack() {
