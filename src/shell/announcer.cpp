@@ -4,6 +4,7 @@
 #include "shell/accessible_roles.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
@@ -13,6 +14,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <utility>
+
 namespace kornblitz {
 
 namespace {
@@ -20,14 +23,17 @@ namespace {
 constexpr const char* kAnnouncementName = "announcement";
 constexpr const char* kAnnouncesValueProperty = "kornblitzAnnouncesValue";
 
+AnnouncementSink& sinkInUse() {
+    static AnnouncementSink sink = nullptr;
+    return sink;
+}
+
 QWidget* notificationOf(QWidget* window) {
     if (auto* made = window->findChild<QWidget*>(kAnnouncementName, Qt::FindDirectChildrenOnly))
         return made;
     auto* notification = new QWidget(window);
     notification->setObjectName(kAnnouncementName);
     notification->setFocusPolicy(Qt::NoFocus);
-    notification->setAttribute(Qt::WA_TransparentForMouseEvents);
-    // Paints nothing; a size of its own keeps it a shown object.
     notification->setGeometry(0, 0, 1, 1);
     readAsNotification(notification);
     notification->hide();
@@ -43,10 +49,17 @@ void announce(QWidget* where, const QString& text) {
     QWidget* notification = notificationOf(window);
     setNotificationText(notification, text);
     // A screen reader reads a notification as it shows; the same text twice
-    // is read twice.
-    notification->hide();
-    notification->show();
+    // is read twice. The widget itself stays hidden, so that Qt's own events
+    // of showing and hiding widgets never read it out of turn; the event is
+    // sent here, even while no screen reader listens.
+    QAccessibleEvent shown(notification, QAccessible::ObjectShow);
+    if (AnnouncementSink sink = sinkInUse())
+        sink(&shown);
+    else
+        QAccessible::updateAccessibility(&shown);
 }
+
+AnnouncementSink setAnnouncementSink(AnnouncementSink sink) { return std::exchange(sinkInUse(), sink); }
 
 QString lastAnnouncement(const QWidget* window) {
     const auto* notification = window->findChild<const QWidget*>(kAnnouncementName, Qt::FindDirectChildrenOnly);
@@ -82,6 +95,19 @@ QString shownValue(const QWidget* box) {
 
 void announceValuesAfterPresses(QWidget* window) {
     for (QGroupBox* box : window->findChildren<QGroupBox*>()) {
+        // A scroll bar whose display shows its value in words (the speaker
+        // type): a screen reader reads the number only, so the words follow.
+        auto* bar = box->findChild<QScrollBar*>();
+        if (bar && !bar->property(kAnnouncesValueProperty).toBool()) {
+            bar->setProperty(kAnnouncesValueProperty, true);
+            QObject::connect(bar, &QScrollBar::valueChanged, box, [box = QPointer<QGroupBox>(box), bar] {
+                QTimer::singleShot(0, box, [box, bar] {
+                    const QString value = box ? shownValue(box) : QString();
+                    if (!value.isEmpty() && value != QString::number(bar->value()))
+                        announce(box, value);
+                });
+            });
+        }
         for (QAbstractButton* button : box->findChildren<QAbstractButton*>()) {
             // A choice is heard as checked by itself.
             if (button->isCheckable() || button->property(kAnnouncesValueProperty).toBool())

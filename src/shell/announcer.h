@@ -3,6 +3,7 @@
 
 #include <QString>
 
+class QAccessibleEvent;
 class QWidget;
 
 namespace kornblitz {
@@ -11,9 +12,15 @@ namespace kornblitz {
 // the focus: the result of an action (saved, the chosen key, a new value,
 // what was found). Orca 43 cannot take what Qt 6.4 sends for a changed name
 // or description (the object instead of its text), but it reads a
-// notification as it shows. So each window keeps one notification without a
-// picture, `announcement`, that shows again with each text.
+// notification as it shows. So each window keeps one hidden notification,
+// `announcement`, that screen readers are told shows with each text.
 void announce(QWidget* where, const QString& text);
+
+// Where the announcements' events go instead of to Qt's accessibility, which
+// drops every event while no screen reader listens (tests); null for Qt's.
+// Returns the one set before.
+using AnnouncementSink = void (*)(QAccessibleEvent* event);
+AnnouncementSink setAnnouncementSink(AnnouncementSink sink);
 
 // What `window` announced last, empty before its first announcement.
 QString lastAnnouncement(const QWidget* window);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/finder_window.h"
 
+#include "shell/announcer.h"
 #include "files/sound_directory.h"
 #include "host/blocking_wait.h"
 #include "host/cue_player.h"
@@ -203,7 +204,11 @@ void FinderWindow::setFieldText(FinderField field, const std::string& text) {
     m_fields[at(field)]->setText(QString::fromStdString(text));
 }
 
-void FinderWindow::showIndicator(GameEdition edition) { m_indicators[at(edition)]->show(); }
+void FinderWindow::showIndicator(GameEdition edition) {
+    QLabel* indicator = m_indicators[at(edition)];
+    indicator->show();
+    announce(this, indicator->accessibleName());
+}
 
 void FinderWindow::setPathDisplay(GameEdition edition, const std::string& path) {
     m_main.pathDisplay(edition)->setText(QString::fromStdString(path));

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/installation_chooser.h"
 
+#include "shell/announcer.h"
 #include "files/installed_editions.h"
 #include "shell/desktop.h"
 
@@ -11,6 +12,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace kornblitz {
@@ -89,6 +91,11 @@ InstallationChooser::InstallationChooser(const std::vector<FoundInstallation>& p
     connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_list, &QListWidget::itemDoubleClicked, this, &QDialog::accept);
     m_list->setFocus();
+    // Orca reads the list but not its highlighted row when the window opens.
+    QTimer::singleShot(0, this, [this] {
+        if (const QListWidgetItem* item = m_list->currentItem())
+            announce(this, tr("Markiert: %1").arg(item->text()));
+    });
 }
 
 bool InstallationChooser::eventFilter(QObject* watched, QEvent* event) {

@@ -30,13 +30,21 @@ void MainWindow::showBindPanel() {
     // The focus goes onto the panel before what it covers is hidden, so that
     // it never passes through the controls behind (a screen reader would
     // read the last of them).
+    QWidget* entry = nullptr;
     for (QWidget* stop : panelTabStops()) {
         if (stop->isEnabled() && stop->isVisibleTo(m_panel)) {
-            groupTabStop(stop)->setFocus(Qt::TabFocusReason);
+            entry = groupTabStop(stop);
+            entry->setFocus(Qt::TabFocusReason);
             break;
         }
     }
     followPanel();
+    // Hiding what the panel covers sends focus events of its own, which
+    // leave Orca on one of the hidden controls; the panel is announced.
+    if (entry) {
+        entry->setFocus(Qt::TabFocusReason);
+        announce(m_panel, tr("%1: %2").arg(m_panel->accessibleName(), entry->accessibleName()));
+    }
 }
 
 void MainWindow::hideBindPanel() {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/model_chooser.h"
 
+#include "shell/announcer.h"
 #include "models/player_model.h"
 #include "shell/accessible_roles.h"
 #include "shell/chooser_pictures.h"
@@ -262,6 +263,8 @@ void ModelChooser::showSide(ModelSide side, const PlayerModel* model) {
         if (portrait->side() == side)
             setAccessibleSelected(portrait, portrait->objectName() == chosen);
     }
+    if (const auto* portrait = findChild<const QWidget*>(chosen))
+        announce(this, tr("%1 gewählt").arg(portrait->accessibleName()));
 }
 
 void ModelChooser::showEvent(QShowEvent* event) {

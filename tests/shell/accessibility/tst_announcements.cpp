@@ -1,0 +1,131 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "shell/announcer.h"
+#include "support/all_windows.h"
+#include "support/fake_services.h"
+#include "support/window_test_main.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QToolButton>
+#include <QtTest>
+
+using namespace kornblitz;
+
+// What a screen reader is sent when an action has a result: the window's
+// notification shows (Orca 43 reads a notification as it shows), named by
+// the text. Offscreen Qt drops accessibility events, so they are caught
+// before they reach it.
+class TestAnnouncements : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void theSameTextTwiceIsSentTwice();
+    void aPressThatSetsAValueAnnouncesTheNewValue_data();
+    void aPressThatSetsAValueAnnouncesTheNewValue();
+    void aKeyAnActionAndTheWriteAreAnnounced();
+
+private:
+    void pressWithSpace(QWidget* control);
+
+    std::unique_ptr<testing::FakeServices> m_fakes;
+    std::unique_ptr<testing::AllWindows> m_all;
+};
+
+namespace {
+
+// The texts of the notifications shown since the recorder started.
+QStringList& sent() {
+    static QStringList texts;
+    return texts;
+}
+
+void recordNotifications(QAccessibleEvent* event) {
+    if (event->type() != QAccessible::ObjectShow)
+        return;
+    QAccessibleInterface* shown = event->accessibleInterface();
+    if (shown && shown->role() == QAccessible::Notification)
+        sent().append(shown->text(QAccessible::Name));
+}
+
+}  // namespace
+
+void TestAnnouncements::init() {
+    sent().clear();
+    setAnnouncementSink(recordNotifications);
+    m_fakes = std::make_unique<testing::FakeServices>();
+    m_all = std::make_unique<testing::AllWindows>(m_fakes->services);
+    m_all->main.show();
+    m_all->main.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&m_all->main));
+}
+
+void TestAnnouncements::cleanup() {
+    m_all.reset();
+    m_fakes.reset();
+    setAnnouncementSink(nullptr);
+}
+
+void TestAnnouncements::pressWithSpace(QWidget* control) {
+    QVERIFY(control);
+    control->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(control, Qt::Key_Space);
+    // The value is announced once every handler of the press has run.
+    QCoreApplication::processEvents();
+}
+
+void TestAnnouncements::theSameTextTwiceIsSentTwice() {
+    announce(&m_all->main, QStringLiteral("Gespeichert"));
+    announce(m_all->main.findChild<QPushButton*>(QStringLiteral("quitButton")), QStringLiteral("Gespeichert"));
+    QCOMPARE(sent(), (QStringList{QStringLiteral("Gespeichert"), QStringLiteral("Gespeichert")}));
+    QCOMPARE(lastAnnouncement(&m_all->main), QStringLiteral("Gespeichert"));
+    // Nothing to say, nothing sent.
+    announce(&m_all->main, QString());
+    QCOMPARE(sent().size(), 2);
+}
+
+void TestAnnouncements::aPressThatSetsAValueAnnouncesTheNewValue_data() {
+    QTest::addColumn<QString>("prepare");  // a control pressed first to move the value away
+    QTest::addColumn<QString>("press");
+    QTest::addColumn<QString>("heard");
+    QTest::newRow("Standard of a scroll bar") << "" << "maxFpsStandardButton" << "Com_maxfps: 60";
+    QTest::newRow("stepper up") << "" << "rateStepperUp" << "Rate: 25500";
+    QTest::newRow("Standard of a stepper") << "rateStepperUp" << "rateStandardButton" << "Rate: 25000";
+    QTest::newRow("Standard of a choice") << "mouseFilterOnButton" << "mouseFilterStandardButton"
+                                          << "Mausfilter: Aus";
+}
+
+void TestAnnouncements::aPressThatSetsAValueAnnouncesTheNewValue() {
+    QFETCH(QString, prepare);
+    QFETCH(QString, press);
+    QFETCH(QString, heard);
+    if (!prepare.isEmpty())
+        pressWithSpace(m_all->main.findChild<QWidget*>(prepare));
+    sent().clear();
+    pressWithSpace(m_all->main.findChild<QWidget*>(press));
+    QCOMPARE(sent(), QStringList{heard});
+}
+
+void TestAnnouncements::aKeyAnActionAndTheWriteAreAnnounced() {
+    pressWithSpace(m_all->main.findChild<QWidget*>(QStringLiteral("showBindPanelButton")));
+    QCOMPARE(sent(), QStringList{QStringLiteral("Tastatur Binds Maker: Vorwärts bewegen")});
+    sent().clear();
+    pressWithSpace(QApplication::focusWidget());
+    pressWithSpace(m_all->main.findChild<QWidget*>(QStringLiteral("keyW")));
+    pressWithSpace(m_all->main.findChild<QWidget*>(QStringLiteral("writeBindButton")));
+    pressWithSpace(m_all->main.findChild<QWidget*>(QStringLiteral("writeBindButton")));
+    QCOMPARE(sent(), (QStringList{QStringLiteral("Vorwärts bewegen gewählt"),
+                                  QStringLiteral("Taste W gewählt: bind w \"+forward\""),
+                                  QStringLiteral("In cfg geschrieben: bind w \"+forward\""),
+                                  QStringLiteral("Nicht geschrieben: erst eine Taste und eine Aktion wählen")}));
+}
+
+KORNBLITZ_WINDOW_TEST(TestAnnouncements);
+
+#include "tst_announcements.moc"
