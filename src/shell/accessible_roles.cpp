@@ -5,10 +5,17 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
+#include <QFocusEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
 #include <QVariant>
 #include <QWidget>
 
+#include <algorithm>
+#include <memory>
 #include <utility>
 
 namespace kornblitz {
@@ -45,6 +52,106 @@ public:
     }
 };
 
+bool endsLine(QChar c) {
+    return c == QLatin1Char('\n') || c == QChar::ParagraphSeparator || c == QChar::LineSeparator;
+}
+
+// Qt's text interface of a text field or the preview, with lines as a
+// screen reader moves by them: Qt 6.4 answers a line of a field without its
+// last character, and the lines of a multi-line text as empty. A line here
+// runs to the start of the next, its line break included, which is what
+// AT-SPI's line boundary means.
+class LineText final : public QAccessibleTextInterface {
+public:
+    explicit LineText(QAccessibleTextInterface* plain) : m_plain(plain) {}
+
+    void selection(int selectionIndex, int* startOffset, int* endOffset) const override {
+        m_plain->selection(selectionIndex, startOffset, endOffset);
+    }
+    int selectionCount() const override { return m_plain->selectionCount(); }
+    void addSelection(int startOffset, int endOffset) override { m_plain->addSelection(startOffset, endOffset); }
+    void removeSelection(int selectionIndex) override { m_plain->removeSelection(selectionIndex); }
+    void setSelection(int selectionIndex, int startOffset, int endOffset) override {
+        m_plain->setSelection(selectionIndex, startOffset, endOffset);
+    }
+    int cursorPosition() const override { return m_plain->cursorPosition(); }
+    void setCursorPosition(int position) override { m_plain->setCursorPosition(position); }
+    QString text(int startOffset, int endOffset) const override {
+        return plainBreaks(m_plain->text(startOffset, endOffset));
+    }
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
+                             int* endOffset) const override {
+        if (boundaryType != QAccessible::LineBoundary)
+            return m_plain->textBeforeOffset(offset, boundaryType, startOffset, endOffset);
+        int start = 0;
+        int end = 0;
+        line(offset, &start, &end);
+        if (start == 0) {
+            *startOffset = *endOffset = 0;
+            return QString();
+        }
+        return textAtOffset(start - 1, boundaryType, startOffset, endOffset);
+    }
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
+                            int* endOffset) const override {
+        if (boundaryType != QAccessible::LineBoundary)
+            return m_plain->textAfterOffset(offset, boundaryType, startOffset, endOffset);
+        int start = 0;
+        int end = 0;
+        line(offset, &start, &end);
+        if (end >= characterCount()) {
+            *startOffset = *endOffset = characterCount();
+            return QString();
+        }
+        return textAtOffset(end, boundaryType, startOffset, endOffset);
+    }
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
+                         int* endOffset) const override {
+        if (boundaryType != QAccessible::LineBoundary)
+            return m_plain->textAtOffset(offset, boundaryType, startOffset, endOffset);
+        line(offset, startOffset, endOffset);
+        return text(*startOffset, *endOffset);
+    }
+    int characterCount() const override { return m_plain->characterCount(); }
+    QRect characterRect(int offset) const override { return m_plain->characterRect(offset); }
+    int offsetAtPoint(const QPoint& point) const override { return m_plain->offsetAtPoint(point); }
+    void scrollToSubstring(int startIndex, int endIndex) override { m_plain->scrollToSubstring(startIndex, endIndex); }
+    QString attributes(int offset, int* startOffset, int* endOffset) const override {
+        return m_plain->attributes(offset, startOffset, endOffset);
+    }
+
+private:
+    static QString plainBreaks(QString text) {
+        for (QChar& c : text) {
+            if (endsLine(c))
+                c = QLatin1Char('\n');
+        }
+        return text;
+    }
+
+    // The line that holds `offset` (the caret's when -2, as AT-SPI asks).
+    void line(int offset, int* start, int* end) const {
+        const int count = characterCount();
+        const QString all = m_plain->text(0, count);
+        if (offset == -2)
+            offset = cursorPosition();
+        offset = std::clamp(offset, 0, count);
+        int from = offset;
+        // At a line's break the caret stands on that line.
+        while (from > 0 && !endsLine(all[from - 1]))
+            --from;
+        int to = offset;
+        while (to < count && !endsLine(all[to]))
+            ++to;
+        if (to < count)
+            ++to;
+        *start = from;
+        *end = to;
+    }
+
+    QAccessibleTextInterface* m_plain;
+};
+
 // Qt's own interface for a control (a button's actions, a field's text, a
 // scroll bar's value), with the corrections above. Qt makes that interface
 // only through its cache, so it is made there for the same control and
@@ -75,7 +182,17 @@ public:
     QAccessible::Role role() const override { return m_plain->role(); }
     QColor foregroundColor() const override { return m_plain->foregroundColor(); }
     QColor backgroundColor() const override { return m_plain->backgroundColor(); }
-    void* interface_cast(QAccessible::InterfaceType type) override { return m_plain->interface_cast(type); }
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        void* plain = m_plain->interface_cast(type);
+        if (type != QAccessible::TextInterface || !plain)
+            return plain;
+        // Asked when first needed: an interface made while its control is
+        // still being built does not know yet what the control is.
+        if (!m_lineText &&
+            (qobject_cast<const QLineEdit*>(object()) || qobject_cast<const QPlainTextEdit*>(object())))
+            m_lineText = std::make_unique<LineText>(static_cast<QAccessibleTextInterface*>(plain));
+        return m_lineText ? static_cast<QAccessibleTextInterface*>(m_lineText.get()) : plain;
+    }
 
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Name) {
@@ -104,6 +221,7 @@ public:
 private:
     QAccessibleInterface* m_plain;
     QAccessible::Id m_plainId;
+    std::unique_ptr<LineText> m_lineText;
 };
 
 // The control whose plain interface is being made: the factory leaves it
@@ -144,12 +262,39 @@ void mark(QWidget* widget, int as) {
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
 }
 
+// Tab into a read-only field puts the caret at its start instead of
+// selecting all of it: a screen reader then reads the value once, not as
+// selected and as unselected again on leaving.
+class ReadOnlyFieldFocus final : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::FocusIn)
+            return false;
+        auto* field = qobject_cast<QLineEdit*>(watched);
+        const auto* focus = static_cast<QFocusEvent*>(event);
+        if (!field || !field->isReadOnly() ||
+            (focus->reason() != Qt::TabFocusReason && focus->reason() != Qt::BacktabFocusReason))
+            return false;
+        QFocusEvent plain(QEvent::FocusIn, Qt::OtherFocusReason);
+        QCoreApplication::sendEvent(field, &plain);
+        field->setCursorPosition(0);
+        return true;
+    }
+};
+
 }  // namespace
 
 // The factory installed last is asked first.
 void installAccessibleCorrections() {
     QAccessible::removeFactory(accessibleAs);
     QAccessible::installFactory(accessibleAs);
+    static QPointer<ReadOnlyFieldFocus> fieldFocus;
+    if (!fieldFocus && QCoreApplication::instance()) {
+        fieldFocus = new ReadOnlyFieldFocus(QCoreApplication::instance());
+        QCoreApplication::instance()->installEventFilter(fieldFocus);
+    }
 }
 
 void readAsMainWindow(QWidget* window) { mark(window, kMainWindow); }

@@ -9,9 +9,11 @@
 #include "shell/main_window.h"
 #include "shell/window_fit.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTimer>
 
 namespace kornblitz {
 
@@ -39,12 +41,19 @@ void MainWindow::showBindPanel() {
         }
     }
     followPanel();
-    // Hiding what the panel covers sends focus events of its own, which
-    // leave Orca on one of the hidden controls; the panel is announced.
-    if (entry) {
-        entry->setFocus(Qt::TabFocusReason);
+    if (!entry)
+        return;
+    entry->setFocus(Qt::TabFocusReason);
+    // Hiding what the panel covers moves the focus through controls behind
+    // it on the way (Orca reads the last of them): once that is over, the
+    // focus is where it belongs and the panel is announced.
+    QTimer::singleShot(0, entry, [this, entry] {
+        if (!m_panel->isVisible())
+            return;
+        if (QApplication::focusWidget() != entry)
+            entry->setFocus(Qt::TabFocusReason);
         announce(m_panel, tr("%1: %2").arg(m_panel->accessibleName(), entry->accessibleName()));
-    }
+    });
 }
 
 void MainWindow::hideBindPanel() {

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QToolButton>
@@ -30,6 +31,7 @@ private slots:
     void aPressThatSetsAValueAnnouncesTheNewValue_data();
     void aPressThatSetsAValueAnnouncesTheNewValue();
     void aKeyAnActionAndTheWriteAreAnnounced();
+    void aFieldAndThePreviewAreReadLineByLine();
 
 private:
     void pressWithSpace(QWidget* control);
@@ -124,6 +126,36 @@ void TestAnnouncements::aKeyAnActionAndTheWriteAreAnnounced() {
                                   QStringLiteral("Taste W gewählt: bind w \"+forward\""),
                                   QStringLiteral("In cfg geschrieben: bind w \"+forward\""),
                                   QStringLiteral("Nicht geschrieben: erst eine Taste und eine Aktion wählen")}));
+}
+
+// What a screen reader asks at the caret: the whole line it stands in.
+void TestAnnouncements::aFieldAndThePreviewAreReadLineByLine() {
+    auto lineAt = [](QWidget* control, int offset) {
+        QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(control)->textInterface();
+        int start = -1;
+        int end = -1;
+        const QString line = text->textAtOffset(offset, QAccessible::LineBoundary, &start, &end);
+        return QStringLiteral("%1 %2-%3").arg(line).arg(start).arg(end);
+    };
+    auto* rate = m_all->main.findChild<QLineEdit*>(QStringLiteral("rateValueEdit"));
+    QCOMPARE(rate->text(), QStringLiteral("25000"));
+    QCOMPARE(lineAt(rate, 4), QStringLiteral("25000 0-5"));
+    QCOMPARE(lineAt(rate, 5), QStringLiteral("25000 0-5"));
+
+    auto* preview = m_all->main.findChild<QPlainTextEdit*>(QStringLiteral("previewEdit"));
+    m_all->main.createDocument();
+    QCoreApplication::processEvents();
+    const QStringList lines = preview->toPlainText().split(QLatin1Char('\n'));
+    QVERIFY(lines.size() > 3);
+    const int second = static_cast<int>(lines[0].size()) + 1;
+    const int third = second + static_cast<int>(lines[1].size()) + 1;
+    QCOMPARE(lineAt(preview, 0), QStringLiteral("%1\n 0-%2").arg(lines[0]).arg(second));
+    QCOMPARE(lineAt(preview, second + 1), QStringLiteral("%1\n %2-%3").arg(lines[1]).arg(second).arg(third));
+    int start = -1;
+    int end = -1;
+    QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(preview)->textInterface();
+    QCOMPARE(text->textAfterOffset(0, QAccessible::LineBoundary, &start, &end), lines[1] + QLatin1Char('\n'));
+    QCOMPARE(text->textBeforeOffset(second, QAccessible::LineBoundary, &start, &end), lines[0] + QLatin1Char('\n'));
 }
 
 KORNBLITZ_WINDOW_TEST(TestAnnouncements);
