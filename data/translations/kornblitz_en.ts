@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="de_DE">
 <context>
+    <name>Announcer</name>
+    <message>
+        <source>leer</source>
+        <translation>empty</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
     <name>Artwork</name>
     <message>
         <source>cfg-Werkzeug für Medal of Honor  AA | SH | BT</source>
@@ -1881,6 +1892,10 @@ and the OpenMoHAA folders
         <source>AA: Allied Assault, SH: Spearhead, BT: Breakthrough</source>
         <translation>AA: Allied Assault, SH: Spearhead, BT: Breakthrough</translation>
     </message>
+    <message>
+        <source>Markiert: %1</source>
+        <translation>Highlighted: %1</translation>
+    </message>
 </context>
 <context>
     <name>kornblitz::MainWindow</name>
@@ -2264,6 +2279,22 @@ and the OpenMoHAA folders
         <source>%1 Zeilen hat Kornblitz keinen Platz; </source>
         <translation>Kornblitz has no place for %1 lines; </translation>
     </message>
+    <message>
+        <source>In cfg geschrieben: %1</source>
+        <translation>Written to the cfg: %1</translation>
+    </message>
+    <message>
+        <source>Nicht geschrieben: erst eine Taste und eine Aktion wählen</source>
+        <translation>Not written: choose a key and an action first</translation>
+    </message>
+    <message>
+        <source>%1 gewählt</source>
+        <translation>%1 chosen</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>kornblitz::ModelChooser</name>
@@ -2322,6 +2353,10 @@ and the OpenMoHAA folders
     <message>
         <source>Axe Soldiers</source>
         <translation>Axis Soldiers</translation>
+    </message>
+    <message>
+        <source>%1 gewählt</source>
+        <translation>%1 chosen</translation>
     </message>
 </context>
 <context>

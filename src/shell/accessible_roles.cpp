@@ -69,7 +69,9 @@ public:
         m_plain->selection(selectionIndex, startOffset, endOffset);
     }
     int selectionCount() const override { return m_plain->selectionCount(); }
-    void addSelection(int startOffset, int endOffset) override { m_plain->addSelection(startOffset, endOffset); }
+    void addSelection(int startOffset, int endOffset) override {
+        m_plain->addSelection(startOffset, endOffset);
+    }
     void removeSelection(int selectionIndex) override { m_plain->removeSelection(selectionIndex); }
     void setSelection(int selectionIndex, int startOffset, int endOffset) override {
         m_plain->setSelection(selectionIndex, startOffset, endOffset);
@@ -115,7 +117,9 @@ public:
     int characterCount() const override { return m_plain->characterCount(); }
     QRect characterRect(int offset) const override { return m_plain->characterRect(offset); }
     int offsetAtPoint(const QPoint& point) const override { return m_plain->offsetAtPoint(point); }
-    void scrollToSubstring(int startIndex, int endIndex) override { m_plain->scrollToSubstring(startIndex, endIndex); }
+    void scrollToSubstring(int startIndex, int endIndex) override {
+        m_plain->scrollToSubstring(startIndex, endIndex);
+    }
     QString attributes(int offset, int* startOffset, int* endOffset) const override {
         return m_plain->attributes(offset, startOffset, endOffset);
     }

@@ -62,7 +62,8 @@ void announce(QWidget* where, const QString& text) {
 AnnouncementSink setAnnouncementSink(AnnouncementSink sink) { return std::exchange(sinkInUse(), sink); }
 
 QString lastAnnouncement(const QWidget* window) {
-    const auto* notification = window->findChild<const QWidget*>(kAnnouncementName, Qt::FindDirectChildrenOnly);
+    const auto* notification =
+        window->findChild<const QWidget*>(kAnnouncementName, Qt::FindDirectChildrenOnly);
     return notification ? notificationText(notification) : QString();
 }
 

@@ -100,7 +100,8 @@ private:
                 continue;
             const bool nearerLine = !best || along < bestAlong - kSameLine;
             const bool sameLine = best && std::abs(along - bestAlong) <= kSameLine;
-            if (nearerLine || (sameLine && (across < bestAcross || (across == bestAcross && along < bestAlong)))) {
+            if (nearerLine ||
+                (sameLine && (across < bestAcross || (across == bestAcross && along < bestAlong)))) {
                 best = other;
                 bestAlong = along;
                 bestAcross = across;

@@ -425,8 +425,9 @@ void MainWindow::onWriteBind() {
     const QString line = m_bindLineEdit->text();
     const BindWriteResult result = writeBind(m_bindEditor, m_document, m_services.cues, m_services.layout);
     showBindEditor();
-    announce(m_panel, result == BindWriteResult::Written ? tr("In cfg geschrieben: %1").arg(line)
-                                                         : tr("Nicht geschrieben: erst eine Taste und eine Aktion wählen"));
+    announce(m_panel, result == BindWriteResult::Written
+                          ? tr("In cfg geschrieben: %1").arg(line)
+                          : tr("Nicht geschrieben: erst eine Taste und eine Aktion wählen"));
 }
 
 // What the player chose, and the bind line once it is whole.

@@ -83,7 +83,9 @@ void SaveConfirmation::show(const QString& word, QWidget* pressed) {
 // The description stays for a screen reader's look at the control; the
 // moment itself is announced, as Orca cannot read a changed description
 // from Qt 6.4.
-void SaveConfirmation::describe(QWidget* control, const QString& word) { control->setAccessibleDescription(word); }
+void SaveConfirmation::describe(QWidget* control, const QString& word) {
+    control->setAccessibleDescription(word);
+}
 
 bool SaveConfirmation::isShown() const { return !m_mark->isHidden(); }
 

@@ -84,7 +84,8 @@ void TestAnnouncements::pressWithSpace(QWidget* control) {
 
 void TestAnnouncements::theSameTextTwiceIsSentTwice() {
     announce(&m_all->main, QStringLiteral("Gespeichert"));
-    announce(m_all->main.findChild<QPushButton*>(QStringLiteral("quitButton")), QStringLiteral("Gespeichert"));
+    announce(m_all->main.findChild<QPushButton*>(QStringLiteral("quitButton")),
+             QStringLiteral("Gespeichert"));
     QCOMPARE(sent(), (QStringList{QStringLiteral("Gespeichert"), QStringLiteral("Gespeichert")}));
     QCOMPARE(lastAnnouncement(&m_all->main), QStringLiteral("Gespeichert"));
     // Nothing to say, nothing sent.
@@ -96,10 +97,17 @@ void TestAnnouncements::aPressThatSetsAValueAnnouncesTheNewValue_data() {
     QTest::addColumn<QString>("prepare");  // a control pressed first to move the value away
     QTest::addColumn<QString>("press");
     QTest::addColumn<QString>("heard");
-    QTest::newRow("Standard of a scroll bar") << "" << "maxFpsStandardButton" << "Com_maxfps: 60";
-    QTest::newRow("stepper up") << "" << "rateStepperUp" << "Rate: 25500";
-    QTest::newRow("Standard of a stepper") << "rateStepperUp" << "rateStandardButton" << "Rate: 25000";
-    QTest::newRow("Standard of a choice") << "mouseFilterOnButton" << "mouseFilterStandardButton"
+    QTest::newRow("Standard of a scroll bar") << ""
+                                              << "maxFpsStandardButton"
+                                              << "Com_maxfps: 60";
+    QTest::newRow("stepper up") << ""
+                                << "rateStepperUp"
+                                << "Rate: 25500";
+    QTest::newRow("Standard of a stepper") << "rateStepperUp"
+                                           << "rateStandardButton"
+                                           << "Rate: 25000";
+    QTest::newRow("Standard of a choice") << "mouseFilterOnButton"
+                                          << "mouseFilterStandardButton"
                                           << "Mausfilter: Aus";
 }
 
@@ -122,10 +130,11 @@ void TestAnnouncements::aKeyAnActionAndTheWriteAreAnnounced() {
     pressWithSpace(m_all->main.findChild<QWidget*>(QStringLiteral("keyW")));
     pressWithSpace(m_all->main.findChild<QWidget*>(QStringLiteral("writeBindButton")));
     pressWithSpace(m_all->main.findChild<QWidget*>(QStringLiteral("writeBindButton")));
-    QCOMPARE(sent(), (QStringList{QStringLiteral("Vorwärts bewegen gewählt"),
-                                  QStringLiteral("Taste W gewählt: bind w \"+forward\""),
-                                  QStringLiteral("In cfg geschrieben: bind w \"+forward\""),
-                                  QStringLiteral("Nicht geschrieben: erst eine Taste und eine Aktion wählen")}));
+    QCOMPARE(sent(),
+             (QStringList{QStringLiteral("Vorwärts bewegen gewählt"),
+                          QStringLiteral("Taste W gewählt: bind w \"+forward\""),
+                          QStringLiteral("In cfg geschrieben: bind w \"+forward\""),
+                          QStringLiteral("Nicht geschrieben: erst eine Taste und eine Aktion wählen")}));
 }
 
 // What a screen reader asks at the caret: the whole line it stands in.
@@ -155,7 +164,8 @@ void TestAnnouncements::aFieldAndThePreviewAreReadLineByLine() {
     int end = -1;
     QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(preview)->textInterface();
     QCOMPARE(text->textAfterOffset(0, QAccessible::LineBoundary, &start, &end), lines[1] + QLatin1Char('\n'));
-    QCOMPARE(text->textBeforeOffset(second, QAccessible::LineBoundary, &start, &end), lines[0] + QLatin1Char('\n'));
+    QCOMPARE(text->textBeforeOffset(second, QAccessible::LineBoundary, &start, &end),
+             lines[0] + QLatin1Char('\n'));
 }
 
 KORNBLITZ_WINDOW_TEST(TestAnnouncements);

@@ -181,8 +181,9 @@ void TestTabChain::mainWindowWithThePanelInView() {
         names.append(stop->objectName());
     const qsizetype actions = names.indexOf(QStringLiteral("forwardButton"));
     QVERIFY2(actions >= 0, qPrintable(names.join(' ')));
-    QCOMPARE(names.mid(actions, 4), (QStringList{QStringLiteral("forwardButton"), QStringLiteral("voiceMessage37Button"),
-                                                 QStringLiteral("keyEscape"), QStringLiteral("mouseButtonLeft")}));
+    QCOMPARE(names.mid(actions, 4),
+             (QStringList{QStringLiteral("forwardButton"), QStringLiteral("voiceMessage37Button"),
+                          QStringLiteral("keyEscape"), QStringLiteral("mouseButtonLeft")}));
     QVERIFY2(stops.size() < 45, qPrintable(names.join(' ')));
 }
 
@@ -199,19 +200,19 @@ void TestTabChain::theArrowsMoveWithinAGroupOfThePanel() {
         const char* to;
     };
     const Move moves[] = {
-        {Qt::Key_Right, "backButton"},       // the next column
-        {Qt::Key_Down, "moverightButton"},   // the row below, same column
+        {Qt::Key_Right, "backButton"},      // the next column
+        {Qt::Key_Down, "moverightButton"},  // the row below, same column
         {Qt::Key_Left, "moveleftButton"},
         {Qt::Key_Up, "forwardButton"},
-        {Qt::Key_Up, "forwardButton"},       // the edge: the focus stays
+        {Qt::Key_Up, "forwardButton"},  // the edge: the focus stays
         {Qt::Key_Down, "moveleftButton"},
         {Qt::Key_Tab, "voiceMessage37Button"},
         {Qt::Key_Tab, "keyEscape"},
         {Qt::Key_Right, "keyF1"},
-        {Qt::Key_Down, "key2"},              // below F1 lies the 2
+        {Qt::Key_Down, "key2"},  // below F1 lies the 2
         {Qt::Key_Down, "keyQ"},
         {Qt::Key_Tab, "mouseButtonLeft"},
-        {Qt::Key_Backtab, "keyQ"},           // back to the key left last
+        {Qt::Key_Backtab, "keyQ"},  // back to the key left last
         {Qt::Key_Backtab, "voiceMessage37Button"},
         {Qt::Key_Backtab, "moveleftButton"},
     };
