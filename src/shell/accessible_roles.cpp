@@ -266,7 +266,7 @@ void mark(QWidget* widget, int as) {
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
 }
 
-// Tab into a read-only field puts the caret at its start instead of
+// Tab into a read-only field leaves the caret where it was instead of
 // selecting all of it: a screen reader then reads the value once, not as
 // selected and as unselected again on leaving.
 class ReadOnlyFieldFocus final : public QObject {
@@ -283,7 +283,6 @@ public:
             return false;
         QFocusEvent plain(QEvent::FocusIn, Qt::OtherFocusReason);
         QCoreApplication::sendEvent(field, &plain);
-        field->setCursorPosition(0);
         return true;
     }
 };
