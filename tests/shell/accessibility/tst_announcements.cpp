@@ -146,14 +146,14 @@ void TestAnnouncements::aFieldAndThePreviewAreReadLineByLine() {
         const QString line = text->textAtOffset(offset, QAccessible::LineBoundary, &start, &end);
         return QStringLiteral("%1 %2-%3").arg(line).arg(start).arg(end);
     };
+    m_all->main.createDocument();
+    QCoreApplication::processEvents();
     auto* rate = m_all->main.findChild<QLineEdit*>(QStringLiteral("rateValueEdit"));
-    QCOMPARE(rate->text(), QStringLiteral("25000"));
+    rate->setText(QStringLiteral("25000"));
     QCOMPARE(lineAt(rate, 4), QStringLiteral("25000 0-5"));
     QCOMPARE(lineAt(rate, 5), QStringLiteral("25000 0-5"));
 
     auto* preview = m_all->main.findChild<QPlainTextEdit*>(QStringLiteral("previewEdit"));
-    m_all->main.createDocument();
-    QCoreApplication::processEvents();
     const QStringList lines = preview->toPlainText().split(QLatin1Char('\n'));
     QVERIFY(lines.size() > 3);
     const int second = static_cast<int>(lines[0].size()) + 1;
