@@ -145,6 +145,8 @@ private:
         QLabel* display = nullptr;
         std::vector<std::string> values;  // the stepper's list
         std::string shownLine;            // the slot's line the controls show
+        QString inputDescription;         // what the input and the display say of
+        QString displayDescription;       // themselves, before any note
     };
     void showSlot(NumericId id);
     // Says on the input what the slot holds when the input cannot show it;
@@ -290,6 +292,9 @@ QGroupBox* MainWindow::Settings::createNumeric(NumericId id, QWidget* parent) {
     connectHandler(input, [this, id] { inputChanged(id); });
     connectHandler(standard, [this, id] { runNumericStandard(id); });
     controls.shownLine = slotLine(id);
+    controls.inputDescription = input->accessibleDescription();
+    if (controls.display)
+        controls.displayDescription = controls.display->accessibleDescription();
     return box;
 }
 
@@ -596,6 +601,7 @@ void MainWindow::Settings::followDocument() {
     showHeldChoices();
 }
 
+// The note follows what the control says of itself anyway.
 void MainWindow::Settings::describeUnshown(NumericId id, const QString& note) {
     NumericControls& controls = at(id);
     QWidget* input = controls.scrollBar
@@ -603,9 +609,16 @@ void MainWindow::Settings::describeUnshown(NumericId id, const QString& note) {
                          : static_cast<QWidget*>(controls.stepper ? controls.stepper : nullptr);
     if (!input)
         input = controls.field;
-    input->setAccessibleDescription(note);
+    const auto describe = [&note](QWidget* control, const QString& own) {
+        const QString description = note.isEmpty()  ? own
+                                    : own.isEmpty() ? note
+                                                    : own + QStringLiteral(". ") + note;
+        if (control->accessibleDescription() != description)
+            control->setAccessibleDescription(description);
+    };
+    describe(input, controls.inputDescription);
     if (controls.display)
-        controls.display->setAccessibleDescription(note);
+        describe(controls.display, controls.displayDescription);
 }
 
 // The controls of a row show the value its slot holds. One they cannot show

@@ -34,6 +34,15 @@ const QColor kYellow(255, 230, 0);
 // each side one portrait is the Tab stop, the one last focused, so that Tab
 // leaves the grid. A click gives no focus: the focus ring (showFocusRings)
 // shows only for the keyboard.
+// The cvar slot the models of a side write.
+std::size_t modelSlot(ModelSide side) {
+    for (const PlayerModel& model : kPlayerModels) {
+        if (model.side == side)
+            return model.slot;
+    }
+    return 0;
+}
+
 class Portrait final : public QLabel {
 public:
     Portrait(QWidget* parent, ModelSide side, std::function<void()> onDoubleClick)
@@ -269,7 +278,7 @@ void ModelChooser::showSide(ModelSide side, const PlayerModel* model) {
 
 void ModelChooser::showEvent(QShowEvent* event) {
     for (ModelSide side : {ModelSide::Allied, ModelSide::Axis}) {
-        const std::size_t slot = side == ModelSide::Allied ? 43 : 44;
+        const std::size_t slot = modelSlot(side);
         const std::optional<std::string_view> line =
             m_main.document().slotText(CfgSection::CvarSection, slot);
         const std::string current = line ? std::string(*line) : std::string();
@@ -289,6 +298,12 @@ void ModelChooser::showEvent(QShowEvent* event) {
 
 void ModelChooser::onSaveChoice() {
     savePlayerModels(m_main.document(), m_alliedTag->text().toStdString(), m_axisTag->text().toStdString());
+    // What it wrote is what it shows.
+    for (ModelSide side : {ModelSide::Allied, ModelSide::Axis}) {
+        const std::optional<std::string_view> line =
+            m_main.document().slotText(CfgSection::CvarSection, modelSlot(side));
+        m_shownLines[side == ModelSide::Allied ? 0 : 1] = line ? std::string(*line) : std::string();
+    }
     accept();
 }
 

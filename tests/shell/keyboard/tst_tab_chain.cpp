@@ -337,7 +337,8 @@ void TestTabChain::mainWindowReadsGroupByGroup() {
         {"modelChooserButton", "showBindPanelButton", true},
         {"showBindPanelButton", "resetAllButton", true},
         {"resetAllButton", "loadBackupButton", true},
-        {"loadBackupButton", "quitButton", true},  // "Beenden" last
+        {"loadBackupButton", "quitButton", true},
+        {"quitButton", "loadCurrentConfigButton", true},  // the column under "Beenden" last
     };
     for (const Pair& pair : pairs) {
         const qsizetype first = names.indexOf(QString::fromLatin1(pair.first));
@@ -347,7 +348,7 @@ void TestTabChain::mainWindowReadsGroupByGroup() {
         if (pair.adjacent)
             QVERIFY2(second == first + 1, pair.second);
     }
-    QCOMPARE(names.last(), QStringLiteral("quitButton"));
+    QCOMPARE(names.last(), QStringLiteral("loadCurrentConfigButton"));
 }
 
 KORNBLITZ_WINDOW_TEST(TestTabChain);

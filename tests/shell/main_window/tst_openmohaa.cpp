@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "binds/key_name_table.h"
+#include "files/engine_config.h"
 #include "files/addon_pack.h"
 #include "files/installation_finder.h"
 #include "files/installation_layout.h"
@@ -133,11 +134,15 @@ void TestOpenMohaaHome::savesMergeIntoTheEnginesConfigAndTakeAwayTheExecLine() {
     QVERIFY(ours.find("bind ALT \"+use\"\r\n") != std::string::npos);
     // The player's name stays unless the document sets one.
     const bool setsName = ours.find("seta name ") != std::string::npos;
+    // Kornblitz's text ends in a line of its own, so that lines after it stay the player's.
+    const std::string block = ours + std::string(kOwnLastLine) + "\r\n";
     QCOMPARE(file(kHome + "/main/configs/omconfig.cfg"),
-             (setsName ? std::string() : std::string("seta name \"Spieler\"\n")) + ours);
+             (setsName ? std::string() : std::string("seta name \"Spieler\"\n")) + block);
     QCOMPARE(file(kHome + "/main/configs/omconfig.vor-kornblitz.cfg"),
              std::string("seta name \"Spieler\"\n"));
-    QCOMPARE(file(kHome + "/mainta/configs/omconfig.cfg"), ours);
+    QCOMPARE(file(kHome + "/mainta/configs/omconfig.cfg"), block);
+    // Where there was none, the kept copy says so: put back, the engine starts from its own values.
+    QVERIFY(file(kHome + "/mainta/configs/omconfig.vor-kornblitz.cfg").rfind("//", 0) == 0);
     for (const char* mod : {"/main", "/mainta"})
         QVERIFY(!m_fakes->files.readOnlyFiles.count(kHome + mod + "/configs/omconfig.cfg"));
     QCOMPARE(file(kHome + "/main/autoexec.cfg"),

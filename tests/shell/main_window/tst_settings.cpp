@@ -818,18 +818,22 @@ void TestMainWindowSettings::nameFieldWritesEveryChange() {
     QTest::mouseClick(standard, Qt::LeftButton);
     QCOMPARE(name->text(), QStringLiteral("0815_NOOB"));
     QCOMPARE(cvar(42), QStringLiteral("seta name 0815_NOOB"));
+    // A line that is no name shows as none; "Standard" from there is a real
+    // change of the field, which writes.
     m_window->document().setSlot(CfgSection::CvarSection, 42, "x");
+    QCOMPARE(name->text(), QString());
     QTest::mouseClick(standard, Qt::LeftButton);
-    QCOMPARE(cvar(42), QStringLiteral("x"));
+    QCOMPARE(cvar(42), QStringLiteral("seta name 0815_NOOB"));
 }
 
 void TestMainWindowSettings::firstActivationRefreshesSixDisplays() {
     testing::FakeServices fakes;
     MainWindow window(fakes.services);
     const std::string before = window.document().composedCfg();
+    // The speaker type is shown from the start (words, not a number to refresh).
     const char* labels[] = {"maxFpsDisplayLabel",      "maxPacketsDisplayLabel", "rateDisplayLabel",
                             "sensitivityDisplayLabel", "snapsDisplayLabel",      "packetDupDisplayLabel",
-                            "gammaDisplayLabel",       "speakersDisplayLabel"};
+                            "gammaDisplayLabel"};
     for (const char* label : labels)
         QVERIFY(window.findChild<QLabel*>(label)->text().isEmpty());
     QCOMPARE(window.findChild<QLineEdit*>("rateValueEdit")->text(), QStringLiteral("25000"));
@@ -838,9 +842,11 @@ void TestMainWindowSettings::firstActivationRefreshesSixDisplays() {
     QVERIFY(window.findChild<QLineEdit*>("gammaValueEdit")->isReadOnly());
 
     window.firstActivation();
-    const QStringList shown = {"85", "30", "25000", "5.000000", "20", "1", "", u("2 Lautsprecher")};
+    const QStringList shown = {"85", "30", "25000", "5.000000", "20", "1", ""};
+    QCOMPARE(shown.size(), static_cast<qsizetype>(std::size(labels)));
     for (int i = 0; i < shown.size(); ++i)
         QCOMPARE(window.findChild<QLabel*>(labels[i])->text(), shown[i]);
+    QCOMPARE(window.findChild<QLabel*>("speakersDisplayLabel")->text(), u("2 Lautsprecher"));
     QCOMPARE(window.document().composedCfg(), before);
 }
 
@@ -901,7 +907,8 @@ void TestMainWindowSettings::resetRewritesSettingsAlreadyAtStandard() {
 
     answerReset(true);
     QStringList expected = m_startup.mid(0, 3) + kStandardLines + m_startup.mid(45);
-    expected[42] = QStringLiteral("x");  // the name field already held "0815_NOOB": no change, no line
+    // The name field showed no name for "x", so the reset's "0815_NOOB" is a real change.
+    expected[42] = QStringLiteral("seta name 0815_NOOB");
     QCOMPARE(cvarLines(), expected);
     QTest::mouseClick(find<QToolButton>("rateStepperUp"), Qt::LeftButton);
     QCOMPARE(cvar(5), QStringLiteral("seta rate 25500"));

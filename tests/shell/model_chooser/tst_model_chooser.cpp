@@ -31,7 +31,7 @@ private slots:
     void saveWritesTheChosenLinesAndCloses();
     void theFixedPictureIsNoChoice();
     void closeRequestHidesWithoutWritingAndTheChoiceStays();
-    void afterAResetASaveWritesTheRememberedChoice();
+    void afterAResetTheChooserShowsWhatTheDocumentHolds();
     void everyControlHasAnAccessibleName();
     void keyboardAloneChoosesBothModelsAndSaves();
 
@@ -203,19 +203,29 @@ void TestModelChooser::closeRequestHidesWithoutWritingAndTheChoiceStays() {
     QCOMPARE(m_main->document().composedCfg(), before);
 }
 
-void TestModelChooser::afterAResetASaveWritesTheRememberedChoice() {
+// The chooser shows the models the document holds when they changed
+// elsewhere (the standard values reset, a loaded backup or config); a save
+// from there writes what it shows.
+void TestModelChooser::afterAResetTheChooserShowsWhatTheDocumentHolds() {
     doubleClick("us101stCaptainPicture");
     doubleClick("deScientistPicture");
     save();
-    // What the standard values reset writes, and a backup load without the lines.
     m_main->document().setSlot(CfgSection::CvarSection, 43, "seta dm_playermodel american_us - soldier");
-    m_main->document().setSlot(CfgSection::CvarSection, 44,
-                               "seta dm_playergermanmodel german_wehrmacht_soldier");
+    m_main->document().setSlot(CfgSection::CvarSection, 44, " ");
 
     m_chooser->show();
+    QCOMPARE(label("alliedChoiceLabel")->text(), QStringLiteral("US - Soldier"));
+    QCOMPARE(label("axisChoiceLabel")->text(), QString());
     save();
-    QCOMPARE(cvarSlot(43), std::string("seta dm_playermodel allied_101st_captain"));
-    QCOMPARE(cvarSlot(44), std::string("seta dm_playergermanmodel german_scientist"));
+    QCOMPARE(cvarSlot(43), std::string("seta dm_playermodel american_us - soldier"));
+    QCOMPARE(cvarSlot(44), std::string(" "));
+
+    // Opened again with nothing changed elsewhere, a choice not yet saved stays.
+    m_chooser->show();
+    doubleClick("deScientistPicture");
+    m_chooser->hide();
+    m_chooser->show();
+    QCOMPARE(label("axisChoiceLabel")->text(), QStringLiteral("DE - German Scientist"));
 }
 
 void TestModelChooser::everyControlHasAnAccessibleName() {
