@@ -31,7 +31,8 @@ mkdir -p build-fuzz/crashes
 if [ "$target" = config ]; then
     cmake --build build-fuzz --parallel "$(nproc)" --target kornblitz_fuzz_engine_config
     mkdir -p build-fuzz/corpus-config build-fuzz/seeds-config
-    cp tests/core/fixtures/omconfig-written-by-the-engine.cfg tests/core/fixtures/startup.cfg build-fuzz/seeds-config/
+    cp tests/core/fixtures/omconfig-written-by-the-engine.cfg tests/core/fixtures/startup.cfg \
+        tests/core/fixtures/engine-config-corpus/* build-fuzz/seeds-config/
     ASAN_OPTIONS=detect_leaks=1 build-fuzz/fuzz/kornblitz_fuzz_engine_config \
         -dict=fuzz/engine_config.dict -max_total_time="$seconds" -timeout=20 -rss_limit_mb=2048 \
         -artifact_prefix=build-fuzz/crashes/config- -print_final_stats=1 "$@" \

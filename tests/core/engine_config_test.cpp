@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "binds/key_name_table.h"
+#include "files/config_load.h"
 #include "files/config_writer.h"
 #include "files/engine_config.h"
 #include "files/engine_reader.h"
@@ -10,6 +12,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <sstream>
+#include <fstream>
+#include <filesystem>
 #include <cctype>
 #include <functional>
 #include <map>
@@ -394,6 +399,32 @@ INSTANTIATE_TEST_SUITE_P(
         ExecLineCase{"LastLineWithoutEnd", "seta a 1\nexec configs/kornblitz.cfg",
                      std::string("seta a 1\n")}),
     [](const ::testing::TestParamInfo<ExecLineCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace kornblitz
+
+namespace kornblitz {
+namespace {
+
+// Inputs the fuzzer (fuzz/engine_config_fuzzer.cpp) once found a second merge
+// changing: loaded, merged and merged again, each must now stay the same.
+TEST(MergeIntoEngineConfig, TheFuzzersFindingsStayMended) {
+    const InstallationLayout layout = InstallationLayout::openMoHAA("/home/p/.openmohaa", "/home/p/.data");
+    int replayed = 0;
+    for (const auto& entry :
+         std::filesystem::directory_iterator(KORNBLITZ_CORE_FIXTURES "/engine-config-corpus")) {
+        std::ifstream file(entry.path(), std::ios::binary);
+        std::stringstream text;
+        text << file.rdbuf();
+        CfgDocument document;
+        loadEngineConfig(document, text.str(), layout);
+        const std::string ours = translateBindLines(document.composedCfg(), kOpenMohaaKeyNames);
+        const std::string once = mergeIntoEngineConfig(text.str(), ours);
+        EXPECT_EQ(mergeIntoEngineConfig(once, ours), once) << entry.path();
+        ++replayed;
+    }
+    EXPECT_GT(replayed, 0);
+}
 
 }  // namespace
 }  // namespace kornblitz

@@ -125,7 +125,12 @@ std::string mergeIntoEngineConfig(std::optional<std::string_view> engineConfig, 
     const Replaced replaced = replacedBy(ours);
     const std::vector<EngineLine> lines = splitEngineLines(*engineConfig);
     const std::vector<bool> own = ownLines(lines);
-    const EngineReading reading = readEngineConfig(*engineConfig);
+    // Read as if a NUL were a blank: a NUL in an earlier block of ours goes
+    // with it, and the lines behind it are read from then on; deciding about
+    // them the same way now keeps a second merge from changing anything.
+    std::string readable(*engineConfig);
+    std::replace(readable.begin(), readable.end(), '\0', ' ');
+    const EngineReading reading = readEngineConfig(readable);
 
     // Per line, whether it goes; the player's binds run in the engine's order
     // (an earlier block of ours cleared what came before it).
@@ -137,9 +142,11 @@ std::string mergeIntoEngineConfig(std::optional<std::string_view> engineConfig, 
         const std::size_t lineEnd = line.offset + line.whole.size();
         bool any = false;
         bool all = true;
+        // A line holding a NUL stays as it is, NUL and all.
+        const bool holdsNul = line.whole.find('\0') != std::string_view::npos;
         for (; command < reading.commands.size() && reading.commands[command].begin < lineEnd; ++command) {
             const EngineCommand& each = reading.commands[command];
-            if (own[i])
+            if (own[i] || holdsNul)
                 continue;
             any = true;
             all = all && replaces(replaced, each);
@@ -151,9 +158,7 @@ std::string mergeIntoEngineConfig(std::optional<std::string_view> engineConfig, 
             if (line.text == kOwnFirstLine)
                 binds.clear();
         } else {
-            // A line the engine does not read whole (it holds the NUL the
-            // reading stops at) stays as it is, NUL and all.
-            goes[i] = any && all && !opensOrClosesComment(line.whole) && lineEnd <= reading.length;
+            goes[i] = any && all && !opensOrClosesComment(line.whole);
         }
     }
     for (const auto& [key, bound] : binds.binds()) {
