@@ -103,8 +103,13 @@ std::vector<bool> ownLines(const std::vector<EngineLine>& lines) {
     return own;
 }
 
-bool opensOrClosesComment(std::string_view line) {
-    return line.find("/*") != std::string_view::npos || line.find("*/") != std::string_view::npos;
+// Whether a "/* */" comment runs through the line: dropping it would change
+// how the engine reads the lines around it.
+bool touchesComment(const EngineReading& reading, const EngineLine& line) {
+    const std::size_t end = line.offset + line.whole.size();
+    return std::any_of(reading.comments.begin(), reading.comments.end(), [&](const auto& comment) {
+        return comment.first < end && comment.second > line.offset;
+    });
 }
 
 std::string_view lineEndOf(std::string_view text) {
@@ -125,10 +130,16 @@ std::string mergeIntoEngineConfig(std::optional<std::string_view> engineConfig, 
     const Replaced replaced = replacedBy(ours);
     const std::vector<EngineLine> lines = splitEngineLines(*engineConfig);
     const std::vector<bool> own = ownLines(lines);
-    // Read as if a NUL were a blank: a NUL in an earlier block of ours goes
-    // with it, and the lines behind it are read from then on; deciding about
-    // them the same way now keeps a second merge from changing anything.
+    // The player's lines are read as the engine will read them after this
+    // merge, whatever an earlier block of ours held (a "/*", a NUL): its lines
+    // are read as blank, and so is a NUL, whose line stays as it is anyway.
+    // So a second merge decides about every line as the first did.
     std::string readable(*engineConfig);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (own[i])
+            std::fill_n(readable.begin() + static_cast<std::ptrdiff_t>(lines[i].offset), lines[i].text.size(),
+                        ' ');
+    }
     std::replace(readable.begin(), readable.end(), '\0', ' ');
     const EngineReading reading = readEngineConfig(readable);
 
@@ -158,7 +169,7 @@ std::string mergeIntoEngineConfig(std::optional<std::string_view> engineConfig, 
             if (line.text == kOwnFirstLine)
                 binds.clear();
         } else {
-            goes[i] = any && all && !opensOrClosesComment(line.whole);
+            goes[i] = any && all && !touchesComment(reading, line);
         }
     }
     for (const auto& [key, bound] : binds.binds()) {

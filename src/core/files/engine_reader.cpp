@@ -57,7 +57,7 @@ std::vector<std::string_view> wordsOf(std::string_view command) {
 }  // namespace
 
 EngineReading readEngineConfig(std::string_view text) {
-    EngineReading reading{{}, text.size(), false, 0};
+    EngineReading reading{{}, text.size(), false, 0, {}};
     const std::size_t nul = text.find('\0');
     if (nul != std::string_view::npos) {
         text = text.substr(0, nul);
@@ -84,6 +84,7 @@ EngineReading readEngineConfig(std::string_view text) {
                     starComment = true;
                 } else if (starComment && startsWith(rest, at, '*', '/')) {
                     starComment = false;
+                    reading.comments.emplace_back(reading.openCommentAt, start + at + 2);
                     ++at;
                     break;
                 }
@@ -102,6 +103,8 @@ EngineReading readEngineConfig(std::string_view text) {
         start += length == rest.size() ? length : length + 1;
     }
     reading.openComment = starComment;
+    if (starComment)
+        reading.comments.emplace_back(reading.openCommentAt, text.size());
     return reading;
 }
 

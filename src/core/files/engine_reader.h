@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace kornblitz {
@@ -27,6 +28,9 @@ struct EngineReading {
     std::size_t length;                   // bytes the engine reads: up to the first NUL
     bool openComment;                     // a "/*" that nothing closes swallows the rest
     std::size_t openCommentAt;            // where that "/*" starts
+    // Where "/* */" comments run, from their "/*" to behind their "*/" (or to
+    // the end of what is read).
+    std::vector<std::pair<std::size_t, std::size_t>> comments;
 };
 
 EngineReading readEngineConfig(std::string_view text);
