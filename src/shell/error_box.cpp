@@ -49,7 +49,6 @@ constexpr const char* kSaveButtonCaptions[] = {
     QT_TRANSLATE_NOOP("kornblitz::MainWindow", "Spearhead cfg speichern"),
     QT_TRANSLATE_NOOP("kornblitz::MainWindow", "Breakthrough cfg speichern"),
 };
-constexpr const char* kEditionNames[] = {"Allied Assault", "Spearhead", "Breakthrough"};
 static_assert(std::size(kSaveButtonCaptions) == std::size(kAllEditions));
 
 // Where the file system that holds `hostPath` is mounted: the nearest folder
@@ -75,7 +74,7 @@ Explanation explain(const FileError& error, const QString& hostPath) {
         const auto index = static_cast<std::size_t>(*edition);
         return {
             QCoreApplication::translate("FileError", "Für %1 wurde mit Kornblitz noch keine cfg gespeichert.")
-                .arg(QLatin1String(kEditionNames[index])),
+                .arg(QLatin1String(editionName(*edition))),
             QCoreApplication::translate(
                 "FileError", "Speichern Sie zuerst mit „%1“; danach lässt sich die Sicherung laden.")
                 .arg(QCoreApplication::translate("kornblitz::MainWindow", kSaveButtonCaptions[index]))};
@@ -171,7 +170,7 @@ QString fileErrorText(const FileError& error) {
     QString what;
     if (const std::optional<GameEdition>& edition = error.missingBackupOf())
         what = QCoreApplication::translate("FileError", "Sicherung für %1 noch nicht gespeichert.")
-                   .arg(QLatin1String(kEditionNames[static_cast<std::size_t>(*edition)]));
+                   .arg(QLatin1String(editionName(*edition)));
     else if (error.action() == FileAction::Create)
         what = QCoreApplication::translate("FileError", "Kornblitz konnte die Datei nicht schreiben.");
     else

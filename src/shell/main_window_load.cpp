@@ -30,11 +30,7 @@ namespace kornblitz {
 
 namespace {
 
-const char* const kEditionNames[] = {"Allied Assault", "Spearhead", "Breakthrough"};
-
-QString editionName(GameEdition edition) {
-    return QString::fromLatin1(kEditionNames[static_cast<std::size_t>(edition)]);
-}
+QString editionCaption(GameEdition edition) { return QString::fromLatin1(editionName(edition)); }
 
 // The commands that move the player: a config binding none of them leaves
 // the game unplayable.
@@ -69,7 +65,7 @@ void MainWindow::createLoadControls() {
     menu->setObjectName(QStringLiteral("loadCurrentConfigMenu"));
     menu->setAccessibleName(caption);
     for (GameEdition edition : kAllEditions) {
-        QAction* action = menu->addAction(editionName(edition));
+        QAction* action = menu->addAction(editionCaption(edition));
         action->setObjectName(QStringLiteral("loadCurrentConfig%1Action").arg(static_cast<int>(edition)));
         action->setVisible(false);
         connect(action, &QAction::triggered, this, [this, edition] {
@@ -105,7 +101,7 @@ void MainWindow::loadCurrentConfig(GameEdition edition) {
             this, tr("Hinweis"),
             tr("Für %1 gibt es noch keine cfg (%2): das Spiel schreibt sie, sobald es einmal gelaufen ist. "
                "Die Vorschau bleibt, wie sie ist.")
-                .arg(editionName(edition), QString::fromStdString(path)));
+                .arg(editionCaption(edition), QString::fromStdString(path)));
         return;
     }
     const std::optional<std::string> content =
@@ -142,8 +138,8 @@ void MainWindow::loadCurrentConfig(GameEdition edition) {
                        : tr("beim Speichern wird die Datei ersetzt, sie bleiben in der Kopie %1.")
                              .arg(QString::fromStdString(keptConfigPathFor(edition))));
     m_services.dialogs.showInformation(
-        this, tr("cfg von %1 geladen").arg(editionName(edition)),
-        tr("%1 aus %2: %3; %4").arg(editionName(edition), QString::fromStdString(path), taken, rest));
+        this, tr("cfg von %1 geladen").arg(editionCaption(edition)),
+        tr("%1 aus %2: %3; %4").arg(editionCaption(edition), QString::fromStdString(path), taken, rest));
 }
 
 std::string MainWindow::keptConfigPathFor(GameEdition edition) const {
@@ -165,7 +161,7 @@ void MainWindow::updateConfigNotice() {
         const std::string own = m_services.layout.configPath(m_gameRoot, edition);
         if (m_services.layout.mergeIntoEngineConfig && edition != GameEdition::AlliedAssault &&
             !m_services.files.entryExists(own))
-            runMain.append(editionName(edition));
+            runMain.append(editionCaption(edition));
         if (!m_services.files.entryExists(own))
             continue;
         const std::optional<std::string> content = m_services.files.readWholeFile(own, kMaxLoadedConfigBytes);
@@ -174,7 +170,7 @@ void MainWindow::updateConfigNotice() {
         const bool ownFile = m_services.layout.mergeIntoEngineConfig ? holdsOwnBlock(*content)
                                                                      : startsWithOwnFirstLine(*content);
         if (!ownFile)
-            foreign.append(editionName(edition));
+            foreign.append(editionCaption(edition));
     }
     QStringList lines;
     if (!foreign.isEmpty())
@@ -210,7 +206,7 @@ bool MainWindow::keepsMovementKeys(GameEdition edition) {
         this, tr("Keine Tasten zum Laufen"),
         tr("Die cfg von %1 belegt die Tasten zum Laufen (vorwärts, rückwärts, seitwärts), die Vorschau aber "
            "keine. Nach dem Speichern könnte man im Spiel nicht mehr laufen. Was soll Kornblitz tun?")
-            .arg(editionName(edition)),
+            .arg(editionCaption(edition)),
         {tr("Tasten der aktuellen cfg laden"), tr("Standard-Tasten setzen"), tr("So speichern"),
          tr("Abbrechen")});
     switch (answer) {

@@ -20,6 +20,11 @@ static_assert(std::size(kEditions) == 3);
 
 const EditionInfo& editionInfo(GameEdition edition) { return kEditions[static_cast<int>(edition)]; }
 
+const char* editionName(GameEdition edition) {
+    constexpr const char* kNames[] = {"Allied Assault", "Spearhead", "Breakthrough"};
+    return kNames[static_cast<int>(edition)];
+}
+
 std::string backupPath(GameEdition edition, int number) {
     return std::string("C:\\Windows\\unnamedsoldier") + editionInfo(edition).editionCode +
            std::to_string(number) + ".cfg";

@@ -21,6 +21,9 @@ struct EditionInfo {
 
 const EditionInfo& editionInfo(GameEdition edition);
 
+// "Allied Assault", "Spearhead", "Breakthrough": the same in every language.
+const char* editionName(GameEdition edition);
+
 // "C:\Windows\unnamedsoldier" + code + 1..3 + ".cfg"
 std::string backupPath(GameEdition edition, int number);
 
