@@ -1849,10 +1849,6 @@ and the OpenMoHAA folders
         <source>Überschrift</source>
         <translation>Heading</translation>
     </message>
-    <message>
-        <source>Gefundener Pfad</source>
-        <translation>Path found</translation>
-    </message>
 </context>
 <context>
     <name>kornblitz::InstallationChooser</name>

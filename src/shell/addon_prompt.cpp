@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/addon_prompt.h"
 
+#include "files/game_session.h"
 #include "host/blocking_wait.h"
 #include "host/file_system.h"
 #include "shell/artwork.h"
@@ -10,7 +11,6 @@
 #include "shell/error_box.h"
 #include "shell/focus_order.h"
 #include "shell/sharp_picture.h"
-#include "shell/main_window.h"
 #include "shell/window_fit.h"
 
 #include <QCoreApplication>
@@ -27,8 +27,8 @@ constexpr int kAddonWaitMs = 2000;
 
 }  // namespace
 
-AddonPrompt::AddonPrompt(Services& services, MainWindow& mainWindow, QWidget* parent)
-    : QDialog(parent), m_services(services), m_main(mainWindow) {
+AddonPrompt::AddonPrompt(Services& services, const GameSession& session, QWidget* parent)
+    : QDialog(parent), m_services(services), m_session(session) {
     // Each pack names itself in the title, with whether it is there already.
     setWindowTitle(tr("Add-on"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -74,7 +74,7 @@ void AddonPrompt::setAddon(const AddonPack& pack) {
     m_pack = &pack;
     m_prompt->setText(QCoreApplication::translate("Files", pack.prompt));
     const std::vector<std::string> targets =
-        addonTargets(pack, m_main.gameRoot(), availableEditions(), m_services.layout);
+        addonTargets(pack, m_session.gameRoot(), availableEditions(), m_services.layout);
     const auto there = std::count_if(targets.begin(), targets.end(), [this](const std::string& target) {
         return m_services.files.isPlainFile(target);
     });
@@ -92,7 +92,7 @@ QString AddonPrompt::addonKey() const { return m_pack ? QString::fromLatin1(m_pa
 EditionFlags AddonPrompt::availableEditions() const {
     EditionFlags available{};
     for (GameEdition edition : kAllEditions)
-        available[static_cast<std::size_t>(edition)] = m_main.editionAvailable(edition);
+        available[static_cast<std::size_t>(edition)] = m_session.available(edition);
     return available;
 }
 
@@ -101,8 +101,8 @@ void AddonPrompt::onInstall() {
         if (pack->installNotice)
             m_services.dialogs.showInformation(this, QStringLiteral("Kornblitz"),
                                                QCoreApplication::translate("Files", pack->installNotice));
-        const AddonInstallResult result =
-            installAddon(m_services.files, *pack, m_main.gameRoot(), availableEditions(), m_services.layout);
+        const AddonInstallResult result = installAddon(m_services.files, *pack, m_session.gameRoot(),
+                                                       availableEditions(), m_services.layout);
         if (!result.missingSource.empty()) {
             m_services.dialogs.showError(this, QCoreApplication::translate("Files", kMissingAddonSourceText)
                                                    .arg(QString::fromStdString(result.missingSource),
@@ -117,7 +117,7 @@ void AddonPrompt::onInstall() {
 
 void AddonPrompt::onUninstall() {
     if (const AddonPack* pack = m_pack)
-        uninstallAddon(m_services.files, *pack, m_main.gameRoot(), availableEditions(), m_services.layout);
+        uninstallAddon(m_services.files, *pack, m_session.gameRoot(), availableEditions(), m_services.layout);
     m_outcome = Outcome::Uninstalled;
     waitAndClose();
 }

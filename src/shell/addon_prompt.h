@@ -11,14 +11,14 @@ class QPushButton;
 
 namespace kornblitz {
 
-class MainWindow;
+class GameSession;
 
 // The add-on prompt: installs or removes the pack it was set to.
 class AddonPrompt final : public QDialog {
     Q_OBJECT
 
 public:
-    explicit AddonPrompt(Services& services, MainWindow& mainWindow, QWidget* parent = nullptr);
+    explicit AddonPrompt(Services& services, const GameSession& session, QWidget* parent = nullptr);
 
     // Set by a pack button before the prompt is shown.
     void setAddon(const AddonPack& pack);
@@ -40,7 +40,7 @@ private:
     void waitAndClose();
 
     Services& m_services;
-    MainWindow& m_main;
+    const GameSession& m_session;
     QLabel* m_prompt = nullptr;
     const AddonPack* m_pack = nullptr;
     Outcome m_outcome = Outcome::Nothing;

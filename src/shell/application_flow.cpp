@@ -18,6 +18,8 @@
 #include <QEventLoop>
 #include <QTimer>
 
+#include <utility>
+
 namespace kornblitz {
 
 namespace {
@@ -88,7 +90,7 @@ void ApplicationFlow::start() {
 
 void ApplicationFlow::createWindows() {
     m_main = create<MainWindow>(m_created, m_services);
-    m_finder = create<FinderWindow>(m_created, m_services, *m_main);
+    m_finder = create<FinderWindow>(m_created, m_services, m_main->session());
     m_splash->setMainWindow(m_main.get());
     // Built when first opened: many runs never open most of them, and the
     // start-up is lighter without them.
@@ -112,17 +114,23 @@ void ApplicationFlow::createWindows() {
     });
 }
 
-template <class Window>
-Window& ApplicationFlow::companion(std::unique_ptr<Window>& window) {
+template <class Window, class Model>
+Window& ApplicationFlow::companion(std::unique_ptr<Window>& window, Model&& model) {
     if (!window)
-        window = create<Window>(m_created, m_services, *m_main);
+        window = create<Window>(m_created, m_services, std::forward<Model>(model));
     return *window;
 }
 
-ModelChooser& ApplicationFlow::modelChooser() { return companion(m_modelChooser); }
-BackupChooser& ApplicationFlow::backupChooser() { return companion(m_backupChooser); }
-VoiceDialogs& ApplicationFlow::voiceDialogs() { return companion(m_voiceDialogs); }
-AddonPrompt& ApplicationFlow::addonPrompt() { return companion(m_addonPrompt); }
+ModelChooser& ApplicationFlow::modelChooser() { return companion(m_modelChooser, m_main->document()); }
+BackupChooser& ApplicationFlow::backupChooser() { return companion(m_backupChooser, m_main->document()); }
+VoiceDialogs& ApplicationFlow::voiceDialogs() {
+    return companion(m_voiceDialogs, VoiceDialogs::Choose([this](const VoiceMessage& voice) {
+                         m_main->chooseVoiceMessage(voice);
+                     }));
+}
+AddonPrompt& ApplicationFlow::addonPrompt() {
+    return companion(m_addonPrompt, std::as_const(m_main->session()));
+}
 
 int runKornblitz(Services& services, const std::function<int()>& eventLoop,
                  const std::function<void()>& endApplication, const WindowObserver& created,

@@ -61,8 +61,8 @@ public:
 
 private:
     void createWindows();
-    template <class Window>
-    Window& companion(std::unique_ptr<Window>& window);
+    template <class Window, class Model>
+    Window& companion(std::unique_ptr<Window>& window, Model&& model);
 
     Services& m_services;
     std::function<void()> m_endApplication;

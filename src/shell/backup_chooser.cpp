@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/backup_chooser.h"
 
+#include "document/cfg_document.h"
 #include "files/backup_restore.h"
 #include "shell/chooser_pictures.h"
 #include "shell/control_names.h"
 #include "shell/desktop.h"
 #include "shell/error_box.h"
 #include "shell/focus_order.h"
-#include "shell/main_window.h"
 #include "shell/window_fit.h"
 
 #include <QButtonGroup>
@@ -18,8 +18,8 @@
 
 namespace kornblitz {
 
-BackupChooser::BackupChooser(Services& services, MainWindow& mainWindow, QWidget* parent)
-    : QDialog(parent), m_services(services), m_main(mainWindow) {
+BackupChooser::BackupChooser(Services& services, CfgDocument& document, QWidget* parent)
+    : QDialog(parent), m_services(services), m_document(document) {
     // The title says what the window is for, as the button that opens it.
     setWindowTitle(tr("CFG Sicherung laden"));
     setAccessibleName(tr("CFG Sicherung laden"));
@@ -73,7 +73,7 @@ void BackupChooser::showEvent(QShowEvent* event) {
 int BackupChooser::itemIndex() const { return m_items->checkedId(); }
 
 void BackupChooser::onRestoreBackup() {
-    restoreBackup(m_services.files, m_main.document(), itemIndex(), m_services.layout);
+    restoreBackup(m_services.files, m_document, itemIndex(), m_services.layout);
     accept();
 }
 

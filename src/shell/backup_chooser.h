@@ -10,7 +10,7 @@ class QPushButton;
 
 namespace kornblitz {
 
-class MainWindow;
+class CfgDocument;
 
 // The backup chooser: loads the three backups of one edition. The selection
 // stays for the next opening.
@@ -18,7 +18,7 @@ class BackupChooser final : public QDialog {
     Q_OBJECT
 
 public:
-    explicit BackupChooser(Services& services, MainWindow& mainWindow, QWidget* parent = nullptr);
+    explicit BackupChooser(Services& services, CfgDocument& document, QWidget* parent = nullptr);
 
     // The chosen item, -1 while nothing is chosen.
     int itemIndex() const;
@@ -35,7 +35,7 @@ private:
     void createOkButton();
 
     Services& m_services;
-    MainWindow& m_main;
+    CfgDocument& m_document;
     QButtonGroup* m_items = nullptr;
     QPushButton* m_ok = nullptr;
 };

@@ -2,6 +2,7 @@
 #include "shell/finder_window.h"
 
 #include "shell/announcer.h"
+#include "files/game_session.h"
 #include "files/sound_directory.h"
 #include "host/blocking_wait.h"
 #include "host/cue_player.h"
@@ -10,12 +11,10 @@
 #include "shell/desktop.h"
 #include "shell/error_box.h"
 #include "shell/focus_order.h"
-#include "shell/main_window.h"
 #include "shell/window_fit.h"
 
 #include <QCoreApplication>
 #include <QLabel>
-#include <QLineEdit>
 #include <QProgressBar>
 #include <QTimer>
 
@@ -38,20 +37,14 @@ constexpr IndicatorControl kIndicators[] = {
 };
 static_assert(std::size(kIndicators) == 3);
 
-constexpr const char* kFieldNames[] = {"spearheadMachinePathEdit", "breakthroughMachinePathEdit",
-                                       "alliedAssaultUserPathEdit", "spearheadUserPathEdit",
-                                       "breakthroughUserPathEdit"};
-static_assert(std::size(kFieldNames) == 5);
-
 constexpr int kIndicatorSize = 60;
 
 int at(GameEdition edition) { return static_cast<int>(edition); }
-int at(FinderField field) { return static_cast<int>(field); }
 
 }  // namespace
 
-FinderWindow::FinderWindow(Services& services, MainWindow& mainWindow, QWidget* parent)
-    : QDialog(parent), m_services(services), m_main(mainWindow) {
+FinderWindow::FinderWindow(Services& services, GameSession& session, QWidget* parent)
+    : QDialog(parent), m_services(services), m_session(session) {
     setWindowTitle(tr("MOHAA Pathfinder"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedClientSize(this, 498, 196);
@@ -61,6 +54,8 @@ FinderWindow::FinderWindow(Services& services, MainWindow& mainWindow, QWidget* 
     centreOnScreen(this);
     chainFocus(tabStopsInReadingOrder(windowContent(this)));
 }
+
+FinderWindow::~FinderWindow() { m_session.removeListener(m_sessionListener); }
 
 void FinderWindow::createWidgets() {
     auto* banner = named(new QLabel(this), "bannerPicture", tr("Pfadsuche"));
@@ -101,12 +96,6 @@ void FinderWindow::createWidgets() {
         m_indicators[at(edition)] = indicator;
     }
 
-    // The folders the installation names for its editions; never shown.
-    for (int i = 0; i < 5; ++i) {
-        m_fields[i] = named(new QLineEdit(this), kFieldNames[i], tr("Gefundener Pfad"));
-        m_fields[i]->hide();
-    }
-
     m_timer = new QTimer(this);
     m_timer->setObjectName(QStringLiteral("searchStepTimer"));
     m_timer->setInterval(kFinderStepMilliseconds);
@@ -115,13 +104,11 @@ void FinderWindow::createWidgets() {
 void FinderWindow::connectSignals() {
     Dialogs& dialogs = m_services.dialogs;
     connect(m_timer, &QTimer::timeout, this, guarded(this, &FinderWindow::advanceSearch, dialogs));
-    // A path written into a field is published to the main window.
-    for (int i = 0; i < 5; ++i) {
-        const auto field = static_cast<FinderField>(i);
-        connect(m_fields[i], &QLineEdit::textChanged, this, [this, field, &dialogs] {
-            runGuarded(dialogs, this, [this, field] { publishEditionPath(field, *this, m_services.layout); });
-        });
-    }
+    m_sessionListener =
+        m_session.addListener({[this, &dialogs](GameEdition edition) {
+                                   runGuarded(dialogs, this, [this, edition] { showIndicator(edition); });
+                               },
+                               {}});
 }
 
 // The finder takes no part in the desktop's focus games: each showing starts
@@ -179,15 +166,17 @@ void FinderWindow::runStep(const FinderStep& step) {
 }
 
 void FinderWindow::lookUpAlliedAssault() {
-    lookUpEdition(GameEdition::AlliedAssault, m_services.editions, *this);
+    lookUpEdition(GameEdition::AlliedAssault, m_services.editions, m_session);
 }
-void FinderWindow::lookUpSpearhead() { lookUpEdition(GameEdition::Spearhead, m_services.editions, *this); }
+void FinderWindow::lookUpSpearhead() {
+    lookUpEdition(GameEdition::Spearhead, m_services.editions, m_session);
+}
 void FinderWindow::lookUpBreakthrough() {
-    lookUpEdition(GameEdition::Breakthrough, m_services.editions, *this);
+    lookUpEdition(GameEdition::Breakthrough, m_services.editions, m_session);
 }
 
 void FinderWindow::finishSearch() {
-    if (nothingFound(*this)) {
+    if (m_session.nothingFound()) {
         m_status->setText(QCoreApplication::translate("Files", kNothingFoundStatus));
         repaint();
         m_services.wait.wait(kNothingFoundMilliseconds);
@@ -196,24 +185,10 @@ void FinderWindow::finishSearch() {
     done(QDialog::Rejected);
 }
 
-std::string FinderWindow::fieldText(FinderField field) const {
-    return m_fields[at(field)]->text().toStdString();
-}
-
-void FinderWindow::setFieldText(FinderField field, const std::string& text) {
-    m_fields[at(field)]->setText(QString::fromStdString(text));
-}
-
 void FinderWindow::showIndicator(GameEdition edition) {
     QLabel* indicator = m_indicators[at(edition)];
     indicator->show();
     announce(this, indicator->accessibleName());
 }
-
-void FinderWindow::setPathDisplay(GameEdition edition, const std::string& path) {
-    m_main.pathDisplay(edition)->setText(QString::fromStdString(path));
-}
-
-void FinderWindow::setGameRoot(const std::string& root) { m_main.setGameRoot(root); }
 
 }  // namespace kornblitz

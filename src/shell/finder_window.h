@@ -9,22 +9,22 @@
 #include <array>
 
 class QLabel;
-class QLineEdit;
 class QProgressBar;
 class QTimer;
 
 namespace kornblitz {
 
-class MainWindow;
+class GameSession;
 
 // The installation finder: asks the installation where its editions are on a
 // fixed timeline (a Wine prefix's registry, an OpenMoHAA home's mod folders)
-// and publishes the editions it finds to the main window. The user cannot end it early.
-class FinderWindow final : public QDialog, private FinderView {
+// and writes what it finds into the session. The user cannot end it early.
+class FinderWindow final : public QDialog {
     Q_OBJECT
 
 public:
-    explicit FinderWindow(Services& services, MainWindow& mainWindow, QWidget* parent = nullptr);
+    explicit FinderWindow(Services& services, GameSession& session, QWidget* parent = nullptr);
+    ~FinderWindow() override;
 
     void beginSearch();
     void advanceSearch();
@@ -48,19 +48,15 @@ private:
     void connectSignals();
     void runStep(const FinderStep& step);
 
-    std::string fieldText(FinderField field) const override;
-    void setFieldText(FinderField field, const std::string& text) override;
-    void showIndicator(GameEdition edition) override;
-    void setPathDisplay(GameEdition edition, const std::string& path) override;
-    void setGameRoot(const std::string& root) override;
+    void showIndicator(GameEdition edition);
 
     Services& m_services;
-    MainWindow& m_main;
+    GameSession& m_session;
+    std::size_t m_sessionListener = 0;
     QLabel* m_status = nullptr;
     QProgressBar* m_gauge = nullptr;
     QTimer* m_timer = nullptr;
     std::array<QLabel*, 3> m_indicators{};  // by GameEdition
-    std::array<QLineEdit*, 5> m_fields{};   // by FinderField
 };
 
 }  // namespace kornblitz

@@ -8,6 +8,7 @@
 #include "shell/accessible_roles.h"
 #include "shell/cp1252_text.h"
 #include "shell/desktop.h"
+#include "shell/dialogs.h"
 #include "shell/error_box.h"
 #include "shell/preview_marks.h"
 #include "shell/save_confirmation.h"
@@ -54,7 +55,8 @@ QString previewText(const std::string& composed) {
 
 }  // namespace
 
-MainWindow::MainWindow(Services& services, QWidget* parent) : QDialog(parent), m_services(services) {
+MainWindow::MainWindow(Services& services, QWidget* parent)
+    : QDialog(parent), m_services(services), m_session(services.layout) {
     readAsMainWindow(this);
     setWindowTitle(QStringLiteral("Kornblitz V 1.23        Medal of Honor AA | SH | BT"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -145,10 +147,10 @@ void MainWindow::connectSignals() {
         connect(m_saveButtons[at(edition)], &QPushButton::clicked, this, [this, edition, &dialogs] {
             runGuarded(dialogs, this, [this, edition] { saveEdition(edition); });
         });
-        connect(m_pathDisplays[at(edition)], &QLineEdit::textChanged, this, [this, edition, &dialogs] {
-            runGuarded(dialogs, this, [this, edition] { setEditionAvailable(edition); });
-        });
     }
+    m_session.addListener({{}, [this, &dialogs](GameEdition edition) {
+                               runGuarded(dialogs, this, [this, edition] { showFoundEdition(edition); });
+                           }});
 }
 
 void MainWindow::createDocument() { m_document.initialiseDocument(); }
@@ -239,8 +241,6 @@ void MainWindow::refreshPreview() {
     m_previewMarks->show(changed);
 }
 
-bool MainWindow::editionAvailable(GameEdition edition) const { return m_editionAvailable[at(edition)]; }
-
 QLineEdit* MainWindow::pathDisplay(GameEdition edition) const { return m_pathDisplays[at(edition)]; }
 
 void MainWindow::setCompanions(ModelChooser* modelChooser, BackupChooser* backupChooser,
@@ -258,7 +258,7 @@ void MainWindow::saveEdition(GameEdition edition) {
     if (!keepsMovementKeys(edition))
         return;
     ConfigWriter writer(m_services.files, m_services.cues, m_services.pump, m_services.layout);
-    writer.saveEditionCfg(edition, m_document, m_gameRoot);
+    writer.saveEditionCfg(edition, m_document, m_session.gameRoot());
     m_saveConfirmations[at(edition)]->show(tr("Gespeichert"), m_saveButtons[at(edition)]);
 }
 
@@ -269,8 +269,8 @@ SaveConfirmation* MainWindow::confirmationOn(QWidget* control) {
     return confirmation;
 }
 
-void MainWindow::setEditionAvailable(GameEdition edition) {
-    m_editionAvailable[at(edition)] = true;
+void MainWindow::showFoundEdition(GameEdition edition) {
+    m_pathDisplays[at(edition)]->setText(QString::fromStdString(m_session.modFolder(edition)));
     m_saveButtons[at(edition)]->setEnabled(true);
     updateConfigNotice();
 }

@@ -4,6 +4,7 @@
 #include "binds/bind_editor.h"
 #include "document/cfg_document.h"
 #include "files/game_edition.h"
+#include "files/game_session.h"
 #include "shell/services.h"
 
 #include <QDialog>
@@ -52,11 +53,14 @@ public:
     CfgDocument& document() { return m_document; }
     const CfgDocument& document() const { return m_document; }
 
+    // What the finder found of the installation in use; the path displays
+    // and the save buttons follow it.
+    GameSession& session() { return m_session; }
+    const GameSession& session() const { return m_session; }
     // The game's installation folder, as the finder found it.
-    const std::string& gameRoot() const { return m_gameRoot; }
-    void setGameRoot(const std::string& root) { m_gameRoot = root; }
+    const std::string& gameRoot() const { return m_session.gameRoot(); }
 
-    bool editionAvailable(GameEdition edition) const;
+    bool editionAvailable(GameEdition edition) const { return m_session.available(edition); }
     QLineEdit* pathDisplay(GameEdition edition) const;
 
     // The windows this one opens. Each provider builds its window when it is
@@ -159,7 +163,7 @@ private:
     void saveEdition(GameEdition edition);
     // The confirmation shown on `control` (built at its first use).
     SaveConfirmation* confirmationOn(QWidget* control);
-    void setEditionAvailable(GameEdition edition);
+    void showFoundEdition(GameEdition edition);
 
     // --- The player's current config (main_window_load.cpp) ---
     std::string keptConfigPathFor(GameEdition edition) const;
@@ -192,8 +196,7 @@ private:
 
     Services& m_services;
     CfgDocument m_document;
-    std::string m_gameRoot;
-    std::array<bool, 3> m_editionAvailable{};
+    GameSession m_session;
 
     QPlainTextEdit* m_preview = nullptr;
     PreviewMarks* m_previewMarks = nullptr;

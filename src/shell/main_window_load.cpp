@@ -86,11 +86,11 @@ void MainWindow::createLoadControls() {
 
 std::string MainWindow::currentConfigPath(GameEdition edition) const {
     const InstallationLayout& layout = m_services.layout;
-    const std::string own = layout.configPath(m_gameRoot, edition);
+    const std::string own = layout.configPath(m_session.gameRoot(), edition);
     // The engine runs main's config for an expansion without one of its own.
     if (layout.mergeIntoEngineConfig && edition != GameEdition::AlliedAssault &&
         !m_services.files.entryExists(own))
-        return layout.configPath(m_gameRoot, GameEdition::AlliedAssault);
+        return layout.configPath(m_session.gameRoot(), GameEdition::AlliedAssault);
     return own;
 }
 
@@ -143,7 +143,7 @@ void MainWindow::loadCurrentConfig(GameEdition edition) {
 }
 
 std::string MainWindow::keptConfigPathFor(GameEdition edition) const {
-    return keptConfigPath(m_services.layout.configPath(m_gameRoot, edition), m_services.layout);
+    return keptConfigPath(m_services.layout.configPath(m_session.gameRoot(), edition), m_services.layout);
 }
 
 // Which found editions start with a config this program did not write, and
@@ -152,13 +152,13 @@ void MainWindow::updateConfigNotice() {
     QStringList foreign;
     QStringList runMain;
     for (GameEdition edition : kAllEditions) {
-        if (!m_editionAvailable[static_cast<std::size_t>(edition)])
+        if (!m_session.available(edition))
             continue;
         m_loadCurrentActions[static_cast<std::size_t>(edition)]->setVisible(true);
         m_loadCurrentButton->setEnabled(true);
-        if (m_gameRoot.empty())
+        if (m_session.gameRoot().empty())
             continue;
-        const std::string own = m_services.layout.configPath(m_gameRoot, edition);
+        const std::string own = m_services.layout.configPath(m_session.gameRoot(), edition);
         if (m_services.layout.mergeIntoEngineConfig && edition != GameEdition::AlliedAssault &&
             !m_services.files.entryExists(own))
             runMain.append(editionCaption(edition));
@@ -178,7 +178,7 @@ void MainWindow::updateConfigNotice() {
             tr("Das Spiel hat schon eine eigene cfg für %1. „Aktuelle cfg laden“ übernimmt sie; sonst "
                "schreibt „cfg speichern“ die Werte, die hier stehen.")
                 .arg(foreign.join(QStringLiteral(", "))));
-    if (!runMain.isEmpty() && m_editionAvailable[static_cast<std::size_t>(GameEdition::AlliedAssault)])
+    if (!runMain.isEmpty() && m_session.available(GameEdition::AlliedAssault))
         lines.append(tr("%1 ohne eigene omconfig.cfg startet mit der von Allied Assault: „Allied Assault cfg "
                         "speichern“ gilt auch dafür.")
                          .arg(runMain.join(QStringLiteral(", "))));
@@ -196,7 +196,7 @@ bool MainWindow::keepsMovementKeys(GameEdition edition) {
     const InstallationLayout& layout = m_services.layout;
     if (layout.mergeIntoEngineConfig || bindsMovement(m_document.sectionText(CfgSection::BindSection)))
         return true;
-    const std::string target = layout.configPath(m_gameRoot, edition);
+    const std::string target = layout.configPath(m_session.gameRoot(), edition);
     if (!m_services.files.entryExists(target))
         return true;
     const std::optional<std::string> current = m_services.files.readWholeFile(target, kMaxLoadedConfigBytes);

@@ -2,6 +2,7 @@
 #include "shell/model_chooser.h"
 
 #include "shell/announcer.h"
+#include "document/cfg_document.h"
 #include "models/player_model.h"
 #include "shell/accessible_roles.h"
 #include "shell/chooser_pictures.h"
@@ -9,7 +10,6 @@
 #include "shell/error_box.h"
 #include "shell/focus_order.h"
 #include "shell/sharp_picture.h"
-#include "shell/main_window.h"
 #include "shell/window_fit.h"
 
 #include <QFrame>
@@ -145,8 +145,8 @@ void paintText(QWidget* widget, const QColor& text, const QColor& background) {
 
 }  // namespace
 
-ModelChooser::ModelChooser(Services& services, MainWindow& mainWindow, QWidget* parent)
-    : QDialog(parent), m_services(services), m_main(mainWindow) {
+ModelChooser::ModelChooser(Services& services, CfgDocument& document, QWidget* parent)
+    : QDialog(parent), m_services(services), m_document(document) {
     setWindowTitle(tr("Spielerskins"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedClientSize(this, 1362, 417);
@@ -279,8 +279,7 @@ void ModelChooser::showSide(ModelSide side, const PlayerModel* model) {
 void ModelChooser::showEvent(QShowEvent* event) {
     for (ModelSide side : {ModelSide::Allied, ModelSide::Axis}) {
         const std::size_t slot = modelSlot(side);
-        const std::optional<std::string_view> line =
-            m_main.document().slotText(CfgSection::CvarSection, slot);
+        const std::optional<std::string_view> line = m_document.slotText(CfgSection::CvarSection, slot);
         const std::string current = line ? std::string(*line) : std::string();
         std::string& shown = m_shownLines[side == ModelSide::Allied ? 0 : 1];
         if (current == shown)
@@ -297,11 +296,11 @@ void ModelChooser::showEvent(QShowEvent* event) {
 }
 
 void ModelChooser::onSaveChoice() {
-    savePlayerModels(m_main.document(), m_alliedTag->text().toStdString(), m_axisTag->text().toStdString());
+    savePlayerModels(m_document, m_alliedTag->text().toStdString(), m_axisTag->text().toStdString());
     // What it wrote is what it shows.
     for (ModelSide side : {ModelSide::Allied, ModelSide::Axis}) {
         const std::optional<std::string_view> line =
-            m_main.document().slotText(CfgSection::CvarSection, modelSlot(side));
+            m_document.slotText(CfgSection::CvarSection, modelSlot(side));
         m_shownLines[side == ModelSide::Allied ? 0 : 1] = line ? std::string(*line) : std::string();
     }
     accept();

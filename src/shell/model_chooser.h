@@ -14,7 +14,7 @@ class QPushButton;
 
 namespace kornblitz {
 
-class MainWindow;
+class CfgDocument;
 struct PlayerModel;
 enum class ModelSide;
 
@@ -24,7 +24,7 @@ class ModelChooser final : public QDialog {
     Q_OBJECT
 
 public:
-    explicit ModelChooser(Services& services, MainWindow& mainWindow, QWidget* parent = nullptr);
+    explicit ModelChooser(Services& services, CfgDocument& document, QWidget* parent = nullptr);
 
     // A double-click (or Enter) on a portrait, by row of the model table:
     // makes the row its side's choice.
@@ -46,7 +46,7 @@ private:
     void orderTabStops();
 
     Services& m_services;
-    MainWindow& m_main;
+    CfgDocument& m_document;
     QLabel* m_alliedTag = nullptr;
     QLabel* m_axisTag = nullptr;
     QLabel* m_alliedName = nullptr;

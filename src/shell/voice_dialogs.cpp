@@ -7,7 +7,6 @@
 #include "shell/desktop.h"
 #include "shell/error_box.h"
 #include "shell/focus_order.h"
-#include "shell/main_window.h"
 #include "shell/sharp_picture.h"
 #include "shell/main_window_binds_pictures.h"
 #include "shell/window_fit.h"
@@ -18,8 +17,8 @@
 
 namespace kornblitz {
 
-VoiceDialogs::VoiceDialogs(Services& services, MainWindow& mainWindow, QWidget* parent)
-    : QDialog(parent), m_services(services), m_main(mainWindow) {
+VoiceDialogs::VoiceDialogs(Services& services, Choose choose, QWidget* parent)
+    : QDialog(parent), m_services(services), m_choose(std::move(choose)) {
     setWindowTitle(tr("Sounddialoge"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedClientSize(this, 785, 398);
@@ -37,8 +36,7 @@ void VoiceDialogs::createVoiceButtons() {
         const QString caption = QCoreApplication::translate("Binds", std::string(voice.caption).c_str());
         auto* button = named(new QPushButton(caption, this), commandControlName(voice.command), caption);
         button->setGeometry(12 + voice.column * 262, 12 + voice.row * 38, 254, 32);
-        guardedConnect(button, this, m_services.dialogs,
-                       [this, &voice] { m_main.chooseVoiceMessage(voice); });
+        guardedConnect(button, this, m_services.dialogs, [this, &voice] { m_choose(voice); });
     }
 }
 

@@ -5,24 +5,27 @@
 
 #include <QDialog>
 
+#include <functional>
+
 namespace kornblitz {
 
-class MainWindow;
+struct VoiceMessage;
 
-// The voice message dialogs: further voice messages for the main window's
-// bind editor, which they change while they stay open.
+// The voice message dialogs: further voice messages for the key-binding
+// panel, each pressed one handed to `choose` while they stay open.
 class VoiceDialogs final : public QDialog {
     Q_OBJECT
 
 public:
-    explicit VoiceDialogs(Services& services, MainWindow& mainWindow, QWidget* parent = nullptr);
+    using Choose = std::function<void(const VoiceMessage&)>;
+    VoiceDialogs(Services& services, Choose choose, QWidget* parent = nullptr);
 
 private:
     void createVoiceButtons();
     void createPicture();
 
     Services& m_services;
-    MainWindow& m_main;
+    Choose m_choose;
 };
 
 }  // namespace kornblitz

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "files/game_session.h"
 #include "files/installation_finder.h"
 #include "host/edition_places.h"
 #include "support/fake_host.h"
@@ -13,43 +14,28 @@ namespace kornblitz {
 namespace {
 
 int at(GameEdition edition) { return static_cast<int>(edition); }
-int at(FinderField field) { return static_cast<int>(field); }
 
-// Fields and displays that, like the window's text fields, react only to a
-// real change.
-class FakeFinderWindow final : public FinderView {
-public:
-    std::string fieldText(FinderField field) const override { return fields[at(field)]; }
-    void setFieldText(FinderField field, const std::string& text) override {
-        if (fields[at(field)] == text)
-            return;
-        fields[at(field)] = text;
-        publishEditionPath(field, *this, InstallationLayout::winePrefix());
+// A session on the Wine layout that records what its listeners hear.
+struct RecordedSession {
+    RecordedSession() {
+        session.addListener(
+            {[this](GameEdition edition) { indicators[at(edition)] = true; },
+             [this](GameEdition edition) { displayChanges.push_back(session.modFolder(edition)); }});
     }
-    void showIndicator(GameEdition edition) override { indicators[at(edition)] = true; }
-    void setPathDisplay(GameEdition edition, const std::string& path) override {
-        if (displays[at(edition)] == path)
-            return;
-        displays[at(edition)] = path;
-        displayChanges.push_back(path);
-    }
-    void setGameRoot(const std::string& root) override { gameRoot = root; }
 
-    std::array<std::string, 5> fields;
+    GameSession session{InstallationLayout::winePrefix()};
     std::array<bool, 3> indicators{};
-    std::array<std::string, 3> displays;  // alliedAssaultPathEdit, spearheadPathEdit, breakthroughPathEdit
     std::vector<std::string> displayChanges;
-    std::string gameRoot;
 };
 
 // Runs the lookups of the whole timeline, as the ticks reach them.
-void runTimeline(Registry& registry, FinderView& window) {
+void runTimeline(Registry& registry, GameSession& session) {
     RegistryEditionPlaces places(registry);
     for (int progress = 0; progress < kFinderLastStep;) {
         progress = nextFinderProgress(progress);
         for (const FinderStep& step : finderStepsAt(progress))
             if (step.action == FinderAction::LookUpEdition)
-                lookUpEdition(step.edition, places, window);
+                lookUpEdition(step.edition, places, session);
     }
 }
 
@@ -72,16 +58,19 @@ TEST_P(FinderOutcomeTest, PublishesWhatTheRegistryHolds) {
         if (*row.registry[i])
             registry.values[{lookup.root, lookup.keyPath, lookup.valueName}] = row.registry[i];
     }
-    FakeFinderWindow window;
-    runTimeline(registry, window);
+    RecordedSession recorded;
+    GameSession& session = recorded.session;
+    runTimeline(registry, session);
 
-    EXPECT_EQ(window.fields[at(FinderField::AlliedAssaultUser)], row.alliedAssaultUserPath);
-    EXPECT_EQ(window.gameRoot, row.gameRoot);
-    for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(window.displays[i], row.displays[i]) << i;
-        EXPECT_EQ(window.indicators[i], row.indicators[i]) << i;
+    EXPECT_EQ(session.foundFolder(FinderField::AlliedAssaultUser), row.alliedAssaultUserPath);
+    EXPECT_EQ(session.gameRoot(), row.gameRoot);
+    for (GameEdition edition : kAllEditions) {
+        const int i = at(edition);
+        EXPECT_EQ(session.modFolder(edition), row.displays[i]) << i;
+        EXPECT_EQ(recorded.indicators[i], row.indicators[i]) << i;
+        EXPECT_EQ(session.available(edition), *row.displays[i] != '\0') << i;
     }
-    EXPECT_EQ(nothingFound(window), *row.gameRoot == '\0');
+    EXPECT_EQ(session.nothingFound(), *row.gameRoot == '\0');
     EXPECT_EQ(registry.reads.size(), 5u);
 }
 
@@ -129,9 +118,12 @@ INSTANTIATE_TEST_SUITE_P(
 // The Allied Assault per-user field runs its own rule inside the outer one, so the Allied Assault display
 // changes once, before the edition's own display.
 TEST(FinderPublishTest, AlliedAssaultUserPathRunsBeforeTheRestOfTheOuterRule) {
-    FakeFinderWindow window;
-    window.setFieldText(FinderField::BreakthroughMachine, "D:\\B");
-    EXPECT_EQ(window.displayChanges, (std::vector<std::string>{"D:\\B\\main", "D:\\B\\maintt"}));
+    RecordedSession recorded;
+    recorded.session.setFoundFolder(FinderField::BreakthroughMachine, "D:\\B");
+    EXPECT_EQ(recorded.displayChanges, (std::vector<std::string>{"D:\\B\\main", "D:\\B\\maintt"}));
+    // The same folder again publishes nothing.
+    recorded.session.setFoundFolder(FinderField::BreakthroughMachine, "D:\\B");
+    EXPECT_EQ(recorded.displayChanges.size(), 2u);
 }
 
 TEST(FinderPublishTest, ANonTextValueSkipsTheRestOfItsLookup) {
@@ -140,17 +132,17 @@ TEST(FinderPublishTest, ANonTextValueSkipsTheRestOfItsLookup) {
     const FinderLookup& perUser = kFinderLookups[2];
     registry.notText.insert({machine.root, machine.keyPath, machine.valueName});
     registry.values[{perUser.root, perUser.keyPath, perUser.valueName}] = "C:\\MOHAA";
-    FakeFinderWindow window;
+    GameSession session(InstallationLayout::winePrefix());
 
     try {
         RegistryEditionPlaces places(registry);
-        lookUpEdition(GameEdition::Spearhead, places, window);
+        lookUpEdition(GameEdition::Spearhead, places, session);
         ADD_FAILURE() << "no error";
     } catch (const RegistryError& error) {
         EXPECT_STREQ(error.what(), "Invalid data type for 'Path'");
     }
     EXPECT_EQ(registry.reads.size(), 1u);
-    EXPECT_TRUE(nothingFound(window));
+    EXPECT_TRUE(session.nothingFound());
 }
 
 TEST(FinderTimelineTest, StepsRunInOrderAndTheBarStopsAtTheEnd) {

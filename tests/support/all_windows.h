@@ -22,11 +22,11 @@ struct AllWindows {
     explicit AllWindows(Services& services)
         : splash(services),
           main(services),
-          finder(services, main),
-          chooser(services, main),
-          backups(services, main),
-          voices(services, main),
-          addons(services, main) {
+          finder(services, main.session()),
+          chooser(services, main.document()),
+          backups(services, main.document()),
+          voices(services, [this](const VoiceMessage& voice) { main.chooseVoiceMessage(voice); }),
+          addons(services, main.session()) {
         main.setCompanions(&chooser, &backups, &voices, &addons);
         main.setFinder(&finder);
     }

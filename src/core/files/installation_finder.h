@@ -23,6 +23,7 @@ enum class FinderField {
     SpearheadUser,
     BreakthroughUser
 };
+inline constexpr std::size_t kFinderFieldCount = static_cast<std::size_t>(FinderField::BreakthroughUser) + 1;
 
 struct FinderLookup {
     FinderField field;
@@ -99,33 +100,11 @@ int nextFinderProgress(int progress);
 // The rows of the timeline for one progress value, in order.
 std::vector<FinderStep> finderStepsAt(int progress);
 
-// The finder window as the publish rule sees it.
-class FinderView {
-public:
-    virtual ~FinderView() = default;
+class GameSession;
 
-    virtual std::string fieldText(FinderField field) const = 0;
-    // A text that differs from the field's runs publishEditionPath for the
-    // field before this returns; the same text changes nothing.
-    virtual void setFieldText(FinderField field, const std::string& text) = 0;
-    virtual void showIndicator(GameEdition edition) = 0;
-    // The main window's path display; it only reacts to a real change.
-    virtual void setPathDisplay(GameEdition edition, const std::string& path) = 0;
-    virtual void setGameRoot(const std::string& root) = 0;
-};
-
-// Asks the installation where the edition is, look-up by look-up, into the
-// look-ups' fields, each field set right after its own answer. A
-// RegistryError leaves that field and the following ones of the edition
-// unread.
-void lookUpEdition(GameEdition edition, EditionPlaces& places, FinderView& window);
-
-// Publishes the path `changed` just received: its indicator, the Allied Assault per-user field when
-// still empty, the edition's display (its mod folder in the layout's
-// spelling), the Allied Assault display, GameRoot.
-void publishEditionPath(FinderField changed, FinderView& window, const InstallationLayout& layout);
-
-// All five fields empty: no edition installed.
-bool nothingFound(const FinderView& window);
+// Asks the installation where the edition is, look-up by look-up, each
+// answer into the session right after it comes. A RegistryError leaves that
+// look-up and the following ones of the edition unread.
+void lookUpEdition(GameEdition edition, EditionPlaces& places, GameSession& session);
 
 }  // namespace kornblitz

@@ -127,8 +127,8 @@ const LabelChange kChanges[] = {
 void TestLabelTexts::everyChangedLabelIsReadByWhatItShows() {
     testing::FakeServices fakes;
     Windows all(fakes.services);
-    all.main.setGameRoot("C:\\MOHAA");
-    all.main.pathDisplay(GameEdition::AlliedAssault)->setText(QStringLiteral("C:\\MOHAA\\main"));
+    all.main.session().setGameRoot("C:\\MOHAA");
+    all.main.session().setModFolder(GameEdition::AlliedAssault, "C:\\MOHAA\\main");
     all.main.show();
     QVERIFY(QTest::qWaitForWindowExposed(&all.main));
 

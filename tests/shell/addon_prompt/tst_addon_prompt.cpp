@@ -77,8 +77,8 @@ void TestAddonPrompt::init() {
                                                      m_fakes->pump, *m_dialogs, m_fakes->editions,
                                                      m_fakes->browser, InstallationLayout::winePrefix()});
     m_main = std::make_unique<MainWindow>(*m_services);
-    m_main->setGameRoot("D:\\Spiele\\MOHAA");
-    m_prompt = std::make_unique<AddonPrompt>(*m_services, *m_main);
+    m_main->session().setGameRoot("D:\\Spiele\\MOHAA");
+    m_prompt = std::make_unique<AddonPrompt>(*m_services, m_main->session());
     for (const AddonPack& pack : kAddonPacks)
         m_fakes->files.files[addonSourcePath(pack, InstallationLayout::winePrefix())] =
             std::string("PK ") + pack.key;
@@ -97,7 +97,7 @@ void TestAddonPrompt::open(const char* key, const QString& editions) {
     const char* codes[] = {"AA", "SH", "BT"};
     for (GameEdition edition : kAllEditions) {
         if (editions.contains(QLatin1String(codes[static_cast<int>(edition)])))
-            m_main->pathDisplay(edition)->setText(QStringLiteral("D:\\Spiele\\MOHAA\\x"));
+            m_main->session().setModFolder(edition, "D:\\Spiele\\MOHAA\\x");
     }
     // A key of no pack leaves the prompt without one, as before any pack button.
     if (const AddonPack* pack = findAddonPack(key))

@@ -23,7 +23,7 @@ private slots:
 void TestBackupChooserTitle::titleBarNamesTheWindow() {
     testing::FakeServices fakes;
     MainWindow main(fakes.services);
-    BackupChooser chooser(fakes.services, main);
+    BackupChooser chooser(fakes.services, main.document());
     chooser.show();
     QVERIFY(QTest::qWaitForWindowExposed(&chooser));
     QCOMPARE(chooser.windowHandle()->title(), QStringLiteral("CFG Sicherung laden"));
@@ -35,7 +35,7 @@ void TestBackupChooserTitle::titleBarNamesTheWindow() {
 void TestBackupChooserTitle::screenReadersHearAName() {
     testing::FakeServices fakes;
     MainWindow main(fakes.services);
-    BackupChooser chooser(fakes.services, main);
+    BackupChooser chooser(fakes.services, main.document());
     chooser.show();
     QVERIFY(QTest::qWaitForWindowExposed(&chooser));
     QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&chooser);

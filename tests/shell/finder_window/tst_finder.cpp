@@ -65,7 +65,7 @@ private:
 void TestFinder::init() {
     m_fakes = std::make_unique<testing::FakeServices>();
     m_main = std::make_unique<MainWindow>(m_fakes->services);
-    m_finder = std::make_unique<FinderWindow>(m_fakes->services, *m_main);
+    m_finder = std::make_unique<FinderWindow>(m_fakes->services, m_main->session());
     m_timer = m_finder->findChild<QTimer*>(QStringLiteral("searchStepTimer"));
     QVERIFY(m_timer);
 }
@@ -218,7 +218,7 @@ void TestFinder::outcomes() {
                  !displays[i].isEmpty());
     }
     QCOMPARE(QString::fromStdString(m_main->gameRoot()), gameRoot);
-    QCOMPARE(m_finder->findChild<QLineEdit*>(QStringLiteral("alliedAssaultUserPathEdit"))->text(),
+    QCOMPARE(QString::fromStdString(m_main->session().foundFolder(FinderField::AlliedAssaultUser)),
              alliedAssaultUserPath);
     for (const char* name :
          {"alliedAssaultFoundPicture", "spearheadFoundPicture", "breakthroughFoundPicture"}) {

@@ -43,9 +43,9 @@ QString describe(const QWidget* window, const QWidget* control) {
 // Everything that a pressed save, restore or install button would do is
 // ready to happen: all three editions found, the game root known.
 void makeEverySaveButtonLive(MainWindow& main) {
-    main.setGameRoot("C:\\MOHAA");
+    main.session().setGameRoot("C:\\MOHAA");
     for (GameEdition edition : kAllEditions)
-        main.pathDisplay(edition)->setText(QStringLiteral("C:\\MOHAA"));
+        main.session().setModFolder(edition, "C:\\MOHAA");
 }
 
 int fileWrites(const testing::FakeFileSystem& files) {

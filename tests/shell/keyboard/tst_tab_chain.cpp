@@ -299,7 +299,7 @@ void TestTabChain::coveredControlsAreNotShowing() {
 // Line by line, left to right, a group's controls together: each pair is
 // met in this order, the second right after the first where `adjacent`.
 void TestTabChain::mainWindowReadsGroupByGroup() {
-    m_all->main.pathDisplay(GameEdition::AlliedAssault)->setText(QStringLiteral("C:\\MOHAA"));
+    m_all->main.session().setModFolder(GameEdition::AlliedAssault, "C:\\MOHAA");
     QVERIFY(m_all->main.findChild<QPushButton*>(QStringLiteral("saveAlliedAssaultButton"))->isEnabled());
     const QList<QWidget*> stops = walk(&m_all->main);
     if (QTest::currentTestFailed())

@@ -64,7 +64,7 @@ private:
 void TestChoiceStates::init() {
     m_fakes = std::make_unique<testing::FakeServices>();
     m_window = std::make_unique<MainWindow>(m_fakes->services);
-    m_backupChooser = std::make_unique<BackupChooser>(m_fakes->services, *m_window);
+    m_backupChooser = std::make_unique<BackupChooser>(m_fakes->services, m_window->document());
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
 }

@@ -117,8 +117,8 @@ QList<QWidget*> TestEngineSettings::tabStops() {
 }
 
 void TestEngineSettings::saveAlliedAssault(const std::string& root) {
-    m_windows->main.setGameRoot(root);
-    child<QLineEdit>("alliedAssaultPathEdit")->setText(QString::fromStdString(root + "/main"));
+    m_windows->main.session().setGameRoot(root);
+    m_windows->main.session().setModFolder(GameEdition::AlliedAssault, root + "/main");
     QTest::mouseClick(button("saveAlliedAssaultButton"), Qt::LeftButton);
     QVERIFY(m_fakes->dialogs.errors.isEmpty());
 }

@@ -56,8 +56,8 @@ private:
 void TestMainWindowFiles::init() {
     m_fakes = std::make_unique<testing::FakeServices>();
     m_window = std::make_unique<MainWindow>(m_fakes->services);
-    m_backupChooser = std::make_unique<BackupChooser>(m_fakes->services, *m_window);
-    m_addonPrompt = std::make_unique<AddonPrompt>(m_fakes->services, *m_window);
+    m_backupChooser = std::make_unique<BackupChooser>(m_fakes->services, m_window->document());
+    m_addonPrompt = std::make_unique<AddonPrompt>(m_fakes->services, m_window->session());
     m_window->setCompanions(nullptr, m_backupChooser.get(), nullptr, m_addonPrompt.get());
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
@@ -184,8 +184,8 @@ void TestMainWindowFiles::addonButtonPlaysItsCueAndOpensThePrompt() {
 
 void TestMainWindowFiles::installFromTheMainWindowReachesTheAvailableEditions() {
     m_fakes->files.files["C:\\Windows\\Sounds\\zzzzzzzzzz_KAR98.pk3"] = "PK";
-    m_window->setGameRoot("C:\\MOHAA");
-    m_window->pathDisplay(GameEdition::Breakthrough)->setText(QStringLiteral("C:\\MOHAA\\maintt"));
+    m_window->session().setGameRoot("C:\\MOHAA");
+    m_window->session().setModFolder(GameEdition::Breakthrough, "C:\\MOHAA\\maintt");
     clickIntoModal(QStringLiteral("kar98AddonButton"), [](QWidget* modal) {
         QTest::mouseClick(modal->findChild<QPushButton*>(QStringLiteral("installButton")), Qt::LeftButton);
     });
@@ -219,8 +219,8 @@ void TestMainWindowFiles::whatWasDoneIsConfirmedOnTheButtonPressed() {
     for (int n = 1; n <= 3; ++n)
         m_fakes->files.files[m_fakes->services.layout.backupPath(GameEdition::AlliedAssault, n)] = "// x\r\n";
     m_fakes->files.files["C:\\Windows\\Sounds\\zzzzzzzzzz_KAR98.pk3"] = "PK";
-    m_window->setGameRoot("C:\\MOHAA");
-    m_window->pathDisplay(GameEdition::AlliedAssault)->setText(QStringLiteral("C:\\MOHAA\\main"));
+    m_window->session().setGameRoot("C:\\MOHAA");
+    m_window->session().setModFolder(GameEdition::AlliedAssault, "C:\\MOHAA\\main");
     QPushButton* pressed = this->button(button);
     const QColor before = pressed->palette().color(QPalette::Button);
 

@@ -148,7 +148,7 @@ void TestMainWindowFlow::panelMovesAreAbsolute() {
 }
 
 void TestMainWindowFlow::modelChooserOpensModallyAtItsPlace() {
-    ModelChooser chooser(m_fakes->services, *m_window);
+    ModelChooser chooser(m_fakes->services, m_window->document());
     m_window->setCompanions(&chooser, nullptr, nullptr, nullptr);
     QPoint seenAt;
     bool modal = false;
@@ -277,8 +277,8 @@ void TestMainWindowFlow::linkWithoutABrowserShowsItsAddress() {
 void TestMainWindowFlow::finderOpensOnceAfterTheFirstActivation() {
     m_fakes->registry.values[{RegistryRoot::CurrentUser, "\\Software\\2015\\MOHAA\\", "basepath"}] =
         "C:\\MOHAA";
-    FinderWindow finder(m_fakes->services, *m_window);
-    ModelChooser chooser(m_fakes->services, *m_window);
+    FinderWindow finder(m_fakes->services, m_window->session());
+    ModelChooser chooser(m_fakes->services, m_window->document());
     m_window->setCompanions(&chooser, nullptr, nullptr, nullptr);
     m_window->setFinder(&finder);
     auto* finderSteps = finder.findChild<QTimer*>(QStringLiteral("searchStepTimer"));

@@ -68,8 +68,8 @@ private:
 void TestFollowDocument::init() {
     m_fakes = std::make_unique<testing::FakeServices>();
     m_window = std::make_unique<MainWindow>(m_fakes->services);
-    m_backupChooser = std::make_unique<BackupChooser>(m_fakes->services, *m_window);
-    m_modelChooser = std::make_unique<ModelChooser>(m_fakes->services, *m_window);
+    m_backupChooser = std::make_unique<BackupChooser>(m_fakes->services, m_window->document());
+    m_modelChooser = std::make_unique<ModelChooser>(m_fakes->services, m_window->document());
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
 }
@@ -200,8 +200,8 @@ void TestFollowDocument::theResetShowsTheStandardValues() {
 }
 
 void TestFollowDocument::findAlliedAssault() {
-    m_window->setGameRoot(kRoot);
-    m_window->pathDisplay(GameEdition::AlliedAssault)->setText(QString::fromLatin1(kRoot) + "\\main");
+    m_window->session().setGameRoot(kRoot);
+    m_window->session().setModFolder(GameEdition::AlliedAssault, std::string(kRoot) + "\\main");
 }
 
 void TestFollowDocument::loadCurrentConfigByKeyboard() {
@@ -253,7 +253,7 @@ void TestFollowDocument::theWindowSaysThereIsAConfigOfThePlayers() {
     QVERIFY(notice->isHidden());
     m_fakes->files.files[configPath()] = "seta name x\r\n";
     findAlliedAssault();
-    m_window->pathDisplay(GameEdition::AlliedAssault)->setText("x");
+    m_window->session().setModFolder(GameEdition::AlliedAssault, "x");
     QVERIFY(notice->isVisible());
     QVERIFY(notice->text().contains("Allied Assault"));
     QVERIFY(notice->text().contains(control<QPushButton>("loadCurrentConfigButton")->text()));

@@ -293,12 +293,21 @@ void TestMainWindowFrame::saveButtonsFollowTheirPathDisplays() {
     }
     auto* spearhead = m_window->findChild<QPushButton*>(QStringLiteral("saveSpearheadButton"));
     QCOMPARE(spearhead->text(), QStringLiteral("Spearhead cfg speichern"));
-    m_window->findChild<QLineEdit*>(QStringLiteral("spearheadPathEdit"))
-        ->setText(QStringLiteral("C:\\MOHAA\\mainta"));
+    m_window->session().setModFolder(GameEdition::Spearhead, "C:\\MOHAA\\mainta");
+    QCOMPARE(m_window->findChild<QLineEdit*>(QStringLiteral("spearheadPathEdit"))->text(),
+             QStringLiteral("C:\\MOHAA\\mainta"));
     QVERIFY(spearhead->isEnabled());
     QVERIFY(m_window->editionAvailable(GameEdition::Spearhead));
     QVERIFY(!m_window->editionAvailable(GameEdition::AlliedAssault));
     QVERIFY(!m_window->findChild<QPushButton*>(QStringLiteral("saveAlliedAssaultButton"))->isEnabled());
+}
+
+// The edition whose mod folder the path display named `display` shows.
+static GameEdition editionShownIn(const QString& display) {
+    if (display.startsWith(QLatin1String("allied")))
+        return GameEdition::AlliedAssault;
+    return display.startsWith(QLatin1String("spearhead")) ? GameEdition::Spearhead
+                                                          : GameEdition::Breakthrough;
 }
 
 void TestMainWindowFrame::saveWritesTheEditionFiles_data() {
@@ -325,8 +334,12 @@ void TestMainWindowFrame::saveWritesTheEditionFiles() {
     QFETCH(QString, display);
     QFETCH(QString, target);
     QFETCH(QString, backup);
-    m_window->setGameRoot("C:\\MOHAA");
-    m_window->findChild<QLineEdit*>(display)->setText(QStringLiteral("C:\\MOHAA\\x"));
+    m_window->session().setGameRoot("C:\\MOHAA");
+    const GameEdition edition = display.startsWith(QLatin1String("allied"))      ? GameEdition::AlliedAssault
+                                : display.startsWith(QLatin1String("spearhead")) ? GameEdition::Spearhead
+                                                                                 : GameEdition::Breakthrough;
+    m_window->session().setModFolder(edition, "C:\\MOHAA\\x");
+    QCOMPARE(m_window->findChild<QLineEdit*>(display)->text(), QStringLiteral("C:\\MOHAA\\x"));
     QTest::mouseClick(m_window->findChild<QPushButton*>(button), Qt::LeftButton);
 
     QCOMPARE(m_fakes->files.files.at(target.toStdString()), m_window->document().composedCfg());
@@ -336,10 +349,9 @@ void TestMainWindowFrame::saveWritesTheEditionFiles() {
 }
 
 void TestMainWindowFrame::failedSaveShowsTheErrorAndTheWindowStaysUsable() {
-    m_window->setGameRoot("C:\\MOHAA");
+    m_window->session().setGameRoot("C:\\MOHAA");
     m_fakes->files.unwritable.insert("C:\\Windows\\unnamedsoldierAA1.cfg");
-    m_window->findChild<QLineEdit*>(QStringLiteral("alliedAssaultPathEdit"))
-        ->setText(QStringLiteral("C:\\MOHAA\\main"));
+    m_window->session().setModFolder(GameEdition::AlliedAssault, "C:\\MOHAA\\main");
     auto* save = m_window->findChild<QPushButton*>(QStringLiteral("saveAlliedAssaultButton"));
     QTest::mouseClick(save, Qt::LeftButton);
     // The fake file system knows no reason.
@@ -374,8 +386,8 @@ void TestMainWindowFrame::saveIsConfirmedOnItsPathFieldForAMoment() {
     auto* timer = m_window->findChild<QTimer*>(display + QStringLiteral("Confirmation"));
     auto* mark = field->findChild<QLabel*>();
     QVERIFY(timer && mark);
-    m_window->setGameRoot("C:\\MOHAA");
-    field->setText(path);
+    m_window->session().setGameRoot("C:\\MOHAA");
+    m_window->session().setModFolder(editionShownIn(display), path.toStdString());
     const QColor grey(192, 192, 192);
     QCOMPARE(field->palette().color(QPalette::Base), grey);
     QVERIFY(!mark->isVisible());
@@ -411,9 +423,9 @@ void TestMainWindowFrame::aConfigThatCannotBeKeptStopsTheSaveUnconfirmed() {
     const std::string target = "C:\\MOHAA\\main\\configs\\unnamedsoldier.cfg";
     m_fakes->files.files[target] = "// the player's own\r\n";
     m_fakes->files.unwritable.insert("C:\\MOHAA\\main\\configs\\unnamedsoldier.vor-kornblitz.cfg");
-    m_window->setGameRoot("C:\\MOHAA");
+    m_window->session().setGameRoot("C:\\MOHAA");
+    m_window->session().setModFolder(GameEdition::AlliedAssault, "C:\\MOHAA\\main");
     auto* field = m_window->findChild<QLineEdit*>(QStringLiteral("alliedAssaultPathEdit"));
-    field->setText(QStringLiteral("C:\\MOHAA\\main"));
     QTest::mouseClick(m_window->findChild<QPushButton*>(QStringLiteral("saveAlliedAssaultButton")),
                       Qt::LeftButton);
 

@@ -63,8 +63,8 @@ void TestRunningGame::build(const InstallationLayout& layout, const std::string&
                                                      m_fakes->pump, m_fakes->dialogs, m_fakes->editions,
                                                      m_fakes->browser, m_layout, m_fakes->games});
     m_window = std::make_unique<MainWindow>(*m_services);
-    m_window->setGameRoot(root);
-    m_window->findChild<QLineEdit*>(QStringLiteral("alliedAssaultPathEdit"))->setText(QStringLiteral("main"));
+    m_window->session().setGameRoot(root);
+    m_window->session().setModFolder(GameEdition::AlliedAssault, "main");
 }
 
 void TestRunningGame::yesSavesNoWritesNothing_data() {

@@ -49,7 +49,7 @@ private:
 void TestModelChooser::init() {
     m_fakes = std::make_unique<testing::FakeServices>();
     m_main = std::make_unique<MainWindow>(m_fakes->services);
-    m_chooser = std::make_unique<ModelChooser>(m_fakes->services, *m_main);
+    m_chooser = std::make_unique<ModelChooser>(m_fakes->services, m_main->document());
     m_chooser->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_chooser.get()));
 }

@@ -156,17 +156,19 @@ void TestScreenFit::windowsFitTheAvailableArea() {
         shown.main.show();
     } else {
         if (window == QLatin1String("ModelChooser"))
-            made = std::make_unique<ModelChooser>(shown.fakes.services, shown.main);
+            made = std::make_unique<ModelChooser>(shown.fakes.services, shown.main.document());
         else if (window == QLatin1String("SplashWindow"))
             made = std::make_unique<SplashWindow>(shown.fakes.services);
         else if (window == QLatin1String("VoiceDialogs"))
-            made = std::make_unique<VoiceDialogs>(shown.fakes.services, shown.main);
+            made = std::make_unique<VoiceDialogs>(
+                shown.fakes.services,
+                [&main = shown.main](const VoiceMessage& voice) { main.chooseVoiceMessage(voice); });
         else if (window == QLatin1String("FinderWindow"))
-            made = std::make_unique<FinderWindow>(shown.fakes.services, shown.main);
+            made = std::make_unique<FinderWindow>(shown.fakes.services, shown.main.session());
         else if (window == QLatin1String("BackupChooser"))
-            made = std::make_unique<BackupChooser>(shown.fakes.services, shown.main);
+            made = std::make_unique<BackupChooser>(shown.fakes.services, shown.main.document());
         else
-            made = std::make_unique<AddonPrompt>(shown.fakes.services, shown.main);
+            made = std::make_unique<AddonPrompt>(shown.fakes.services, shown.main.session());
         // Where the main window puts them.
         if (window == QLatin1String("ModelChooser"))
             made->move(274, 354);
@@ -314,11 +316,12 @@ void TestScreenFit::focusAndWheelScrollTheMainWindow() {
 
 void TestScreenFit::picturesCarryTheScreensPixelRatio() {
     Shown shown;
-    ModelChooser chooser(shown.fakes.services, shown.main);
+    ModelChooser chooser(shown.fakes.services, shown.main.document());
     SplashWindow splash(shown.fakes.services);
-    VoiceDialogs voices(shown.fakes.services, shown.main);
-    AddonPrompt addon(shown.fakes.services, shown.main);
-    FinderWindow finder(shown.fakes.services, shown.main);
+    VoiceDialogs voices(shown.fakes.services,
+                        [&main = shown.main](const VoiceMessage& voice) { main.chooseVoiceMessage(voice); });
+    AddonPrompt addon(shown.fakes.services, shown.main.session());
+    FinderWindow finder(shown.fakes.services, shown.main.session());
     const QList<QWidget*> windows = {&shown.main, &chooser, &splash, &voices, &addon, &finder};
     for (QWidget* window : windows) {
         window->show();
@@ -353,8 +356,8 @@ void TestScreenFit::picturesCarryTheScreensPixelRatio() {
 
 void TestScreenFit::iconsAreDrawnAtTheScreensPixelRatio() {
     Shown shown;
-    ModelChooser chooser(shown.fakes.services, shown.main);
-    BackupChooser backups(shown.fakes.services, shown.main);
+    ModelChooser chooser(shown.fakes.services, shown.main.document());
+    BackupChooser backups(shown.fakes.services, shown.main.document());
     const qreal ratio = screenRatio();
     int icons = 0;
     for (QWidget* window : QList<QWidget*>{&shown.main, &chooser, &backups}) {

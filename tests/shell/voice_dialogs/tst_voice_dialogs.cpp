@@ -39,7 +39,8 @@ private:
 void TestVoiceDialogs::init() {
     m_fakes = std::make_unique<testing::FakeServices>();
     m_main = std::make_unique<MainWindow>(m_fakes->services);
-    m_dialogs = std::make_unique<VoiceDialogs>(m_fakes->services, *m_main);
+    m_dialogs = std::make_unique<VoiceDialogs>(
+        m_fakes->services, [&main = *m_main](const VoiceMessage& voice) { main.chooseVoiceMessage(voice); });
     m_main->setCompanions(nullptr, nullptr, m_dialogs.get(), nullptr);
 }
 
