@@ -1,62 +1,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target for what reads the player's own config: the load into
-// the document and the merge of a save. Any bytes must be read without a
-// crash or a hang; a second merge changes nothing (for inputs without "/*");
-// every line of the player's that holds a command the merge does not replace
-// survives it byte for byte.
-#include "binds/key_name_table.h"
-#include "document/cfg_document.h"
-#include "files/config_load.h"
-#include "files/engine_config.h"
-#include "files/engine_reader.h"
-#include "files/installation_layout.h"
+// the document and the merge of a save, and the removal of the former exec
+// line from an edition's autoexec.cfg. Any bytes must be read without a
+// crash or a hang; the merge must keep the player's lines and change nothing
+// when run again, the removal take that line only. The checks are shared
+// with the replay in tests/core/ (tests/support/own_files_check.h).
+#include "support/own_files_check.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
-#include <string>
 #include <string_view>
 
-namespace {
-
-bool replacedKind(std::string_view command) {
-    const std::string lower = kornblitz::asciiLower(command);
-    return kornblitz::isSetCommand(lower) || lower == "alias" || lower == "bind" || lower == "unbind" ||
-           lower == "unbindall";
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    using namespace kornblitz;
-    const std::string_view config(reinterpret_cast<const char*>(data), size);
-    static const InstallationLayout layout =
-        InstallationLayout::openMoHAA("/home/p/.openmohaa", "/home/p/.data");
-
-    CfgDocument document;
-    loadEngineConfig(document, config, layout);
-    const std::string ours = translateBindLines(document.composedCfg(), kOpenMohaaKeyNames);
-    const std::string merged = mergeIntoEngineConfig(config, ours);
-    // A "/*" comment that runs across the player's lines in odd places can
-    // still make a second merge read a line otherwise (not mended yet); the
-    // engine never writes one, so those inputs are left out of this check.
-    const bool comments = config.find("/*") != std::string_view::npos;
-    if (!comments && mergeIntoEngineConfig(merged, ours) != merged)
-        std::abort();
-    engineWouldNotRun(merged);
-
-    if (holdsOwnBlock(config))
-        return 0;
-    for (const EngineLine& line : splitEngineLines(config)) {
-        const EngineReading reading = readEngineConfig(line.text);
-        bool kept = false;
-        for (const EngineCommand& command : reading.commands)
-            kept = kept || !replacedKind(command.words[0]);
-        // A line in the middle of a comment that spans lines is read with
-        // what comes before it: only lines the engine reads alone count.
-        if (kept && line.whole.find('\0') == std::string_view::npos &&
-            config.find("/*") == std::string_view::npos && merged.find(line.whole) == std::string::npos)
+    const std::string_view input(reinterpret_cast<const char*>(data), size);
+    // The same bytes serve as the engine's config and as an autoexec.cfg.
+    for (const auto check : {kornblitz::testing::mergeFault, kornblitz::testing::execLineRemovalFault}) {
+        if (const std::optional<std::string> fault = check(input)) {
+            std::fprintf(stderr, "%s\n", fault->c_str());
             std::abort();
+        }
     }
     return 0;
 }

@@ -4,7 +4,7 @@
 # everything and runs every test without a display, then builds the Debian package and checks what it
 # installs; as root, the tests of unreadable files once more as nobody. Then
 # the checks that need builds of their own: the core and platform tests under
-# the sanitizers (scripts/sanitize.sh) and 40 s of each fuzzer
+# the sanitizers (scripts/sanitize.sh) and 20 s of each fuzzer
 # (scripts/fuzz.sh), which fails on any crash, leak or hang it finds.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -42,8 +42,8 @@ fi
 
 bash scripts/check-package.sh build
 bash scripts/sanitize.sh
-# Three fuzzers share the two minutes two of them had, so that CI stays
-# within its time.
-bash scripts/fuzz.sh registry 40
-bash scripts/fuzz.sh paths 40
-bash scripts/fuzz.sh config 40
+# The six fuzzers share the two minutes the first three had, so that CI stays
+# within its time; longer runs are for scripts/fuzz.sh by hand.
+for target in registry paths config backup steam heroic; do
+    bash scripts/fuzz.sh "$target" 20
+done

@@ -4,11 +4,16 @@
 #include "files/config_writer.h"
 #include "files/file_error.h"
 #include "support/fake_host.h"
+#include "support/own_files_check.h"
 #include "support/restore_outcome.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -127,6 +132,22 @@ TEST_F(BackupRestoreTest, BinaryContentIsCutAtTheFirstNulAndAFileAtTheLimitLoads
     EXPECT_EQ(document.sectionText(CfgSection::BindSection), "bind\r\n\x01\xFF");
     EXPECT_EQ(document.sectionText(CfgSection::CvarSection).size(), 2 * kMaxBackupBytes);
     EXPECT_EQ(document.sectionText(CfgSection::AliasSection).size(), kMaxBackupBytes);
+}
+
+// Inputs of the backup fuzzer (fuzz/backup_restore_fuzzer.cpp) worth
+// keeping, each three backups in one split at 0x1e, replayed through its
+// checks (tests/support/own_files_check.h).
+TEST(BackupRestoreCorpus, EveryInputPassesTheFuzzersChecks) {
+    bool any = false;
+    for (const auto& entry :
+         std::filesystem::directory_iterator(KORNBLITZ_CORE_FIXTURES "/backup-restore-corpus")) {
+        std::ifstream file(entry.path(), std::ios::binary);
+        std::stringstream text;
+        text << file.rdbuf();
+        EXPECT_EQ(testing::backupRestoreFault(text.str()), std::nullopt) << entry.path();
+        any = true;
+    }
+    EXPECT_TRUE(any);
 }
 
 }  // namespace

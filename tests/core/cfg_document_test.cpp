@@ -225,5 +225,32 @@ TEST_F(CfgDocumentTest, WritesFindTheSameLinesAsAFreshCountAfterEveryKindOfEdit)
     EXPECT_EQ(document.sectionText(CfgSection::CvarSection), cvars);
 }
 
+// A slot added behind the last line leaves every line before it as it was,
+// a last line that ends in a stray CR or LF of its own too; only an empty
+// last line behind a CR LF is filled.
+TEST_F(CfgDocumentTest, AddingASlotKeepsTheLinesBeforeIt) {
+    const struct {
+        std::string last;
+        std::size_t slot;
+        std::string after;
+    } cases[] = {
+        {"", 0, " \r\n"},
+        {"a", 1, "a\r\n \r\n"},
+        {"a", 0, "a\r\n"},
+        {"a\r\n", 0, "a\r\n"},
+        {"a\r\n", 1, "a\r\n \r\n"},
+        {"a\n", 1, "a\n\r\n \r\n"},
+        {"a\r", 2, "a\r\r\n \r\n \r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.last);
+        document.replaceSectionText(CfgSection::AliasSection, "");
+        document.setSlot(CfgSection::AliasSection, 0, c.last);
+        document.addSlot(CfgSection::AliasSection, c.slot);
+        EXPECT_EQ(document.sectionText(CfgSection::AliasSection), c.after);
+        EXPECT_TRUE(document.slotText(CfgSection::AliasSection, c.slot));
+    }
+}
+
 }  // namespace
 }  // namespace kornblitz

@@ -145,7 +145,10 @@ INSTANTIATE_TEST_SUITE_P(
                  "alias a1 x\nalias a2 x\nalias a3 x\nalias a4 x\nalias a5 x\nalias a6 x\nalias a7 x\nalias "
                  "a8 x\n",
                  {{kAlias, 10, "alias a7 \"x\""}},
-                 1}),
+                 1},
+        // An alias's name is one word: one with a blank keeps its quotes.
+        LoadCase{
+            "AnAliasNameWithABlank", false, "alias \"a b\" x\n", {{kAlias, 4, "alias \"a b\" \"x\""}}, 0}),
     [](const ::testing::TestParamInfo<LoadCase>& info) { return std::string(info.param.name); });
 
 TEST(ConfigLoad, AConfigTheEngineWroteTakesItsPlaces) {

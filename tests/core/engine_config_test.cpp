@@ -8,6 +8,7 @@
 #include "settings/numeric_settings.h"
 #include "settings/switch_settings.h"
 #include "support/fake_host.h"
+#include "support/own_files_check.h"
 
 #include <gtest/gtest.h>
 
@@ -106,7 +107,10 @@ INSTANTIATE_TEST_SUITE_P(
                   "seta a 1\n" + kBlock + "bind q \"kill\"\r\nseta b 2\r"},
         // A comment that spans lines keeps its lines, whatever they hold.
         MergeCase{"CommentsAcrossLines", std::string("/* old\nseta sensitivity 3 */\nbind x kill /* c */\n"),
-                  "/* old\nseta sensitivity 3 */\nbind x kill /* c */\n" + kBlock + "bind x \"kill\"\r\n"}),
+                  "/* old\nseta sensitivity 3 */\nbind x kill /* c */\n" + kBlock + "bind x \"kill\"\r\n"},
+        // A key is one word: one with a blank keeps its quotes, so that the
+        // bind stays on that key.
+        MergeCase{"AKeyWithABlank", std::string("bind\"4 -\"u\n"), kBlock + "bind \"4 -\" \"u\"\r\n"}),
     [](const ::testing::TestParamInfo<MergeCase>& info) { return std::string(info.param.name); });
 
 // A small model of what the engine holds after running config text: binds,
@@ -396,8 +400,17 @@ INSTANTIATE_TEST_SUITE_P(
         ExecLineCase{"AnyCaseOrSpacing",
                      "seta a 1\n  EXEC\tConfigs/Kornblitz.CFG  \r\nexec   configs/kornblitz.cfg",
                      std::string("seta a 1\n")},
-        ExecLineCase{"LastLineWithoutEnd", "seta a 1\nexec configs/kornblitz.cfg",
-                     std::string("seta a 1\n")}),
+        ExecLineCase{"LastLineWithoutEnd", "seta a 1\nexec configs/kornblitz.cfg", std::string("seta a 1\n")},
+        // Only a line the engine runs as the exec line is one, and a line that
+        // a NUL or a comment runs through stays: the engine reads the lines
+        // behind it as before.
+        ExecLineCase{"BehindANul", std::string("seta a 1\0\nexec configs/kornblitz.cfg\n", 37), std::nullopt},
+        ExecLineCase{"HoldingANul", std::string("exec configs/kornblitz.cfg\0\nseta a 1\n", 37),
+                     std::nullopt},
+        ExecLineCase{"InsideAComment", "/*\nexec configs/kornblitz.cfg\n*/\n", std::nullopt},
+        ExecLineCase{"OpeningAComment", "exec configs/kornblitz.cfg /*\nseta a 1\n*/\n", std::nullopt},
+        ExecLineCase{"AfterAComment", "/* mine */\nexec configs/kornblitz.cfg\nseta a 1\n",
+                     std::string("/* mine */\nseta a 1\n")}),
     [](const ::testing::TestParamInfo<ExecLineCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
@@ -407,7 +420,8 @@ namespace kornblitz {
 namespace {
 
 // Inputs the fuzzer (fuzz/engine_config_fuzzer.cpp) once found a second merge
-// changing: loaded, merged and merged again, each must now stay the same.
+// changing or the exec line's removal taking too much: loaded, merged and
+// merged again, each must now stay the same, and pass the fuzzer's checks.
 TEST(MergeIntoEngineConfig, TheFuzzersFindingsStayMended) {
     const InstallationLayout layout = InstallationLayout::openMoHAA("/home/p/.openmohaa", "/home/p/.data");
     int replayed = 0;
@@ -421,6 +435,8 @@ TEST(MergeIntoEngineConfig, TheFuzzersFindingsStayMended) {
         const std::string ours = translateBindLines(document.composedCfg(), kOpenMohaaKeyNames);
         const std::string once = mergeIntoEngineConfig(text.str(), ours);
         EXPECT_EQ(mergeIntoEngineConfig(once, ours), once) << entry.path();
+        EXPECT_EQ(testing::mergeFault(text.str()), std::nullopt) << entry.path();
+        EXPECT_EQ(testing::execLineRemovalFault(text.str()), std::nullopt) << entry.path();
         ++replayed;
     }
     EXPECT_GT(replayed, 0);

@@ -9,6 +9,7 @@
 #include "platform/wine_registry.h"
 
 #include "files/installed_editions.h"
+#include "support/launcher_files_check.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -454,6 +455,30 @@ TEST(LauncherFiles, LutrisAndHeroicTakeOnlyTextPrefixes) {
     EXPECT_EQ(heroicWinePrefixes("{\"winePrefix\": \"/top\", \"g\": {\"winePrefix\": \"/game\"}}"),
               (QStringList{QStringLiteral("/top"), QStringLiteral("/game")}));
     EXPECT_EQ(heroicWinePrefixes("{\"g\": {\"winePrefix\": \"\"}}"), QStringList());
+}
+
+// Inputs of the fuzzers of Steam's and Heroic's files worth keeping
+// (fuzz/steam_libraries_fuzzer.cpp, fuzz/heroic_prefixes_fuzzer.cpp),
+// replayed through their checks (tests/support/launcher_files_check.h).
+TEST(LauncherFiles, TheFuzzCorporaPassTheFuzzersChecks) {
+    const struct {
+        const char* folder;
+        std::optional<std::string> (*check)(const QByteArray&);
+    } corpora[] = {
+        {"steam-libraries-corpus", testing::steamLibrariesFault},
+        {"heroic-prefixes-corpus", testing::heroicPrefixesFault},
+    };
+    for (const auto& corpus : corpora) {
+        const QDir folder(QStringLiteral(KORNBLITZ_PLATFORM_FIXTURES "/") + QLatin1String(corpus.folder));
+        const QStringList names = folder.entryList(QDir::Files);
+        EXPECT_FALSE(names.isEmpty()) << corpus.folder;
+        for (const QString& name : names) {
+            QFile file(folder.filePath(name));
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
+            EXPECT_EQ(corpus.check(file.readAll()), std::nullopt)
+                << corpus.folder << "/" << name.toStdString();
+        }
+    }
 }
 
 }  // namespace

@@ -79,7 +79,11 @@ void CfgDocument::addSlot(CfgSection section, std::size_t slot) {
     for (std::size_t at = content.find(kCrLf); at != std::string::npos;
          at = content.find(kCrLf, at + kCrLf.size()))
         ++lines;
-    const bool whole = content.empty() || std::string_view(content).substr(content.size() - 1) == "\n";
+    // A stray LF that a write left at the end of the last line belongs to
+    // that line: only a CR LF ends it.
+    const bool whole =
+        content.empty() || (content.size() >= kCrLf.size() &&
+                            std::string_view(content).substr(content.size() - kCrLf.size()) == kCrLf);
     if (whole && lines > slot)
         return;
     // A last line without its CR LF gets it, so that the lines behind start a line of their own.

@@ -224,7 +224,7 @@ ConfigLoadSummary loadEngineConfig(CfgDocument& document, std::string_view confi
             ++summary.withoutPlace;
             continue;
         }
-        writeAlias(document, *row, "alias " + quotedIfNeeded(aliasName) + " \"" + value + "\"");
+        writeAlias(document, *row, "alias " + quotedInnerWord(aliasName) + " \"" + value + "\"");
         ++summary.aliases;
     }
     return summary;

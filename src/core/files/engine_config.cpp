@@ -112,6 +112,13 @@ bool touchesComment(const EngineReading& reading, const EngineLine& line) {
     });
 }
 
+// The same words, without regard to case.
+bool sameWords(const std::vector<std::string_view>& a, const std::vector<std::string_view>& b) {
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(),
+                      [](std::string_view x, std::string_view y) { return asciiLower(x) == asciiLower(y); });
+}
+
 std::string_view lineEndOf(std::string_view text) {
     return text.find("\r\n") != std::string_view::npos ? "\r\n" : "\n";
 }
@@ -174,7 +181,7 @@ std::string mergeIntoEngineConfig(std::optional<std::string_view> engineConfig, 
     }
     for (const auto& [key, bound] : binds.binds()) {
         if (replaced.keys.count(asciiLower(key)) == 0)
-            blockEnd += "bind " + quotedIfNeeded(key) + " \"" + bound + "\"" + std::string(end);
+            blockEnd += "bind " + quotedInnerWord(key) + " \"" + bound + "\"" + std::string(end);
     }
 
     std::string merged;
@@ -233,17 +240,28 @@ std::optional<EngineReadRefusal> engineWouldNotRun(std::string_view merged) {
 }
 
 std::optional<std::string> withoutExecLine(std::string_view autoexec, std::string_view line) {
-    const std::vector<std::string_view> wanted = readEngineConfig(line).commands.empty()
+    const EngineReading wantedReading = readEngineConfig(line);
+    const std::vector<std::string_view> wanted = wantedReading.commands.empty()
                                                      ? std::vector<std::string_view>{}
-                                                     : readEngineConfig(line).commands.front().words;
+                                                     : wantedReading.commands.front().words;
+    // The file is read as the engine runs it: a line the engine never runs
+    // (behind a NUL, inside a "/* */" comment) is no exec line, and a line a
+    // NUL or a comment runs through stays, so that the engine reads the lines
+    // behind it as before.
+    const EngineReading reading = readEngineConfig(autoexec);
     std::string result;
     bool removed = false;
+    std::size_t command = 0;
     for (const EngineLine& each : splitEngineLines(autoexec)) {
-        const EngineReading reading = readEngineConfig(each.text);
-        const bool same =
-            reading.commands.size() == 1 && reading.commands.front().words.size() == wanted.size() &&
-            std::equal(wanted.begin(), wanted.end(), reading.commands.front().words.begin(),
-                       [](std::string_view a, std::string_view b) { return asciiLower(a) == asciiLower(b); });
+        const std::size_t lineEnd = each.offset + each.whole.size();
+        std::size_t commands = 0;
+        const EngineCommand* first = nullptr;
+        for (; command < reading.commands.size() && reading.commands[command].begin < lineEnd; ++command) {
+            first = first ? first : &reading.commands[command];
+            ++commands;
+        }
+        const bool same = commands == 1 && sameWords(first->words, wanted) &&
+                          each.whole.find('\0') == std::string_view::npos && !touchesComment(reading, each);
         if (same)
             removed = true;
         else

@@ -62,8 +62,10 @@ inline constexpr const char* kRunningGameQuestion = KORNBLITZ_TRANSLATE_NOOP(
     "was Kornblitz jetzt speichert. Die gespeicherten Werte gelten erst beim nächsten Start des "
     "Spiels; am sichersten ist es, das Spiel vorher zu beenden.\n\nTrotzdem speichern?");
 
-// `autoexec` without its lines that say `line` (case and blanks aside), or
-// no value when none does. Every other byte stays.
+// `autoexec` without its lines that the engine runs as `line` alone (case
+// and blanks aside), or no value when none does. A line the engine does not
+// run (behind a NUL, in a "/* */" comment) stays, and so does one that a
+// NUL or such a comment runs through. Every other byte stays.
 std::optional<std::string> withoutExecLine(std::string_view autoexec, std::string_view line);
 
 }  // namespace kornblitz

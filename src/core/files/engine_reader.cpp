@@ -147,6 +147,12 @@ std::string quotedIfNeeded(std::string_view text) {
     return plain ? std::string(text) : "\"" + std::string(text) + "\"";
 }
 
+std::string quotedInnerWord(std::string_view text) {
+    if (text.find(' ') == std::string_view::npos)
+        return quotedIfNeeded(text);
+    return "\"" + std::string(text) + "\"";
+}
+
 bool isSetCommand(std::string_view command) {
     return command == "set" || command == "seta" || command == "sets" || command == "setu";
 }

@@ -53,6 +53,11 @@ std::string asciiLower(std::string_view text);
 // is written as the table writes it).
 std::string quotedIfNeeded(std::string_view text);
 
+// `text` as a word that more words follow on its line (a key a bind binds,
+// an alias's name): as quotedIfNeeded, and in quotes too where it holds a
+// blank, which would end the word there.
+std::string quotedInnerWord(std::string_view text);
+
 // set, seta, sets or setu, in lower case: the commands that set a cvar.
 bool isSetCommand(std::string_view lowerCaseCommand);
 
