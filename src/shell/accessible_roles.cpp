@@ -57,13 +57,13 @@ bool endsLine(QChar c) {
 }
 
 // Qt's text interface of a text field or the preview, with lines as a
-// screen reader moves by them: Qt 6.4 answers a line of a field without its
-// last character, and the lines of a multi-line text as empty. A line here
-// runs to the start of the next, its line break included, which is what
-// AT-SPI's line boundary means.
+// screen reader moves by them: a line here runs to the start of the next,
+// its line break included, which is what AT-SPI's line boundary means (Qt
+// 6.4 ends it before the break, and Orca read the preview's lines as single
+// characters). A field's format runs over all of its text (see attributes).
 class LineText final : public QAccessibleTextInterface {
 public:
-    explicit LineText(QAccessibleTextInterface* plain) : m_plain(plain) {}
+    LineText(QAccessibleTextInterface* plain, bool oneFormat) : m_plain(plain), m_oneFormat(oneFormat) {}
 
     void selection(int selectionIndex, int* startOffset, int* endOffset) const override {
         m_plain->selection(selectionIndex, startOffset, endOffset);
@@ -120,8 +120,18 @@ public:
     void scrollToSubstring(int startIndex, int endIndex) override {
         m_plain->scrollToSubstring(startIndex, endIndex);
     }
+    // Qt 6.4 answers each character of a text field as a run of its own
+    // that ends where it starts. Orca joins the runs to split the line by
+    // language and so reads the field without its last character ("2500"
+    // for 25000). A field has one format throughout: its run is all of it.
     QString attributes(int offset, int* startOffset, int* endOffset) const override {
-        return m_plain->attributes(offset, startOffset, endOffset);
+        const QString attributes = m_plain->attributes(offset, startOffset, endOffset);
+        const int count = characterCount();
+        if (m_oneFormat && *startOffset >= *endOffset && offset >= 0 && offset < count) {
+            *startOffset = 0;
+            *endOffset = count;
+        }
+        return attributes;
     }
 
 private:
@@ -154,6 +164,7 @@ private:
     }
 
     QAccessibleTextInterface* m_plain;
+    bool m_oneFormat;
 };
 
 // Qt's own interface for a control (a button's actions, a field's text, a
@@ -192,9 +203,9 @@ public:
             return plain;
         // Asked when first needed: an interface made while its control is
         // still being built does not know yet what the control is.
-        if (!m_lineText &&
-            (qobject_cast<const QLineEdit*>(object()) || qobject_cast<const QPlainTextEdit*>(object())))
-            m_lineText = std::make_unique<LineText>(static_cast<QAccessibleTextInterface*>(plain));
+        const bool field = qobject_cast<const QLineEdit*>(object()) != nullptr;
+        if (!m_lineText && (field || qobject_cast<const QPlainTextEdit*>(object())))
+            m_lineText = std::make_unique<LineText>(static_cast<QAccessibleTextInterface*>(plain), field);
         return m_lineText ? static_cast<QAccessibleTextInterface*>(m_lineText.get()) : plain;
     }
 

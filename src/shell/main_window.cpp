@@ -178,7 +178,7 @@ void MainWindow::firstActivation() {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_panel && event->type() == QEvent::Move)
+    if (watched == m_panel && event->type() == QEvent::Move && !m_placingPanel)
         followPanel();
     if (watched == m_preview->viewport() && event->type() == QEvent::MouseButtonPress)
         runGuarded(m_services.dialogs, this, [this] { onPreviewClicked(); });

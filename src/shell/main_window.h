@@ -247,6 +247,8 @@ private:
     QPushButton* m_bindPanelOpener = nullptr;
     QPushButton* m_bindPanelCloser = nullptr;  // "zurück"
     QList<QWidget*> m_coveredByPanel;
+    // While the panel is moved by its own buttons, which follow it themselves.
+    bool m_placingPanel = false;
 
     // --- bind panel state ---
     void createKeyboard();

@@ -9,11 +9,10 @@
 #include "shell/main_window.h"
 #include "shell/window_fit.h"
 
-#include <QApplication>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTimer>
+#include <QScopedValueRollback>
 
 namespace kornblitz {
 
@@ -24,43 +23,43 @@ constexpr QPoint kPanelHidden(312, -865);
 
 }  // namespace
 
+// A control that has the focus passes it on through the Tab chain when it
+// is hidden, and a screen reader reads each control it passes. So the
+// panel shows and takes the focus before the controls it covers are hidden,
+// and gives it back to the opener after they show again.
 void MainWindow::showBindPanel() {
     m_services.cues.playCue(m_services.layout.soundCuePath("hit2.wav"));
-    m_panel->move(kPanelShown);
-    m_panel->raise();
-    m_panel->show();
-    // The focus goes onto the panel before what it covers is hidden, so that
-    // it never passes through the controls behind (a screen reader would
-    // read the last of them).
+    {
+        // The panel is hidden: its move reaches the event filter only as it
+        // shows, before it is visible; it is followed below instead.
+        const QScopedValueRollback<bool> placing(m_placingPanel, true);
+        m_panel->move(kPanelShown);
+        m_panel->raise();
+        m_panel->show();
+    }
     QWidget* entry = nullptr;
     for (QWidget* stop : panelTabStops()) {
         if (stop->isEnabled() && stop->isVisibleTo(m_panel)) {
             entry = groupTabStop(stop);
-            entry->setFocus(Qt::TabFocusReason);
             break;
         }
     }
+    if (entry)
+        entry->setFocus(Qt::TabFocusReason);
     followPanel();
-    if (!entry)
-        return;
-    entry->setFocus(Qt::TabFocusReason);
-    // Hiding what the panel covers moves the focus through controls behind
-    // it on the way (Orca reads the last of them): once that is over, the
-    // focus is where it belongs and the panel is announced.
-    QTimer::singleShot(0, entry, [this, entry] {
-        if (!m_panel->isVisible())
-            return;
-        if (QApplication::focusWidget() != entry)
-            entry->setFocus(Qt::TabFocusReason);
+    if (entry)
         announce(m_panel, tr("%1: %2").arg(m_panel->accessibleName(), entry->accessibleName()));
-    });
 }
 
 void MainWindow::hideBindPanel() {
     m_services.cues.playCue(m_services.layout.soundCuePath("apply.wav"));
-    m_panel->move(kPanelHidden);
-    followPanel();
+    {
+        const QScopedValueRollback<bool> placing(m_placingPanel, true);
+        m_panel->move(kPanelHidden);
+    }
+    coverUnderPanel(m_panel->parentWidget(), QRect());
     m_bindPanelOpener->setFocus(Qt::OtherFocusReason);
+    followPanel();
 }
 
 // The preview first, the column at the left; then the settings area in
@@ -88,9 +87,13 @@ void MainWindow::followPanel() {
     QWidget* content = m_panel->parentWidget();
     const QRect panelArea = m_panel->geometry();
     const bool inView = panelArea.intersects(content->rect());
-    if (m_panel->isHidden() == inView)
-        m_panel->setVisible(inView);
+    // The panel shows before it covers anything, and hides once nothing is
+    // covered any more, so that the window never shows a gap.
+    if (inView && m_panel->isHidden())
+        m_panel->show();
     coverUnderPanel(content, inView ? panelArea : QRect());
+    if (!inView && !m_panel->isHidden())
+        m_panel->hide();
 }
 
 // A control wholly under the panel is hidden; one that shows a strip beside

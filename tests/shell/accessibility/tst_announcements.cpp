@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTimer>
 #include <QToolButton>
 #include <QtTest>
 
@@ -32,6 +33,10 @@ private slots:
     void aPressThatSetsAValueAnnouncesTheNewValue();
     void aKeyAnActionAndTheWriteAreAnnounced();
     void aFieldAndThePreviewAreReadLineByLine();
+    void aFieldIsOneRunOfFormat_data();
+    void aFieldIsOneRunOfFormat();
+    void openingThePanelFocusesNothingItCovers_data();
+    void openingThePanelFocusesNothingItCovers();
 
 private:
     void pressWithSpace(QWidget* control);
@@ -166,6 +171,100 @@ void TestAnnouncements::aFieldAndThePreviewAreReadLineByLine() {
     QCOMPARE(text->textAfterOffset(0, QAccessible::LineBoundary, &start, &end), lines[1] + QLatin1Char('\n'));
     QCOMPARE(text->textBeforeOffset(second, QAccessible::LineBoundary, &start, &end),
              lines[0] + QLatin1Char('\n'));
+}
+
+void TestAnnouncements::aFieldIsOneRunOfFormat_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("text");  // empty: the text the control holds
+    QTest::newRow("read-only value field") << "rateValueEdit"
+                                           << "25000";
+    QTest::newRow("one character") << "sensitivityValueEdit"
+                                   << "7";
+    QTest::newRow("name field") << "playerNameEdit"
+                                << "Spieler Eins";
+    QTest::newRow("preview") << "previewEdit"
+                             << "";
+}
+
+// Orca reads a line in pieces of one language: it walks the format runs
+// from the line's start, each from the end of the one before, and reads the
+// text the runs cover. A run that ends where it starts leaves the last
+// character out.
+void TestAnnouncements::aFieldIsOneRunOfFormat() {
+    QFETCH(QString, control);
+    QFETCH(QString, text);
+    m_all->main.createDocument();
+    QCoreApplication::processEvents();
+    auto* widget = m_all->main.findChild<QWidget*>(control);
+    QVERIFY(widget);
+    if (auto* field = qobject_cast<QLineEdit*>(widget); field && !text.isEmpty())
+        field->setText(text);
+    QAccessibleTextInterface* plain = QAccessible::queryAccessibleInterface(widget)->textInterface();
+    QVERIFY(plain);
+    const int count = plain->characterCount();
+    QVERIFY(count > 0);
+    int offset = 0;
+    int covered = 0;
+    while (offset < count) {
+        int start = -1;
+        int end = -1;
+        plain->attributes(offset, &start, &end);
+        QVERIFY2(start <= offset && offset < end,
+                 qPrintable(QStringLiteral("run %1-%2 at %3").arg(start).arg(end).arg(offset)));
+        covered = std::max(covered, end);
+        offset = std::max(end, offset + 1);
+    }
+    QCOMPARE(covered, count);
+    if (!text.isEmpty())
+        QCOMPARE(plain->text(0, covered), text);
+}
+
+void TestAnnouncements::openingThePanelFocusesNothingItCovers_data() {
+    QTest::addColumn<bool>("byClick");
+    QTest::newRow("Space") << false;
+    QTest::newRow("click") << true;
+}
+
+// Qt tells screen readers of every new focus widget, and Orca reads each at
+// once: opening the panel moves the focus from the opener straight to the
+// panel's first action, going back straight to the opener, never through
+// the controls the panel covers and hides (the quit button among them).
+void TestAnnouncements::openingThePanelFocusesNothingItCovers() {
+    QFETCH(bool, byClick);
+    // The finder's start would take the focus in between.
+    m_all->main.findChild<QTimer*>(QStringLiteral("finderTimer"))->stop();
+    auto* opener = m_all->main.findChild<QWidget*>(QStringLiteral("showBindPanelButton"));
+    auto* closer = m_all->main.findChild<QWidget*>(QStringLiteral("hideBindPanelButton"));
+    QVERIFY(opener && closer);
+    opener->setFocus(Qt::TabFocusReason);
+    // Offscreen Qt drops the accessibility event itself: its cause is seen,
+    // with whether the control showed then.
+    QStringList focused;
+    const QMetaObject::Connection watch =
+        connect(qApp, &QApplication::focusChanged, this, [&focused](QWidget*, QWidget* now) {
+            focused.append(!now ? QStringLiteral("(none)")
+                                : now->accessibleName() +
+                                      (now->isVisible() ? QString() : QStringLiteral(" (hidden)")));
+        });
+    auto press = [byClick](QWidget* button) {
+        if (byClick)
+            QTest::mouseClick(button, Qt::LeftButton);
+        else
+            QTest::keyClick(button, Qt::Key_Space);
+        QCoreApplication::processEvents();
+    };
+    sent().clear();
+    press(opener);
+    QCOMPARE(focused.join(QStringLiteral(", ")), QStringLiteral("Vorwärts bewegen"));
+    QCOMPARE(QApplication::focusWidget()->accessibleName(), QStringLiteral("Vorwärts bewegen"));
+    QCOMPARE(sent(), QStringList{QStringLiteral("Tastatur Binds Maker: Vorwärts bewegen")});
+
+    closer->setFocus(Qt::TabFocusReason);
+    focused.clear();
+    press(closer);
+    disconnect(watch);
+    QCOMPARE(focused.join(QStringLiteral(", ")), QStringLiteral("Tastatur Binds Maker"));
+    QCOMPARE(QApplication::focusWidget(), opener);
 }
 
 KORNBLITZ_WINDOW_TEST(TestAnnouncements);
