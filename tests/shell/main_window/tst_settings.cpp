@@ -4,6 +4,7 @@
 #include "shell/settings_places.h"
 #include "shell/window_fit.h"
 #include "support/fake_services.h"
+#include "support/standard_files.h"
 #include "support/window_test_main.h"
 
 #include <QGroupBox>
@@ -24,51 +25,18 @@ using namespace kornblitz;
 
 namespace {
 
-// The cvar lines after "CFG Standardwerte", slots 3 to 44.
-const QStringList kStandardLines = {
-    "seta com_maxfps 60",
-    "seta cl_maxpackets 30",
-    "seta rate 25000",
-    "seta sensitivity 5.000000",
-    "seta snaps 20",
-    "seta cl_packetdup 1",
-    "seta s_speaker_type 0",
-    "seta r_gamma 1.300000",
-    "seta m_filter 0",
-    "seta ui_console 0",
-    "seta cg_rain 1",
-    "seta ui_weaponsbar 1",
-    "seta ui_compass_scale 1",
-    "seta r_fastsky 0",
-    "seta cg_lagometer 0",
-    "seta fps 0",
-    "seta r_swapinterval 0",
-    "seta cl_run 1",
-    "seta cg_marks_add 1",
-    "seta r_picmip 1",
-    "seta r_colorbits 32",
-    "seta r_texturebits 32",
-    "seta r_fastentlight 0",
-    "seta r_fastdlights 0",
-    "seta cg_drawviewmodel 2",
-    "seta cg_shadows 1",
-    "seta ter_maxtris 16384",
-    "seta ter_maxlod 4",
-    "seta ter_error 9",
-    "seta r_lodviewmodelcap 0.45",
-    "seta r_lodcap 0.35",
-    "seta r_lodscale 0.45",
-    "seta cg_effectdetail 0.7",
-    "seta s_khz 22",
-    "seta r_subdivisions 4",
-    "seta r_forceClampToEdge 1",
-    "seta r_customwidth 1280",
-    "seta r_customheight 1024",
-    "seta r_mode -1",
-    "seta name 0815_NOOB",
-    "seta dm_playermodel american_us - soldier",
-    "seta dm_playergermanmodel german_wehrmacht_soldier",
-};
+// The config after "CFG Standardwerte" on the start-up text, by lines.
+QStringList standardConfigLines() {
+    const std::string config = testing::standardFile(testing::kStandardWineConfig);
+    return QString::fromLatin1(config.data(), static_cast<qsizetype>(config.size()))
+        .split(QStringLiteral("\r\n"));
+}
+
+QStringList configLines(const MainWindow& window) {
+    const std::string config = window.document().composedCfg();
+    return QString::fromLatin1(config.data(), static_cast<qsizetype>(config.size()))
+        .split(QStringLiteral("\r\n"));
+}
 
 struct OneSlotGroupRow {
     const char* group;
@@ -861,8 +829,7 @@ void TestMainWindowSettings::resetFromStartupWritesTheStandardValues() {
     QCOMPARE(m_fakes->cues.played, std::vector<std::string>{"C:\\Windows\\SOUNDS\\apply.wav"});
     QCOMPARE(m_fakes->dialogs.questions,
              QStringList{u("Warnung| Sollen alle Mohaa Standardwerte in ihre CFG geschrieben werden ?")});
-    const QStringList expected = m_startup.mid(0, 3) + kStandardLines + m_startup.mid(45);
-    QCOMPARE(cvarLines(), expected);
+    QCOMPARE(configLines(*m_window), standardConfigLines());
     QCOMPARE(m_window->document().sectionText(CfgSection::BindSection), binds);
     QCOMPARE(m_window->document().sectionText(CfgSection::AliasSection), aliases);
 
@@ -906,10 +873,9 @@ void TestMainWindowSettings::resetRewritesSettingsAlreadyAtStandard() {
         m_window->document().setSlot(CfgSection::CvarSection, static_cast<std::size_t>(slot), "x");
 
     answerReset(true);
-    QStringList expected = m_startup.mid(0, 3) + kStandardLines + m_startup.mid(45);
-    // The name field showed no name for "x", so the reset's "0815_NOOB" is a real change.
-    expected[42] = QStringLiteral("seta name 0815_NOOB");
-    QCOMPARE(cvarLines(), expected);
+    // The name field showed no name for "x", so the reset's "0815_NOOB" is a
+    // real change: the config is the standard one again.
+    QCOMPARE(configLines(*m_window), standardConfigLines());
     QTest::mouseClick(find<QToolButton>("rateStepperUp"), Qt::LeftButton);
     QCOMPARE(cvar(5), QStringLiteral("seta rate 25500"));
 }
