@@ -29,7 +29,7 @@ inline constexpr std::size_t kMaxChoices = 15;
 inline constexpr std::size_t kGridColumns = 5;
 
 // The groups by name: kSwitchGroups[SwitchId::X], then OpenMoHAA's display
-// mode, which only its installations show.
+// mode, which only its installations show. Count counts them all.
 enum class SwitchId : std::size_t {
     MouseFilter,
     Console,
@@ -57,6 +57,7 @@ enum class SwitchId : std::size_t {
     VolumetricSmoke,
     Resolution,
     DisplayMode,
+    Count
 };
 
 // A group of alternatives: each click writes its choice's lines, and the
@@ -290,7 +291,8 @@ inline constexpr SwitchGroup kSwitchGroups[] = {
         .standard(
             lines({39, "seta r_customwidth 1280"}, {40, "seta r_customheight 1024"}, {41, "seta r_mode -1"})),
 };
-static_assert(std::size(kSwitchGroups) == 25);
+// Every id in front of OpenMoHAA's own has its row.
+static_assert(std::size(kSwitchGroups) == static_cast<std::size_t>(SwitchId::DisplayMode));
 
 static_assert(rowsInIdOrder(kSwitchGroups));
 
@@ -311,7 +313,8 @@ constexpr SwitchGroup withChoice(SwitchGroup group, std::size_t index, Choice ch
 
 // The resolutions as an OpenMoHAA installation shows them.
 inline constexpr SwitchGroup kOpenMohaaResolutionGroup =
-    withChoice(kSwitchGroups[std::size(kSwitchGroups) - 1], kDesktopResolutionCell, kDesktopResolution);
+    withChoice(kSwitchGroups[static_cast<std::size_t>(SwitchId::Resolution)], kDesktopResolutionCell,
+               kDesktopResolution);
 
 // Full screen, a window, or a window without frame (r_fullscreen, r_noborder;
 // code/sdl/sdl_glimp.c): lines behind the original game's, the engine's own
