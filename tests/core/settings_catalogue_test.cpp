@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <map>
 #include <regex>
@@ -128,31 +129,25 @@ TEST(SettingsCatalogueTest, EveryStandardWritesTheLinesOfOneOfItsChoices) {
     }
 }
 
+// Each choice names the cvar its group's "Standard" writes into the same
+// slot, so that a choice replaces the standard's line; the standards'
+// lines are the golden standard file's.
 TEST(SettingsCatalogueTest, LinesNameTheCvarOfTheirSlot) {
-    // The slot table of the cvar section, from the cvar names.
-    const std::map<std::size_t, std::string> cvars = {
-        {11, "m_filter"},         {12, "ui_console"},
-        {13, "cg_rain"},          {14, "ui_weaponsbar"},
-        {15, "ui_compass_scale"}, {16, "r_fastsky"},
-        {17, "cg_lagometer"},     {18, "fps"},
-        {19, "r_swapinterval"},   {20, "cl_run"},
-        {21, "cg_marks_add"},     {22, "r_picmip"},
-        {23, "r_colorbits"},      {24, "r_texturebits"},
-        {25, "r_fastentlight"},   {26, "r_fastdlights"},
-        {27, "cg_drawviewmodel"}, {28, "cg_shadows"},
-        {29, "ter_maxtris"},      {30, "ter_maxlod"},
-        {31, "ter_error"},        {32, "r_lodviewmodelcap"},
-        {33, "r_lodcap"},         {34, "r_lodscale"},
-        {35, "cg_effectdetail"},  {36, "s_khz"},
-        {37, "r_subdivisions"},   {38, "r_forceClampToEdge"},
-        {39, "r_customwidth"},    {40, "r_customheight"},
-        {41, "r_mode"},
+    const auto cvarOf = [](std::string_view line) {
+        const std::string_view seta = "seta ";
+        EXPECT_EQ(line.substr(0, seta.size()), seta) << line;
+        line.remove_prefix(std::min(seta.size(), line.size()));
+        return std::string(line.substr(0, line.find(' ')));
     };
     for (const SwitchGroup& group : kSwitchGroups) {
+        std::map<std::size_t, std::string> cvars;
+        for (const SlotLine& pair : group.standard)
+            cvars[pair.slot] = cvarOf(pair.line);
         for (std::size_t i = 0; i < group.choiceCount; ++i) {
             for (const SlotLine& pair : group.choices[i].lines) {
                 if (pair.line == "//Maximal")
                     continue;
+                ASSERT_TRUE(cvars.count(pair.slot)) << group.caption << ": " << pair.line;
                 const std::string prefix = "seta " + cvars.at(pair.slot) + " ";
                 EXPECT_EQ(std::string(pair.line).rfind(prefix, 0), 0u) << group.caption << ": " << pair.line;
                 EXPECT_GT(pair.line.size(), prefix.size()) << pair.line;
