@@ -100,7 +100,11 @@ public:
         return choice(caption, lines({slotOfLines(), line}));
     }
     constexpr SwitchRow placeholder() const { return choice({}, SlotLines{}); }
+    // The lines of one of the choices given before: a standard that is no
+    // choice does not compile.
     constexpr SwitchRow standard(SlotLines lines) const {
+        if (!isChoice(lines))
+            throw "SwitchRow: .standard() writes the lines of none of the choices";
         SwitchRow row = *this;
         row.m_group.standard = lines;
         return row;
@@ -120,6 +124,19 @@ private:
         if (m_slot == kNoSlot)
             throw "SwitchRow: .slot() before a choice or standard of one line";
         return m_slot;
+    }
+
+    constexpr bool isChoice(const SlotLines& lines) const {
+        for (std::size_t i = 0; i < m_group.choiceCount; ++i) {
+            const SlotLines& choice = m_group.choices[i].lines;
+            bool same = choice.count == lines.count && !lines.empty();
+            for (std::size_t k = 0; same && k < lines.count; ++k)
+                same = choice.pairs[k].slot == lines.pairs[k].slot &&
+                       choice.pairs[k].line == lines.pairs[k].line;
+            if (same)
+                return true;
+        }
+        return false;
     }
 
     SwitchGroup m_group;
