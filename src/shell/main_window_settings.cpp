@@ -153,8 +153,9 @@ private:
     // empty when it can.
     void describeUnshown(NumericId id, const QString& note);
 
-    // What the row's "Standard" does.
-    void runNumericStandard(NumericId id);
+    // What the row's "Standard" does. A scroll bar writes only when it
+    // moves; `rewrite` has it write its line also where it stands already.
+    void runNumericStandard(NumericId id, bool rewrite = false);
     void runSwitchStandard(SwitchId group);
     QGroupBox* createNumeric(NumericId id, QWidget* parent);
     QGroupBox* createSwitchGroup(SwitchId id, const QIcon& glyph, QWidget* parent);
@@ -397,22 +398,26 @@ void MainWindow::Settings::nameChanged() {
         writeNumericSetting(m_window.document(), numeric(NumericId::PlayerName), *name);
 }
 
-void MainWindow::Settings::runNumericStandard(NumericId id) {
+void MainWindow::Settings::runNumericStandard(NumericId id, bool rewrite) {
     const NumericSetting& setting = numeric(id);
     NumericControls& controls = at(id);
     switch (setting.input) {
         case NumericInput::ScrollBar:
-            // Writes through the change rule, so nothing when already there.
-            controls.scrollBar->setValue(setting.standard);
+            // Writes through the change rule, so nothing when already there
+            // unless asked to.
+            if (rewrite && controls.scrollBar->value() == setting.standard)
+                inputChanged(id);
+            else
+                controls.scrollBar->setValue(setting.standard);
             break;
         case NumericInput::Stepper:
             controls.stepper->setPosition(setting.standard);
             showListValue(controls, setting.standard);
-            writeNumericSetting(m_window.document(), setting,
-                                controls.values[static_cast<std::size_t>(setting.standard)]);
+            writeNumericSetting(m_window.document(), setting, standardValue(setting));
             break;
         case NumericInput::NameField:
-            controls.field->setText(text(kStandardPlayerName));
+            // A field that already shows the name writes nothing.
+            controls.field->setText(text(setting.standardText));
             break;
     }
 }
@@ -686,18 +691,17 @@ void MainWindow::Settings::showSlot(NumericId id) {
 
 void MainWindow::Settings::runResetStep(const ResetStep& step) {
     switch (step.action) {
-        case ResetAction::MoveScrollBar:
-            at(step.numeric).scrollBar->setValue(step.position);
-            break;
         case ResetAction::NumericStandard:
-            runNumericStandard(step.numeric);
+            runNumericStandard(step.numeric, true);
             break;
         case ResetAction::SwitchStandard:
             runSwitchStandard(step.group);
             break;
-        case ResetAction::WriteSlot:
-            m_window.document().setSlot(CfgSection::CvarSection, step.slot, step.line);
+        case ResetAction::PlayerModel: {
+            const PlayerModel& model = kPlayerModels[step.model];
+            writeCvarSlot(m_window.document(), model.slot, model.line);
             break;
+        }
     }
 }
 
@@ -706,10 +710,9 @@ void MainWindow::Settings::resetAll() {
     services.cues.playCue(services.layout.soundCuePath(kResetCue));
     if (!services.dialogs.askYesNo(&m_window, text(kResetQuestionTitle), text(kResetQuestion)))
         return;
-    for (const ResetStep& step : kStandardReset)
-        runResetStep(step);
-    if (m_engineSettings) {
-        for (const ResetStep& step : kOpenMohaaStandardReset)
+    for (const ResetStep& step : kStandardReset) {
+        // Elsewhere OpenMoHAA's lines stay out of the config.
+        if (!step.engineSetting || m_engineSettings)
             runResetStep(step);
     }
 }

@@ -126,8 +126,9 @@ constexpr bool everyChoiceNamed() {
 }
 }  // namespace detail
 
-static_assert(std::size(kNumericPlaces) == std::size(kNumericSettings) + 1);
-static_assert(std::size(kSwitchPlaces) == std::size(kSwitchGroups) + 1);
+// One place for every id, OpenMoHAA's own included.
+static_assert(std::size(kNumericPlaces) == static_cast<std::size_t>(NumericId::Count));
+static_assert(std::size(kSwitchPlaces) == static_cast<std::size_t>(SwitchId::Count));
 static_assert(rowsInIdOrder(kNumericPlaces));
 static_assert(rowsInIdOrder(kSwitchPlaces));
 static_assert(detail::everyChoiceNamed());

@@ -2,9 +2,12 @@
 #include "settings/numeric_settings.h"
 #include "settings/standard_reset.h"
 #include "settings/switch_settings.h"
+#include "files/engine_config.h"
+#include "support/standard_files.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <map>
 #include <regex>
@@ -63,6 +66,9 @@ TEST(NumericSettingsTest, StartAndStandardLieInTheRange) {
         EXPECT_LE(setting.start, setting.maximum) << setting.caption;
         EXPECT_LE(setting.minimum, setting.standard) << setting.caption;
         EXPECT_LE(setting.standard, setting.maximum) << setting.caption;
+        // Only the name field's standard is a text, one the field can hold.
+        EXPECT_EQ(setting.standardText.empty(), setting.input != NumericInput::NameField) << setting.caption;
+        EXPECT_LE(setting.standardText.size(), kPlayerNameMaxLength);
     }
 }
 
@@ -75,7 +81,7 @@ TEST(NumericSettingsTest, SpeakerCaptionsFollowThePosition) {
     EXPECT_EQ(cvarLine("s_speaker_type", "3"), "seta s_speaker_type 3");
 }
 
-// Which group writes which cvar slots; the reset's own lines count as "reset".
+// Which group writes which cvar slots; the reset's player models count as "models".
 std::map<std::size_t, std::set<std::string>> slotWriters() {
     std::map<std::size_t, std::set<std::string>> writers;
     for (const NumericSetting& setting : kNumericSettings)
@@ -89,8 +95,8 @@ std::map<std::size_t, std::set<std::string>> slotWriters() {
             writers[pair.slot].insert(std::string(group.caption));
     }
     for (const ResetStep& step : kStandardReset) {
-        if (step.action == ResetAction::WriteSlot)
-            writers[step.slot].insert("reset");
+        if (step.action == ResetAction::PlayerModel)
+            writers[step.slot].insert("models");
     }
     return writers;
 }
@@ -123,31 +129,25 @@ TEST(SettingsCatalogueTest, EveryStandardWritesTheLinesOfOneOfItsChoices) {
     }
 }
 
+// Each choice names the cvar its group's "Standard" writes into the same
+// slot, so that a choice replaces the standard's line; the standards'
+// lines are the golden standard file's.
 TEST(SettingsCatalogueTest, LinesNameTheCvarOfTheirSlot) {
-    // The slot table of the cvar section, from the cvar names.
-    const std::map<std::size_t, std::string> cvars = {
-        {11, "m_filter"},         {12, "ui_console"},
-        {13, "cg_rain"},          {14, "ui_weaponsbar"},
-        {15, "ui_compass_scale"}, {16, "r_fastsky"},
-        {17, "cg_lagometer"},     {18, "fps"},
-        {19, "r_swapinterval"},   {20, "cl_run"},
-        {21, "cg_marks_add"},     {22, "r_picmip"},
-        {23, "r_colorbits"},      {24, "r_texturebits"},
-        {25, "r_fastentlight"},   {26, "r_fastdlights"},
-        {27, "cg_drawviewmodel"}, {28, "cg_shadows"},
-        {29, "ter_maxtris"},      {30, "ter_maxlod"},
-        {31, "ter_error"},        {32, "r_lodviewmodelcap"},
-        {33, "r_lodcap"},         {34, "r_lodscale"},
-        {35, "cg_effectdetail"},  {36, "s_khz"},
-        {37, "r_subdivisions"},   {38, "r_forceClampToEdge"},
-        {39, "r_customwidth"},    {40, "r_customheight"},
-        {41, "r_mode"},
+    const auto cvarOf = [](std::string_view line) {
+        const std::string_view seta = "seta ";
+        EXPECT_EQ(line.substr(0, seta.size()), seta) << line;
+        line.remove_prefix(std::min(seta.size(), line.size()));
+        return std::string(line.substr(0, line.find(' ')));
     };
     for (const SwitchGroup& group : kSwitchGroups) {
+        std::map<std::size_t, std::string> cvars;
+        for (const SlotLine& pair : group.standard)
+            cvars[pair.slot] = cvarOf(pair.line);
         for (std::size_t i = 0; i < group.choiceCount; ++i) {
             for (const SlotLine& pair : group.choices[i].lines) {
                 if (pair.line == "//Maximal")
                     continue;
+                ASSERT_TRUE(cvars.count(pair.slot)) << group.caption << ": " << pair.line;
                 const std::string prefix = "seta " + cvars.at(pair.slot) + " ";
                 EXPECT_EQ(std::string(pair.line).rfind(prefix, 0), 0u) << group.caption << ": " << pair.line;
                 EXPECT_GT(pair.line.size(), prefix.size()) << pair.line;
@@ -179,75 +179,92 @@ TEST(SettingsCatalogueTest, ResolutionLinesCarryTheNumbersOfTheirCaption) {
     EXPECT_EQ(enabled, 13);
 }
 
-TEST(StandardResetTest, RunsTheGroupsInTheirOrder) {
-    const std::vector<std::string> order = {
-        "Mausfilter",
-        "Console",
-        "Regen",
-        "Waffenleiste",
-        "Kompass",
-        "Fast Sky",
-        "FPS Anzeige",
-        "Lagometer",
-        "V Synk",
-        "Laufen (immer)",
-        "Wandtexturen",
-        "Texturfilter",
-        "Farbtiefe",
-        "Texturenfarbtiefe",
-        "Dyna. Licht",
-        "Komplettes Licht",
-        "Spielersicht",
-        "Schatten",
-        "Gel\xC3\xA4ndedetails",
-        "Modelldetails",
-        "Effektdetails",
-        "Soundqualit\xC3\xA4t",
-        "Kurvendetails",
-        "Volumetrischer Rauch",
-        "Aufl\xC3\xB6sungen",
-    };
-    std::vector<std::string> run;
+// Every row's "Standard" runs once, the player models are written once each,
+// and the steps go down the file: a row added to a table is reset in its place.
+TEST(StandardResetTest, RunsEveryStandardOnceInTheOrderOfTheSlots) {
+    std::map<NumericId, int> numericRuns;
+    std::map<SwitchId, int> groupRuns;
+    std::vector<std::string> models;
+    std::size_t previousSlot = 0;
     for (const ResetStep& step : kStandardReset) {
-        if (step.action == ResetAction::SwitchStandard)
-            run.emplace_back(switchGroup(step.group).caption);
+        EXPECT_GT(step.slot, previousSlot);
+        previousSlot = step.slot;
+        switch (step.action) {
+            case ResetAction::NumericStandard:
+                ++numericRuns[step.numeric];
+                EXPECT_EQ(step.slot, numeric(step.numeric).slot);
+                EXPECT_EQ(step.engineSetting, step.numeric == NumericId::FieldOfView);
+                break;
+            case ResetAction::SwitchStandard:
+                ++groupRuns[step.group];
+                EXPECT_EQ(step.slot, switchGroup(step.group).standard.pairs[0].slot);
+                EXPECT_EQ(step.engineSetting, step.group == SwitchId::DisplayMode);
+                break;
+            case ResetAction::PlayerModel:
+                models.emplace_back(kPlayerModels[step.model].line);
+                EXPECT_EQ(step.slot, kPlayerModels[step.model].slot);
+                EXPECT_FALSE(step.engineSetting);
+                break;
+        }
     }
-    EXPECT_EQ(run, order);
+    for (std::size_t i = 0; i < static_cast<std::size_t>(NumericId::Count); ++i)
+        EXPECT_EQ(numericRuns[static_cast<NumericId>(i)], 1) << numeric(static_cast<NumericId>(i)).caption;
+    for (std::size_t i = 0; i < static_cast<std::size_t>(SwitchId::Count); ++i)
+        EXPECT_EQ(groupRuns[static_cast<SwitchId>(i)], 1) << switchGroup(static_cast<SwitchId>(i)).caption;
+    EXPECT_EQ(models, (std::vector<std::string>{"seta dm_playermodel american_us - soldier",
+                                                "seta dm_playergermanmodel german_wehrmacht_soldier"}));
 }
 
-TEST(StandardResetTest, MovesEveryScrollBarAwayAndBackToItsStandard) {
-    std::map<std::string, std::vector<int>> moves;
-    std::vector<std::string> numericStandards;
+// The file a save writes after the reset on the start-up text: what every
+// row's standard writes, byte for byte as the golden file holds it. The
+// window's tests drive the real controls to the same files.
+CfgDocument resetDocument(bool engineSettings) {
+    CfgDocument document;
+    document.initialiseDocument();
     for (const ResetStep& step : kStandardReset) {
-        if (step.action == ResetAction::MoveScrollBar)
-            moves[std::string(numeric(step.numeric).cvar)].push_back(step.position);
-        else if (step.action == ResetAction::NumericStandard)
-            numericStandards.emplace_back(numeric(step.numeric).cvar);
-    }
-    for (const NumericSetting& setting : kNumericSettings) {
-        if (setting.input != NumericInput::ScrollBar)
+        if (step.engineSetting && !engineSettings)
             continue;
-        const std::vector<int>& positions = moves[std::string(setting.cvar)];
-        ASSERT_EQ(positions.size(), 2u) << setting.cvar;
-        const int away = positions[0];
-        EXPECT_EQ(std::abs(away - setting.standard), 1) << setting.cvar;
-        EXPECT_TRUE(away >= setting.minimum && away <= setting.maximum) << setting.cvar;
-        EXPECT_EQ(positions[1], setting.standard) << setting.cvar;
+        switch (step.action) {
+            case ResetAction::NumericStandard:
+                writeNumericSetting(document, numeric(step.numeric), standardValue(numeric(step.numeric)));
+                break;
+            case ResetAction::SwitchStandard:
+                writeSlotLines(document, switchGroup(step.group).standard);
+                break;
+            case ResetAction::PlayerModel:
+                writeCvarSlot(document, kPlayerModels[step.model].slot, kPlayerModels[step.model].line);
+                break;
+        }
     }
-    // Rate, gamma, sensitivity, then the player name after all the groups.
-    EXPECT_EQ(numericStandards, (std::vector<std::string>{"rate", "r_gamma", "sensitivity", "name"}));
-    EXPECT_EQ(moves.size(), 5u);
+    return document;
+}
+
+TEST(StandardResetTest, TheRowsStandardsMakeTheStandardFiles) {
+    const std::string wine = testing::standardFile(testing::kStandardWineConfig);
+    ASSERT_FALSE(wine.empty());
+    EXPECT_EQ(resetDocument(false).composedCfg(), wine);
+
+    const std::string openMohaa = testing::standardFile(testing::kStandardOpenMohaaConfig);
+    ASSERT_FALSE(openMohaa.empty());
+    EXPECT_EQ(mergeIntoEngineConfig(std::nullopt, resetDocument(true).composedCfg()), openMohaa);
 }
 
 TEST(StandardResetTest, EndsWithTheStandardPlayerModels) {
-    const ResetStep& allied = kStandardReset[std::size(kStandardReset) - 2];
-    const ResetStep& axis = kStandardReset[std::size(kStandardReset) - 1];
-    EXPECT_EQ(allied.action, ResetAction::WriteSlot);
+    // OpenMoHAA's own settings lie behind them.
+    std::vector<const ResetStep*> original;
+    for (const ResetStep& step : kStandardReset) {
+        if (!step.engineSetting)
+            original.push_back(&step);
+    }
+    ASSERT_GE(original.size(), 2u);
+    const ResetStep& allied = *original[original.size() - 2];
+    const ResetStep& axis = *original[original.size() - 1];
+    EXPECT_EQ(allied.action, ResetAction::PlayerModel);
     EXPECT_EQ(allied.slot, 43u);
-    EXPECT_EQ(allied.line, "seta dm_playermodel american_us - soldier");
-    EXPECT_EQ(axis.action, ResetAction::WriteSlot);
+    EXPECT_STREQ(kPlayerModels[allied.model].line, "seta dm_playermodel american_us - soldier");
+    EXPECT_EQ(axis.action, ResetAction::PlayerModel);
     EXPECT_EQ(axis.slot, 44u);
-    EXPECT_EQ(axis.line, "seta dm_playergermanmodel german_wehrmacht_soldier");
+    EXPECT_STREQ(kPlayerModels[axis.model].line, "seta dm_playergermanmodel german_wehrmacht_soldier");
 }
 
 // The choice shown as chosen follows the document: each choice once written,
@@ -385,22 +402,29 @@ TEST(EngineSettingsTest, DesktopAndTheListedResolutionsReplaceEachOther) {
     EXPECT_NE(heldChoice(document, openMohaa), std::nullopt);
 }
 
-// The reset of an OpenMoHAA installation moves the field of view away and
-// back (a scroll bar writes only when it moves) and runs the display mode's
-// "Standard".
+// The reset of an OpenMoHAA installation runs the field of view's and the
+// display mode's "Standard" behind the original game's settings; elsewhere
+// their lines stay out of the config.
 TEST(EngineSettingsTest, ResetWritesTheirStandards) {
-    ASSERT_EQ(std::size(kOpenMohaaStandardReset), 3u);
-    EXPECT_EQ(kOpenMohaaStandardReset[0].action, ResetAction::MoveScrollBar);
-    EXPECT_EQ(kOpenMohaaStandardReset[0].numeric, NumericId::FieldOfView);
-    EXPECT_NE(kOpenMohaaStandardReset[0].position, kFieldOfView.standard);
-    EXPECT_EQ(kOpenMohaaStandardReset[1].action, ResetAction::MoveScrollBar);
-    EXPECT_EQ(kOpenMohaaStandardReset[1].numeric, NumericId::FieldOfView);
-    EXPECT_EQ(kOpenMohaaStandardReset[1].position, kFieldOfView.standard);
-    EXPECT_EQ(kOpenMohaaStandardReset[2].action, ResetAction::SwitchStandard);
-    EXPECT_EQ(kOpenMohaaStandardReset[2].group, SwitchId::DisplayMode);
+    std::vector<const ResetStep*> engine;
+    bool behindTheOriginal = true;
     for (const ResetStep& step : kStandardReset) {
-        EXPECT_NE(step.numeric, NumericId::FieldOfView);
-        EXPECT_NE(step.group, SwitchId::DisplayMode);
+        if (step.engineSetting)
+            engine.push_back(&step);
+        else
+            behindTheOriginal = engine.empty();
+    }
+    EXPECT_TRUE(behindTheOriginal);
+    ASSERT_EQ(engine.size(), 2u);
+    EXPECT_EQ(engine[0]->action, ResetAction::NumericStandard);
+    EXPECT_EQ(engine[0]->numeric, NumericId::FieldOfView);
+    EXPECT_EQ(engine[1]->action, ResetAction::SwitchStandard);
+    EXPECT_EQ(engine[1]->group, SwitchId::DisplayMode);
+
+    const std::string original = resetDocument(false).composedCfg();
+    for (const char* line : {"seta cg_fov", "seta r_fullscreen", "seta r_noborder"}) {
+        EXPECT_EQ(original.find(line), std::string::npos) << line;
+        EXPECT_NE(resetDocument(true).composedCfg().find(line), std::string::npos) << line;
     }
 }
 

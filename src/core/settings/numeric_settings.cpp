@@ -25,6 +25,18 @@ std::vector<std::string> buildValueList(const ValueList& list) {
     return entries;
 }
 
+std::string standardValue(const NumericSetting& setting) {
+    switch (setting.input) {
+        case NumericInput::ScrollBar:
+            break;
+        case NumericInput::Stepper:
+            return valueListEntry(setting.values, setting.standard);
+        case NumericInput::NameField:
+            return std::string(setting.standardText);
+    }
+    return std::to_string(setting.standard);
+}
+
 std::string_view speakerCaption(int position) {
     if (position < 0 || position >= static_cast<int>(std::size(kSpeakerCaptions)))
         return {};

@@ -28,7 +28,7 @@ enum class NumericInput { ScrollBar, Stepper, NameField };
 enum class NumericDisplay { None, Number, ListValue, SpeakerCaption };
 
 // The settings by name: kNumericSettings[NumericId::X], then OpenMoHAA's
-// field of view, which only its installations show.
+// field of view, which only its installations show. Count counts them all.
 enum class NumericId : std::size_t {
     ComMaxfps,
     Maxpackets,
@@ -40,6 +40,7 @@ enum class NumericId : std::size_t {
     Gamma,
     PlayerName,
     FieldOfView,  // OpenMoHAA's, behind the table
+    Count
 };
 
 struct NumericSetting {
@@ -52,8 +53,9 @@ struct NumericSetting {
     int minimum;                 // scroll bar or stepper position
     int maximum;
     int start;
-    int standard;
-    ValueList values;  // steppers only
+    int standard;                   // the position "Standard" and the reset put the input to
+    std::string_view standardText;  // the name field's instead
+    ValueList values;               // steppers only
     std::size_t slot;
     std::string_view cvar;
 };
@@ -72,7 +74,6 @@ inline constexpr ValueList kSensitivityList{100, 25, 77, 100};
 inline constexpr ValueList kGammaList{100, 5, 21, 100};
 
 inline constexpr std::size_t kPlayerNameMaxLength = 20;
-inline constexpr std::string_view kStandardPlayerName = "0815_NOOB";
 
 // In the order of NumericId.
 inline constexpr NumericSetting kNumericSettings[] = {
@@ -199,11 +200,13 @@ inline constexpr NumericSetting kNumericSettings[] = {
         s.maximum = 0;
         s.start = 0;
         s.standard = 0;
+        s.standardText = "0815_NOOB";
         s.slot = 42;
         s.cvar = "name";
     }),
 };
-static_assert(std::size(kNumericSettings) == 9);
+// Every id in front of OpenMoHAA's own has its row.
+static_assert(std::size(kNumericSettings) == static_cast<std::size_t>(NumericId::FieldOfView));
 
 // OpenMoHAA's field of view, offered only in its installations (slot 46, behind
 // the original game's). The engine keeps cg_fov between 65 and 120 and
@@ -237,11 +240,17 @@ inline constexpr std::string_view kSpeakerCaptions[] = {
     KORNBLITZ_TRANSLATE_NOOP("Settings", "Surround Lautsprecher"),
     KORNBLITZ_TRANSLATE_NOOP("Settings", "4 Lautsprecher"),
 };
-static_assert(std::size(kSpeakerCaptions) == 4);
+// One for each position of the speakers' scroll bar.
+static_assert(std::size(kSpeakerCaptions) ==
+              static_cast<std::size_t>(numeric(NumericId::Speakers).maximum -
+                                       numeric(NumericId::Speakers).minimum + 1));
 
 // Entry `index` of the list; the index must lie in 0 .. count - 1.
 std::string valueListEntry(const ValueList& list, int index);
 std::vector<std::string> buildValueList(const ValueList& list);
+
+// The value the setting's "Standard" writes behind its cvar.
+std::string standardValue(const NumericSetting& setting);
 
 // The speaker display's caption for a scroll bar position; empty outside 0 to 3.
 std::string_view speakerCaption(int position);

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "models/player_model.h"
 #include "settings/numeric_settings.h"
 #include "settings/switch_settings.h"
 #include "text/translatable.h"
 
+#include <array>
 #include <cstddef>
 #include <iterator>
 #include <string_view>
@@ -12,27 +14,19 @@
 namespace kornblitz {
 
 enum class ResetAction {
-    MoveScrollBar,    // a numeric setting's scroll bar to `position`; its change rule writes the line
-    NumericStandard,  // what a numeric setting's "Standard" does
-    SwitchStandard,   // what a switch group's "Standard" does
-    WriteSlot,        // write a cvar line directly
+    NumericStandard,  // a numeric setting's "Standard", its line written even where the input stands there
+    SwitchStandard,   // a switch group's "Standard"
+    PlayerModel,      // the line of a standard player model
 };
 
 // One step of the reset, naming the table row it works on.
 struct ResetStep {
     ResetAction action;
-    NumericId numeric = {};  // MoveScrollBar, NumericStandard
-    SwitchId group = {};     // SwitchStandard
-    int position = 0;        // MoveScrollBar
-    std::size_t slot = 0;    // WriteSlot
-    std::string_view line = {};
-
-    static constexpr ResetStep move(NumericId id, int to) { return {ResetAction::MoveScrollBar, id, {}, to}; }
-    static constexpr ResetStep standard(NumericId id) { return {ResetAction::NumericStandard, id}; }
-    static constexpr ResetStep standard(SwitchId id) { return {ResetAction::SwitchStandard, {}, id}; }
-    static constexpr ResetStep write(std::size_t slot, std::string_view line) {
-        return {ResetAction::WriteSlot, {}, {}, 0, slot, line};
-    }
+    NumericId numeric;   // NumericStandard
+    SwitchId group;      // SwitchStandard
+    std::size_t model;   // PlayerModel: the row of kPlayerModels
+    std::size_t slot;    // the first cvar slot the step writes
+    bool engineSetting;  // OpenMoHAA's own: reset only where the installation offers it
 };
 
 inline constexpr std::string_view kResetQuestionTitle = KORNBLITZ_TRANSLATE_NOOP("Settings", "Warnung");
@@ -40,60 +34,61 @@ inline constexpr std::string_view kResetQuestion =
     KORNBLITZ_TRANSLATE_NOOP("Settings", " Sollen alle Mohaa Standardwerte in ihre CFG geschrieben werden ?");
 inline constexpr std::string_view kResetCue = "apply.wav";
 
-// "CFG Standardwerte" after Yes. Each scroll bar is moved to a neighbour and
-// back, because a scroll bar only writes when its position really changes.
-inline constexpr ResetStep kStandardReset[] = {
-    ResetStep::move(NumericId::ComMaxfps, 61),
-    ResetStep::move(NumericId::ComMaxfps, 60),
-    ResetStep::move(NumericId::Maxpackets, 29),
-    ResetStep::move(NumericId::Maxpackets, 30),
-    ResetStep::standard(NumericId::Rate),
-    ResetStep::standard(NumericId::Gamma),
-    ResetStep::standard(NumericId::Sensitivity),
-    ResetStep::move(NumericId::Snaps, 21),
-    ResetStep::move(NumericId::Snaps, 20),
-    ResetStep::move(NumericId::Packetdup, 0),
-    ResetStep::move(NumericId::Packetdup, 1),
-    ResetStep::move(NumericId::Speakers, 1),
-    ResetStep::move(NumericId::Speakers, 0),
-    ResetStep::standard(SwitchId::MouseFilter),
-    ResetStep::standard(SwitchId::Console),
-    ResetStep::standard(SwitchId::Rain),
-    ResetStep::standard(SwitchId::WeaponBar),
-    ResetStep::standard(SwitchId::Compass),
-    ResetStep::standard(SwitchId::FastSky),
-    ResetStep::standard(SwitchId::FpsCounter),
-    ResetStep::standard(SwitchId::Lagometer),
-    ResetStep::standard(SwitchId::Vsync),
-    ResetStep::standard(SwitchId::AlwaysRun),
-    ResetStep::standard(SwitchId::WallMarks),
-    ResetStep::standard(SwitchId::TextureFilter),
-    ResetStep::standard(SwitchId::ColorDepth),
-    ResetStep::standard(SwitchId::TextureDepth),
-    ResetStep::standard(SwitchId::DynamicLight),
-    ResetStep::standard(SwitchId::FullLight),
-    ResetStep::standard(SwitchId::ViewModel),
-    ResetStep::standard(SwitchId::Shadows),
-    ResetStep::standard(SwitchId::TerrainDetail),
-    ResetStep::standard(SwitchId::ModelDetail),
-    ResetStep::standard(SwitchId::EffectDetail),
-    ResetStep::standard(SwitchId::SoundQuality),
-    ResetStep::standard(SwitchId::CurveDetail),
-    ResetStep::standard(SwitchId::VolumetricSmoke),
-    ResetStep::standard(SwitchId::Resolution),
-    ResetStep::standard(NumericId::PlayerName),
-    // The standard player models; the model chooser keeps its own selection.
-    ResetStep::write(43, "seta dm_playermodel american_us - soldier"),
-    ResetStep::write(44, "seta dm_playergermanmodel german_wehrmacht_soldier"),
-};
-static_assert(std::size(kStandardReset) == 41);
+// The player models the reset writes, by their chooser tags ("US - Soldier",
+// "DE - Wehrmacht Soldier"); the chooser keeps its own selection.
+inline constexpr std::string_view kStandardModelTags[] = {"a2", "ger2"};
 
-// Run after kStandardReset where the installation offers OpenMoHAA's own
-// settings; elsewhere their lines stay out of the config.
-inline constexpr ResetStep kOpenMohaaStandardReset[] = {
-    ResetStep::move(NumericId::FieldOfView, 81),
-    ResetStep::move(NumericId::FieldOfView, 80),
-    ResetStep::standard(SwitchId::DisplayMode),
-};
+namespace detail {
+
+constexpr std::size_t playerModelOfTag(std::string_view tag) {
+    for (std::size_t i = 0; i < std::size(kPlayerModels); ++i) {
+        if (tag == kPlayerModels[i].tag)
+            return i;
+    }
+    // Not a constant expression: a tag the table lacks does not compile.
+    throw "kStandardModelTags: no player model with this tag";
+}
+
+inline constexpr std::size_t kResetStepCount = static_cast<std::size_t>(NumericId::Count) +
+                                               static_cast<std::size_t>(SwitchId::Count) +
+                                               std::size(kStandardModelTags);
+
+// Every row's standard, by the slot it writes first: each line is written
+// once, from the top of the file to its end, and OpenMoHAA's own settings,
+// whose slots lie behind the original game's, come last.
+constexpr std::array<ResetStep, kResetStepCount> standardResetSteps() {
+    std::array<ResetStep, kResetStepCount> steps{};
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < static_cast<std::size_t>(NumericId::Count); ++i) {
+        const NumericSetting& setting = numeric(static_cast<NumericId>(i));
+        steps[count++] = ResetStep{ResetAction::NumericStandard,    setting.id, {}, 0, setting.slot,
+                                   i >= std::size(kNumericSettings)};
+    }
+    for (std::size_t i = 0; i < static_cast<std::size_t>(SwitchId::Count); ++i) {
+        const SwitchGroup& group = switchGroup(static_cast<SwitchId>(i));
+        steps[count++] =
+            ResetStep{ResetAction::SwitchStandard,  {}, group.id, 0, group.standard.pairs[0].slot,
+                      i >= std::size(kSwitchGroups)};
+    }
+    for (std::string_view tag : kStandardModelTags) {
+        const std::size_t model = playerModelOfTag(tag);
+        steps[count++] = ResetStep{ResetAction::PlayerModel, {}, {}, model, kPlayerModels[model].slot, false};
+    }
+    // Insertion sort: std::sort is no constant expression before C++20.
+    for (std::size_t i = 1; i < count; ++i) {
+        const ResetStep step = steps[i];
+        std::size_t at = i;
+        for (; at > 0 && steps[at - 1].slot > step.slot; --at)
+            steps[at] = steps[at - 1];
+        steps[at] = step;
+    }
+    return steps;
+}
+
+}  // namespace detail
+
+// "CFG Standardwerte" after Yes, made from the rows: each setting's standard
+// and the standard player models, in the order of their slots.
+inline constexpr std::array<ResetStep, detail::kResetStepCount> kStandardReset = detail::standardResetSteps();
 
 }  // namespace kornblitz

@@ -29,7 +29,7 @@ inline constexpr std::size_t kMaxChoices = 15;
 inline constexpr std::size_t kGridColumns = 5;
 
 // The groups by name: kSwitchGroups[SwitchId::X], then OpenMoHAA's display
-// mode, which only its installations show.
+// mode, which only its installations show. Count counts them all.
 enum class SwitchId : std::size_t {
     MouseFilter,
     Console,
@@ -57,6 +57,7 @@ enum class SwitchId : std::size_t {
     VolumetricSmoke,
     Resolution,
     DisplayMode,
+    Count
 };
 
 // A group of alternatives: each click writes its choice's lines, and the
@@ -99,7 +100,11 @@ public:
         return choice(caption, lines({slotOfLines(), line}));
     }
     constexpr SwitchRow placeholder() const { return choice({}, SlotLines{}); }
+    // The lines of one of the choices given before: a standard that is no
+    // choice does not compile.
     constexpr SwitchRow standard(SlotLines lines) const {
+        if (!isChoice(lines))
+            throw "SwitchRow: .standard() writes the lines of none of the choices";
         SwitchRow row = *this;
         row.m_group.standard = lines;
         return row;
@@ -119,6 +124,19 @@ private:
         if (m_slot == kNoSlot)
             throw "SwitchRow: .slot() before a choice or standard of one line";
         return m_slot;
+    }
+
+    constexpr bool isChoice(const SlotLines& lines) const {
+        for (std::size_t i = 0; i < m_group.choiceCount; ++i) {
+            const SlotLines& choice = m_group.choices[i].lines;
+            bool same = choice.count == lines.count && !lines.empty();
+            for (std::size_t k = 0; same && k < lines.count; ++k)
+                same = choice.pairs[k].slot == lines.pairs[k].slot &&
+                       choice.pairs[k].line == lines.pairs[k].line;
+            if (same)
+                return true;
+        }
+        return false;
     }
 
     SwitchGroup m_group;
@@ -290,7 +308,8 @@ inline constexpr SwitchGroup kSwitchGroups[] = {
         .standard(
             lines({39, "seta r_customwidth 1280"}, {40, "seta r_customheight 1024"}, {41, "seta r_mode -1"})),
 };
-static_assert(std::size(kSwitchGroups) == 25);
+// Every id in front of OpenMoHAA's own has its row.
+static_assert(std::size(kSwitchGroups) == static_cast<std::size_t>(SwitchId::DisplayMode));
 
 static_assert(rowsInIdOrder(kSwitchGroups));
 
@@ -311,7 +330,8 @@ constexpr SwitchGroup withChoice(SwitchGroup group, std::size_t index, Choice ch
 
 // The resolutions as an OpenMoHAA installation shows them.
 inline constexpr SwitchGroup kOpenMohaaResolutionGroup =
-    withChoice(kSwitchGroups[std::size(kSwitchGroups) - 1], kDesktopResolutionCell, kDesktopResolution);
+    withChoice(kSwitchGroups[static_cast<std::size_t>(SwitchId::Resolution)], kDesktopResolutionCell,
+               kDesktopResolution);
 
 // Full screen, a window, or a window without frame (r_fullscreen, r_noborder;
 // code/sdl/sdl_glimp.c): lines behind the original game's, the engine's own

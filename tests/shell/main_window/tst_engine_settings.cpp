@@ -4,6 +4,7 @@
 #include "shell/window_fit.h"
 #include "support/all_windows.h"
 #include "support/fake_services.h"
+#include "support/standard_files.h"
 #include "support/window_test_main.h"
 
 #include <QAccessible>
@@ -50,6 +51,8 @@ private slots:
     void desktopAndAListedResolutionReplaceEachOther();
     void resetAndALoadedBackupAreFollowed();
     void aWineInstallationKeepsItsWindowAndFile();
+    void theResetSavesTheStandardFile_data();
+    void theResetSavesTheStandardFile();
 
 private:
     void build(const InstallationLayout& layout);
@@ -313,6 +316,40 @@ void TestEngineSettings::aWineInstallationKeepsItsWindowAndFile() {
     QVERIFY(config.find(" //\r\n//   Aliase\r\n") != std::string::npos);
     QCOMPARE(m_windows->main.document().slotText(CfgSection::CvarSection, 41),
              std::optional<std::string_view>("seta r_mode -1"));
+}
+
+void TestEngineSettings::theResetSavesTheStandardFile_data() {
+    QTest::addColumn<bool>("openMohaa");
+    QTest::addColumn<QString>("standard");
+    QTest::newRow("Wine prefix") << false << QString::fromLatin1(testing::kStandardWineConfig);
+    QTest::newRow("OpenMoHAA") << true << QString::fromLatin1(testing::kStandardOpenMohaaConfig);
+}
+
+// The file a save writes after "CFG Standardwerte", byte for byte: each
+// setting's standard line in its slot, the engine's own behind the original
+// game's where the installation offers them.
+void TestEngineSettings::theResetSavesTheStandardFile() {
+    QFETCH(bool, openMohaa);
+    QFETCH(QString, standard);
+    if (openMohaa)
+        build(InstallationLayout::openMoHAA(kHome, kData));
+    else
+        showMain();
+    m_fakes->dialogs.answer = true;
+    QTest::mouseClick(button("resetAllButton"), Qt::LeftButton);
+    const std::string root = openMohaa ? kHome : kWineRoot;
+    saveAlliedAssault(root);
+    const std::string saved =
+        openMohaa ? omconfig() : file(kWineRoot + "\\main\\configs\\unnamedsoldier.cfg");
+    const std::string expected = testing::standardFile(qPrintable(standard));
+    QVERIFY(!expected.empty());
+    // Line by line first, so that a failure names the line.
+    const auto lines = [](const std::string& text) {
+        return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()))
+            .split(QStringLiteral("\r\n"));
+    };
+    QCOMPARE(lines(saved), lines(expected));
+    QVERIFY(saved == expected);
 }
 
 KORNBLITZ_WINDOW_TEST(TestEngineSettings);

@@ -4,6 +4,7 @@
 #include "shell/settings_places.h"
 #include "shell/window_fit.h"
 #include "support/fake_services.h"
+#include "support/standard_files.h"
 #include "support/window_test_main.h"
 
 #include <QGroupBox>
@@ -24,194 +25,35 @@ using namespace kornblitz;
 
 namespace {
 
-// The cvar lines after "CFG Standardwerte", slots 3 to 44.
-const QStringList kStandardLines = {
-    "seta com_maxfps 60",
-    "seta cl_maxpackets 30",
-    "seta rate 25000",
-    "seta sensitivity 5.000000",
-    "seta snaps 20",
-    "seta cl_packetdup 1",
-    "seta s_speaker_type 0",
-    "seta r_gamma 1.300000",
-    "seta m_filter 0",
-    "seta ui_console 0",
-    "seta cg_rain 1",
-    "seta ui_weaponsbar 1",
-    "seta ui_compass_scale 1",
-    "seta r_fastsky 0",
-    "seta cg_lagometer 0",
-    "seta fps 0",
-    "seta r_swapinterval 0",
-    "seta cl_run 1",
-    "seta cg_marks_add 1",
-    "seta r_picmip 1",
-    "seta r_colorbits 32",
-    "seta r_texturebits 32",
-    "seta r_fastentlight 0",
-    "seta r_fastdlights 0",
-    "seta cg_drawviewmodel 2",
-    "seta cg_shadows 1",
-    "seta ter_maxtris 16384",
-    "seta ter_maxlod 4",
-    "seta ter_error 9",
-    "seta r_lodviewmodelcap 0.45",
-    "seta r_lodcap 0.35",
-    "seta r_lodscale 0.45",
-    "seta cg_effectdetail 0.7",
-    "seta s_khz 22",
-    "seta r_subdivisions 4",
-    "seta r_forceClampToEdge 1",
-    "seta r_customwidth 1280",
-    "seta r_customheight 1024",
-    "seta r_mode -1",
-    "seta name 0815_NOOB",
-    "seta dm_playermodel american_us - soldier",
-    "seta dm_playergermanmodel german_wehrmacht_soldier",
-};
+// The config after "CFG Standardwerte" on the start-up text, by lines.
+QStringList standardConfigLines() {
+    const std::string config = testing::standardFile(testing::kStandardWineConfig);
+    return QString::fromLatin1(config.data(), static_cast<qsizetype>(config.size()))
+        .split(QStringLiteral("\r\n"));
+}
 
-struct OneSlotGroupRow {
-    const char* group;
-    const char* standard;
-    int slot;
-    std::vector<std::pair<const char*, const char*>> choices;
-    const char* standardLine;
-};
-
-const OneSlotGroupRow kOneSlotGroups[] = {
-    {"Mausfilter",
-     "mouseFilterStandardButton",
-     11,
-     {{"An", "seta m_filter 1"}, {"Aus", "seta m_filter 0"}},
-     "seta m_filter 0"},
-    {"Console",
-     "consoleStandardButton",
-     12,
-     {{"An", "seta ui_console 1"}, {"Aus", "seta ui_console 0"}},
-     "seta ui_console 0"},
-    {"Regen",
-     "rainStandardButton",
-     13,
-     {{"An", "seta cg_rain 1"}, {"Aus", "seta cg_rain 0"}},
-     "seta cg_rain 1"},
-    {"Waffenleiste",
-     "weaponBarStandardButton",
-     14,
-     {{"An", "seta ui_weaponsbar 1"}, {"Aus", "seta ui_weaponsbar 0"}},
-     "seta ui_weaponsbar 1"},
-    {"Kompass",
-     "compassStandardButton",
-     15,
-     {{"An", "seta ui_compass_scale 1"}, {"Aus", "seta ui_compass_scale 0"}},
-     "seta ui_compass_scale 1"},
-    {"Fast Sky",
-     "fastSkyStandardButton",
-     16,
-     {{"An", "seta r_fastsky 1"}, {"Aus", "seta r_fastsky 0"}},
-     "seta r_fastsky 0"},
-    {"Lagometer",
-     "lagometerStandardButton",
-     17,
-     {{"An", "seta cg_lagometer 1"}, {"Aus", "seta cg_lagometer 0"}},
-     "seta cg_lagometer 0"},
-    {"FPS Anzeige",
-     "fpsCounterStandardButton",
-     18,
-     {{"An", "seta fps 1"}, {"Aus", "seta fps 0"}},
-     "seta fps 0"},
-    {"V Synk",
-     "vsyncStandardButton",
-     19,
-     {{"An", "seta r_swapinterval 1"}, {"Aus", "seta r_swapinterval 0"}},
-     "seta r_swapinterval 0"},
-    {"Laufen (immer)",
-     "alwaysRunStandardButton",
-     20,
-     {{"An", "seta cl_run 1"}, {"Aus", "seta cl_run 0"}},
-     "seta cl_run 1"},
-    {"Wandtexturen",
-     "wallMarksStandardButton",
-     21,
-     {{"An", "seta cg_marks_add 1"}, {"Aus", "seta cg_marks_add 0"}},
-     "seta cg_marks_add 1"},
-    {"Texturfilter",
-     "textureFilterStandardButton",
-     22,
-     {{"Hoch", "seta r_picmip 0"}, {"Mittel", "seta r_picmip 1"}},
-     "seta r_picmip 1"},
-    {"Farbtiefe",
-     "colorDepthStandardButton",
-     23,
-     {{"32 Bit", "seta r_colorbits 32"}, {"16 Bit", "seta r_colorbits 16"}},
-     "seta r_colorbits 32"},
-    {"Texturenfarbtiefe",
-     "textureDepthStandardButton",
-     24,
-     {{"32 Bit", "seta r_texturebits 32"}, {"16 Bit", "seta r_texturebits 16"}},
-     "seta r_texturebits 32"},
-    {"Dyna. Licht",
-     "dynamicLightStandardButton",
-     25,
-     {{"An", "seta r_fastentlight 0"}, {"Aus", "seta r_fastentlight 1"}},
-     "seta r_fastentlight 0"},
-    {"Komplettes Licht",
-     "fullLightStandardButton",
-     26,
-     {{"An", "seta r_fastdlights 0"}, {"Aus", "seta r_fastdlights 1"}},
-     "seta r_fastdlights 0"},
-    {"Volumetrischer Rauch",
-     "volumetricSmokeStandardButton",
-     38,
-     {{"An", "seta r_forceClampToEdge 1"}, {"Aus", "seta r_forceClampToEdge 0"}},
-     "seta r_forceClampToEdge 1"},
-    {"Spielersicht",
-     "viewModelStandardButton",
-     27,
-     {{"Keine", "seta cg_drawviewmodel 0"},
-      {"Nur Waffe", "seta cg_drawviewmodel 1"},
-      {"Vollständig", "seta cg_drawviewmodel 2"}},
-     "seta cg_drawviewmodel 2"},
-    {"Schatten",
-     "shadowsStandardButton",
-     28,
-     {{"Keine", "seta cg_shadows 0"}, {"Einfach", "seta cg_shadows 1"}, {"Komplex", "seta cg_shadows 2"}},
-     "seta cg_shadows 1"},
-    {"Effektdetails",
-     "effectDetailStandardButton",
-     35,
-     {{"Mittel", "seta cg_effectdetail 0.7"},
-      {"Hoch", "seta cg_effectdetail 0.8"},
-      {"Maximal", "seta cg_effectdetail 1.0"}},
-     "seta cg_effectdetail 0.7"},
-    {"Soundqualität",
-     "soundQualityStandardButton",
-     36,
-     {{"Niedrig", "seta s_khz 11"}, {"Mittel", "seta s_khz 22"}, {"Hoch", "seta s_khz 44"}},
-     "seta s_khz 22"},
-    {"Kurvendetails",
-     "curveDetailStandardButton",
-     37,
-     {{"Niedrig", "seta r_subdivisions 10"},
-      {"Mittel", "seta r_subdivisions 4"},
-      {"Maximal", "seta r_subdivisions 3"}},
-     "seta r_subdivisions 4"},
-};
-
-const char* const kResolutions[] = {
-    "800 x 600 [4:3]",     "1152 x 864 [4:3]",    "1280 x 1024 [5:4]", "1600 x 1200 [4:3]",
-    "1920 x 1080 [16:9]",  "1024 x 768 [4:3]",    "1280 x 720 [16:9]", "1360 x 1024 [4:3]",
-    "1680 x 1050 [16:10]", "1920 x 1200 [16:10]", "1152 x 648 [16:9]", "1280 x 800 [16:10]",
-    "1440 x 900 [16:10]",
-};
+QStringList configLines(const MainWindow& window) {
+    const std::string config = window.document().composedCfg();
+    return QString::fromLatin1(config.data(), static_cast<qsizetype>(config.size()))
+        .split(QStringLiteral("\r\n"));
+}
 
 QString u(const char* utf8) { return QString::fromUtf8(utf8); }
+QString u(std::string_view utf8) {
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
 
-QStringList slotLines(int first, const QStringList& lines) {
+// "slot|line" for each line a button writes, in the order written.
+QStringList slotLines(const SlotLines& lines) {
     QStringList pairs;
-    for (int i = 0; i < lines.size(); ++i)
-        pairs << QString::number(first + i) + QLatin1Char('|') + lines[i];
+    for (const SlotLine& pair : lines)
+        pairs << QString::number(pair.slot) + QLatin1Char('|') + u(pair.line);
     return pairs;
 }
+
+// OpenMoHAA's own rows, which a Wine prefix's window does not show.
+bool engineSetting(NumericId id) { return id == NumericId::FieldOfView; }
+bool engineSetting(SwitchId id) { return id == SwitchId::DisplayMode; }
 
 }  // namespace
 
@@ -302,60 +144,27 @@ void TestMainWindowSettings::answerReset(bool yes) {
     QTest::mouseClick(find<QPushButton>("resetAllButton"), Qt::LeftButton);
 }
 
+// Every row of the tables has its box where its place says, with its
+// caption and hint, and a button for each choice besides "Standard".
 void TestMainWindowSettings::groupsStandWhereTheyBelong_data() {
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QRect>("geometry");
     QTest::addColumn<QString>("hint");
     QTest::addColumn<int>("buttons");
 
-    const struct {
-        const char* caption;
-        int x, y;
-        const char* hint;
-    } numeric[] = {
-        {"Com_maxfps", 312, 8, "FPS im Spiel muß man ausprobieren"},
-        {"Maxpackets", 608, 8, "Netzwerkpakete (Tipp auf 100 stellen)"},
-        {"Rate", 912, 8, "Internet Parameter am besten auf Standard "},
-        {"Sensitivity", 1208, 8, "Mausempfindlichkeit im Spiel"},
-        {"Snaps", 312, 96, ""},
-        {"Packetdup", 608, 96, "Paketempfangswiederholung"},
-        {"Lautsprecher", 912, 96, ""},
-        {"Gammawert", 1208, 96, "Gammawert im Spiel"},
-    };
-    for (const auto& row : numeric)
-        QTest::newRow(row.caption) << u(row.caption) << QRect(row.x, row.y, 289, 81) << u(row.hint) << 1;
-    QTest::newRow("Spielername") << u("Spielername ") << QRect(1216, 480, 281, 97) << QString() << 1;
-
-    const int columns[] = {312, 464, 608, 760, 912, 1064, 1216, 1360};
-    const struct {
-        int y, height, buttons;
-        const char* captions[8];
-    } rows[] = {
-        {184,
-         81,
-         3,
-         {"Mausfilter", "Console", "Regen", "Waffenleiste", "Kompass", "Fast Sky", "Lagometer",
-          "FPS Anzeige"}},
-        {280,
-         81,
-         3,
-         {"V Synk", "Laufen (immer)", "Wandtexturen", "Texturfilter", "Farbtiefe", "Texturenfarbtiefe",
-          "Dyna. Licht", "Komplettes Licht"}},
-        {376,
-         97,
-         4,
-         {"Spielersicht", "Schatten", "Geländedetails", "Modelldetails", "Effektdetails", "Soundqualität",
-          "Kurvendetails", "Volumetrischer Rauch"}},
-    };
-    for (const auto& row : rows) {
-        for (int c = 0; c < 8; ++c) {
-            const QString caption = u(row.captions[c]);
-            const int width = caption == QLatin1String("Regen") ? 145 : 137;
-            QTest::newRow(row.captions[c])
-                << caption << QRect(columns[c], row.y, width, row.height) << QString() << row.buttons;
-        }
+    for (const NumericPlace& place : kNumericPlaces) {
+        if (engineSetting(place.id))
+            continue;
+        const NumericSetting& setting = numeric(place.id);
+        QTest::newRow(place.stem) << u(setting.caption) << place.box << u(setting.hint) << 1;
     }
-    QTest::newRow("Auflösungen") << u("Auflösungen") << QRect(312, 481, 737, 96) << QString() << 16;
+    for (const SwitchPlace& place : kSwitchPlaces) {
+        if (engineSetting(place.id))
+            continue;
+        const SwitchGroup& group = switchGroup(place.id);
+        QTest::newRow(place.stem) << u(group.caption) << place.box << QString()
+                                  << static_cast<int>(group.choiceCount) + 1;
+    }
 }
 
 void TestMainWindowSettings::groupsStandWhereTheyBelong() {
@@ -415,51 +224,18 @@ void TestMainWindowSettings::everyChoiceAndStandardButtonWritesItsLines_data() {
     QTest::addColumn<QString>("standard");   // object name of a "Standard" button, else empty
     QTest::addColumn<QStringList>("lines");  // "slot|line", in the order written
 
-    for (const OneSlotGroupRow& row : kOneSlotGroups) {
-        for (const auto& [caption, line] : row.choices) {
-            QTest::addRow("%s / %s", row.group, caption)
-                << u(row.group) << u(caption) << QString() << slotLines(row.slot, {u(line)});
+    for (const SwitchGroup& group : kSwitchGroups) {
+        for (std::size_t i = 0; i < group.choiceCount; ++i) {
+            const Choice& choice = group.choices[i];
+            if (choice.caption.empty())
+                continue;
+            QTest::addRow("%s / %s", group.caption.data(), choice.caption.data())
+                << u(group.caption) << u(choice.caption) << QString() << slotLines(choice.lines);
         }
-        QTest::addRow("%s / Standard", row.group)
-            << u(row.group) << QString() << u(row.standard) << slotLines(row.slot, {u(row.standardLine)});
+        QTest::addRow("%s / Standard", group.caption.data())
+            << u(group.caption) << QString() << switchPlace(group.id).standardName()
+            << slotLines(group.standard);
     }
-
-    const QStringList terrainMedium = {"seta ter_maxtris 16384", "seta ter_maxlod 4", "seta ter_error 9"};
-    QTest::newRow("Geländedetails / Mittel")
-        << u("Geländedetails") << u("Mittel") << QString() << slotLines(29, terrainMedium);
-    QTest::newRow("Geländedetails / Hoch")
-        << u("Geländedetails") << u("Hoch") << QString()
-        << slotLines(29, {"seta ter_maxtris 16384", "seta ter_maxlod 5", "seta ter_error 7"});
-    QTest::newRow("Geländedetails / Maximal") << u("Geländedetails") << u("Maximal") << QString()
-                                              << slotLines(29, {"//Maximal", "//Maximal", "//Maximal"});
-    QTest::newRow("Geländedetails / Standard")
-        << u("Geländedetails") << QString() << u("terrainDetailStandardButton")
-        << slotLines(29, terrainMedium);
-
-    const QStringList modelMedium = {"seta r_lodviewmodelcap 0.45", "seta r_lodcap 0.35",
-                                     "seta r_lodscale 0.45"};
-    QTest::newRow("Modelldetails / Mittel")
-        << u("Modelldetails") << u("Mittel") << QString() << slotLines(32, modelMedium);
-    QTest::newRow("Modelldetails / Hoch")
-        << u("Modelldetails") << u("Hoch") << QString()
-        << slotLines(32, {"seta r_lodviewmodelcap 0.55", "seta r_lodcap 0.5", "seta r_lodscale 0.55"});
-    QTest::newRow("Modelldetails / Maximal")
-        << u("Modelldetails") << u("Maximal") << QString()
-        << slotLines(32, {"seta r_lodviewmodelcap 1.0", "seta r_lodcap 1.0", "seta r_lodscale 1.1"});
-    QTest::newRow("Modelldetails / Standard")
-        << u("Modelldetails") << QString() << u("modelDetailStandardButton") << slotLines(32, modelMedium);
-
-    const QRegularExpression size(QStringLiteral("^(\\d+) x (\\d+) "));
-    for (const char* resolution : kResolutions) {
-        const QRegularExpressionMatch match = size.match(u(resolution));
-        QTest::addRow("Auflösungen / %s", resolution)
-            << u("Auflösungen") << u(resolution) << QString()
-            << slotLines(39, {"seta r_customwidth " + match.captured(1),
-                              "seta r_customheight " + match.captured(2), "seta r_mode -1"});
-    }
-    QTest::newRow("Auflösungen / Standard")
-        << u("Auflösungen") << QString() << u("resolutionStandardButton")
-        << slotLines(39, {"seta r_customwidth 1280", "seta r_customheight 1024", "seta r_mode -1"});
 }
 
 void TestMainWindowSettings::everyChoiceAndStandardButtonWritesItsLines() {
@@ -547,21 +323,14 @@ void TestMainWindowSettings::scrollBarsWriteOnRealChangesOnly_data() {
     QTest::addColumn<int>("standardValue");
     QTest::addColumn<int>("slot");
     QTest::addColumn<QString>("cvar");
-    QTest::newRow("Com_maxfps") << "maxFpsScrollBar"
-                                << "maxFpsStandardButton"
-                                << "maxFpsDisplayLabel" << 85 << 60 << 3 << "com_maxfps";
-    QTest::newRow("Maxpackets") << "maxPacketsScrollBar"
-                                << "maxPacketsStandardButton"
-                                << "maxPacketsDisplayLabel" << 30 << 30 << 4 << "cl_maxpackets";
-    QTest::newRow("Snaps") << "snapsScrollBar"
-                           << "snapsStandardButton"
-                           << "snapsDisplayLabel" << 20 << 20 << 7 << "snaps";
-    QTest::newRow("Packetdup") << "packetDupScrollBar"
-                               << "packetDupStandardButton"
-                               << "packetDupDisplayLabel" << 1 << 1 << 8 << "cl_packetdup";
-    QTest::newRow("Lautsprecher") << "speakersScrollBar"
-                                  << "speakersStandardButton"
-                                  << "speakersDisplayLabel" << 0 << 0 << 9 << "s_speaker_type";
+    for (const NumericPlace& place : kNumericPlaces) {
+        const NumericSetting& setting = numeric(place.id);
+        if (setting.input != NumericInput::ScrollBar || engineSetting(place.id))
+            continue;
+        QTest::newRow(setting.caption.data())
+            << place.inputName() << place.standardName() << place.displayName() << setting.start
+            << setting.standard << static_cast<int>(setting.slot) << u(setting.cvar);
+    }
 }
 
 void TestMainWindowSettings::scrollBarsWriteOnRealChangesOnly() {
@@ -861,37 +630,34 @@ void TestMainWindowSettings::resetFromStartupWritesTheStandardValues() {
     QCOMPARE(m_fakes->cues.played, std::vector<std::string>{"C:\\Windows\\SOUNDS\\apply.wav"});
     QCOMPARE(m_fakes->dialogs.questions,
              QStringList{u("Warnung| Sollen alle Mohaa Standardwerte in ihre CFG geschrieben werden ?")});
-    const QStringList expected = m_startup.mid(0, 3) + kStandardLines + m_startup.mid(45);
-    QCOMPARE(cvarLines(), expected);
+    QCOMPARE(configLines(*m_window), standardConfigLines());
     QCOMPARE(m_window->document().sectionText(CfgSection::BindSection), binds);
     QCOMPARE(m_window->document().sectionText(CfgSection::AliasSection), aliases);
 
-    const struct {
-        const char* bar;
-        int value;
-    } bars[] = {{"maxFpsScrollBar", 60},
-                {"maxPacketsScrollBar", 30},
-                {"snapsScrollBar", 20},
-                {"packetDupScrollBar", 1},
-                {"speakersScrollBar", 0}};
-    for (const auto& row : bars)
-        QCOMPARE(find<QScrollBar>(row.bar)->value(), row.value);
-    const struct {
-        const char* control;
-        const char* text;
-    } shown[] = {{"maxFpsDisplayLabel", "60"},
-                 {"maxPacketsDisplayLabel", "30"},
-                 {"snapsDisplayLabel", "20"},
-                 {"packetDupDisplayLabel", "1"},
-                 {"speakersDisplayLabel", "2 Lautsprecher"},
-                 {"rateDisplayLabel", "25000"},
-                 {"sensitivityDisplayLabel", "5.000000"},
-                 {"gammaDisplayLabel", "1.300000"}};
-    for (const auto& row : shown)
-        QCOMPARE(find<QLabel>(row.control)->text(), u(row.text));
-    QCOMPARE(find<QLineEdit>("rateValueEdit")->text(), QStringLiteral("25000"));
-    QCOMPARE(find<QLineEdit>("sensitivityValueEdit")->text(), QStringLiteral("5.000000"));
-    QCOMPARE(find<QLineEdit>("gammaValueEdit")->text(), QStringLiteral("1.300000"));
+    // Every control shows its row's standard.
+    for (const NumericPlace& place : kNumericPlaces) {
+        if (engineSetting(place.id))
+            continue;
+        const NumericSetting& setting = numeric(place.id);
+        const QString value = u(standardValue(setting));
+        switch (setting.input) {
+            case NumericInput::ScrollBar:
+                QCOMPARE(find<QScrollBar>(place.inputName())->value(), setting.standard);
+                QCOMPARE(find<QLabel>(place.displayName())->text(),
+                         setting.display == NumericDisplay::SpeakerCaption
+                             ? u(speakerCaption(setting.standard))
+                             : value);
+                break;
+            case NumericInput::Stepper:
+                QCOMPARE(find<QLabel>(place.displayName())->text(), value);
+                QCOMPARE(find<QLineEdit>(place.valueFieldName())->text(), value);
+                break;
+            case NumericInput::NameField:
+                QCOMPARE(find<QLineEdit>(place.inputName())->text(), value);
+                break;
+        }
+    }
+    QCOMPARE(find<QLabel>("speakersDisplayLabel")->text(), u("2 Lautsprecher"));
     QCOMPARE(find<QLineEdit>("playerNameEdit")->text(), QStringLiteral("0815_NOOB"));
 }
 
@@ -906,10 +672,9 @@ void TestMainWindowSettings::resetRewritesSettingsAlreadyAtStandard() {
         m_window->document().setSlot(CfgSection::CvarSection, static_cast<std::size_t>(slot), "x");
 
     answerReset(true);
-    QStringList expected = m_startup.mid(0, 3) + kStandardLines + m_startup.mid(45);
-    // The name field showed no name for "x", so the reset's "0815_NOOB" is a real change.
-    expected[42] = QStringLiteral("seta name 0815_NOOB");
-    QCOMPARE(cvarLines(), expected);
+    // The name field showed no name for "x", so the reset's "0815_NOOB" is a
+    // real change: the config is the standard one again.
+    QCOMPARE(configLines(*m_window), standardConfigLines());
     QTest::mouseClick(find<QToolButton>("rateStepperUp"), Qt::LeftButton);
     QCOMPARE(cvar(5), QStringLiteral("seta rate 25500"));
 }
