@@ -1,0 +1,94 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "support/main_window_test.h"
+
+#include <QLineEdit>
+#include <QtTest>
+
+namespace kornblitz::testing {
+
+InstallationLayout testLayout(InstallationKind kind) {
+    return kind == InstallationKind::OpenMoHAA ? InstallationLayout::openMoHAA(kOpenMohaaHome, kOpenMohaaData)
+                                               : InstallationLayout::winePrefix();
+}
+
+std::string testRoot(InstallationKind kind) {
+    return kind == InstallationKind::OpenMoHAA ? std::string(kOpenMohaaHome) : std::string("C:\\MOHAA");
+}
+
+const char* layoutRowName(InstallationKind kind) {
+    return kind == InstallationKind::OpenMoHAA ? "OpenMoHAA home" : "Wine prefix";
+}
+
+void addLayoutColumn() { QTest::addColumn<InstallationKind>("kind"); }
+
+void addLayoutRows() {
+    addLayoutColumn();
+    for (InstallationKind kind : {InstallationKind::WinePrefix, InstallationKind::OpenMoHAA})
+        QTest::newRow(layoutRowName(kind)) << kind;
+}
+
+void MainWindowTest::init() { openWindow(); }
+
+void MainWindowTest::cleanup() { closeWindow(); }
+
+void MainWindowTest::openWindow(InstallationKind kind, Shown shown) {
+    closeWindow();
+    m_fakes = std::make_unique<FakeServices>(testLayout(kind));
+    m_window = std::make_unique<MainWindow>(m_fakes->services);
+    showWindow(shown);
+}
+
+void MainWindowTest::openAllWindows(InstallationKind kind, Shown shown) {
+    closeWindow();
+    m_fakes = std::make_unique<FakeServices>(testLayout(kind));
+    m_windows = std::make_unique<AllWindows>(m_fakes->services);
+    showWindow(shown);
+}
+
+void MainWindowTest::showWindow(Shown shown) {
+    if (shown == Shown::No)
+        return;
+    MainWindow& window = mainWindow();
+    window.show();
+    if (shown == Shown::Exposed) {
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+    } else if (shown == Shown::Active) {
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+    }
+}
+
+// The windows go before the fakes they hold on to.
+void MainWindowTest::closeWindow() {
+    m_window.reset();
+    m_windows.reset();
+    m_standIns.reset();
+    m_fakes.reset();
+}
+
+MainWindow& MainWindowTest::mainWindow() const { return m_windows ? m_windows->main : *m_window; }
+
+void MainWindowTest::findEdition(GameEdition edition) const {
+    const std::string root = testRoot(m_fakes->layout.kind);
+    mainWindow().setGameRoot(root);
+    mainWindow().pathDisplay(edition)->setText(
+        QString::fromStdString(m_fakes->layout.modFolder(root, edition)));
+}
+
+void MainWindowTest::reportMissing(const QObject& within, const QString& name, const char* type,
+                                   const char* file, int line) {
+    const QString where = within.objectName().isEmpty()
+                              ? QString::fromLatin1(within.metaObject()->className())
+                              : within.objectName();
+    const QByteArray message =
+        QStringLiteral("no %1 named \"%2\" in %3").arg(QLatin1String(type), name, where).toUtf8();
+    QTest::qFail(message.constData(), file, line);
+}
+
+QWidget* MainWindowTest::standInOwner() const {
+    if (!m_standIns)
+        m_standIns = std::make_unique<QWidget>();
+    return m_standIns.get();
+}
+
+}  // namespace kornblitz::testing
