@@ -31,16 +31,20 @@ void MainWindowTest::init() { openWindow(); }
 
 void MainWindowTest::cleanup() { closeWindow(); }
 
-void MainWindowTest::openWindow(InstallationKind kind, Shown shown) {
+void MainWindowTest::openWindow(InstallationKind kind, Shown shown, const Preparation& prepare) {
     closeWindow();
     m_fakes = std::make_unique<FakeServices>(testLayout(kind));
+    if (prepare)
+        prepare(*m_fakes);
     m_window = std::make_unique<MainWindow>(m_fakes->services);
     showWindow(shown);
 }
 
-void MainWindowTest::openAllWindows(InstallationKind kind, Shown shown) {
+void MainWindowTest::openAllWindows(InstallationKind kind, Shown shown, const Preparation& prepare) {
     closeWindow();
     m_fakes = std::make_unique<FakeServices>(testLayout(kind));
+    if (prepare)
+        prepare(*m_fakes);
     m_windows = std::make_unique<AllWindows>(m_fakes->services);
     showWindow(shown);
 }

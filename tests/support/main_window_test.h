@@ -13,6 +13,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -63,10 +64,14 @@ public:
     };
 
 protected:
+    // What the fakes hold before the windows are built on them.
+    using Preparation = std::function<void(FakeServices&)>;
     // Fakes and a main window for `kind`.
-    void openWindow(InstallationKind kind = InstallationKind::WinePrefix, Shown shown = Shown::Exposed);
+    void openWindow(InstallationKind kind = InstallationKind::WinePrefix, Shown shown = Shown::Exposed,
+                    const Preparation& prepare = {});
     // Fakes and the seven windows wired as the program wires them, for `kind`.
-    void openAllWindows(InstallationKind kind = InstallationKind::WinePrefix, Shown shown = Shown::No);
+    void openAllWindows(InstallationKind kind = InstallationKind::WinePrefix, Shown shown = Shown::No,
+                        const Preparation& prepare = {});
     void showWindow(Shown shown);
     void closeWindow();
 
