@@ -79,14 +79,9 @@ void MainWindowTest::findEdition(GameEdition edition) const {
         QString::fromStdString(m_fakes->layout.modFolder(root, edition)));
 }
 
-void MainWindowTest::reportMissing(const QObject& within, const QString& name, const char* type,
-                                   const char* file, int line) {
-    const QString where = within.objectName().isEmpty()
-                              ? QString::fromLatin1(within.metaObject()->className())
-                              : within.objectName();
-    const QByteArray message =
-        QStringLiteral("no %1 named \"%2\" in %3").arg(QLatin1String(type), name, where).toUtf8();
-    QTest::qFail(message.constData(), file, line);
+QString MainWindowTest::describe(const QObject& object) {
+    return object.objectName().isEmpty() ? QString::fromLatin1(object.metaObject()->className())
+                                         : object.objectName();
 }
 
 QWidget* MainWindowTest::standInOwner() const {

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QString>
 #include <QWidget>
+#include <QTest>
 
 #include <functional>
 #include <memory>
@@ -96,7 +97,17 @@ protected:
                        int line = __builtin_LINE()) const {
         if (auto* found = within.findChild<Control*>(name))
             return found;
-        reportMissing(within, name, Control::staticMetaObject.className(), file, line);
+        return missing<Control>(
+            QStringLiteral("no %1 named \"%2\" in %3")
+                .arg(QLatin1String(Control::staticMetaObject.className()), name, describe(within)),
+            file, line);
+    }
+    // Fails the test with `message` and hands back the stand-in: for
+    // look-ups of other kinds (by caption, by title).
+    template <class Control>
+    Control* missing(const QString& message, const char* file = __builtin_FILE(),
+                     int line = __builtin_LINE()) const {
+        QTest::qFail(message.toUtf8().constData(), file, line);
         auto* standIn = new typename detail::StandIn<Control>::Type;
         standIn->setParent(standInOwner());
         return standIn;
@@ -112,8 +123,7 @@ private slots:
     void cleanup();
 
 private:
-    static void reportMissing(const QObject& within, const QString& name, const char* type, const char* file,
-                              int line);
+    static QString describe(const QObject& object);
     QWidget* standInOwner() const;
 
     mutable std::unique_ptr<QWidget> m_standIns;
