@@ -89,8 +89,6 @@ protected:
                      int line = __builtin_LINE()) const {
         return controlIn<Control>(mainWindow(), name, file, line);
     }
-    // Whether there is one: for the controls that only some layouts have.
-    bool hasControl(const QString& name) const { return mainWindow().findChild<QObject*>(name) != nullptr; }
     // The same below `within`: a dialog, a companion window, a panel.
     template <class Control = QWidget>
     Control* controlIn(const QObject& within, const QString& name, const char* file = __builtin_FILE(),
@@ -102,6 +100,8 @@ protected:
                 .arg(QLatin1String(Control::staticMetaObject.className()), name, describe(within)),
             file, line);
     }
+    // Whether there is one: for the controls that only some layouts have.
+    bool hasControl(const QString& name) const { return mainWindow().findChild<QObject*>(name) != nullptr; }
     // Fails the test with `message` and hands back the stand-in: for
     // look-ups of other kinds (by caption, by title).
     template <class Control>
