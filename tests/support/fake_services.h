@@ -8,6 +8,8 @@
 
 #include <QStringList>
 
+#include <utility>
+
 namespace kornblitz::testing {
 
 // Records every box a window shows; questions are answered with `answer`.
@@ -50,8 +52,15 @@ public:
     QStringList inFront;
 };
 
-// Fakes for everything the windows reach outside themselves.
+// Fakes for everything the windows reach outside themselves, and the one
+// place the tests build Services: over a Wine prefix unless told another
+// layout. `layout` may be replaced later, as main() does once the player has
+// chosen the installation.
 struct FakeServices {
+    FakeServices() = default;
+    explicit FakeServices(InstallationLayout chosen) : layout(std::move(chosen)) {}
+
+    InstallationLayout layout = InstallationLayout::winePrefix();
     FakeFileSystem files;
     RecordingCuePlayer cues;
     RecordingWait wait;
@@ -61,8 +70,7 @@ struct FakeServices {
     RegistryEditionPlaces editions{registry};
     RecordingBrowser browser;
     FakeRunningGames games;
-    Services services{files, cues, wait, pump, dialogs, editions, browser, InstallationLayout::winePrefix(),
-                      games};
+    Services services{files, cues, wait, pump, dialogs, editions, browser, layout, games};
 };
 
 }  // namespace kornblitz::testing

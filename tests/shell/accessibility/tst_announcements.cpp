@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/announcer.h"
-#include "support/all_windows.h"
-#include "support/fake_services.h"
+#include "support/main_window_test.h"
 #include "support/window_test_main.h"
 
 #include <QAccessible>
@@ -21,7 +20,7 @@ using namespace kornblitz;
 // notification shows (Orca 43 reads a notification as it shows), named by
 // the text. Offscreen Qt drops accessibility events, so they are caught
 // before they reach it.
-class TestAnnouncements : public QObject {
+class TestAnnouncements : public testing::MainWindowTest {
     Q_OBJECT
 
 private slots:
@@ -40,9 +39,6 @@ private slots:
 
 private:
     void pressWithSpace(QWidget* control);
-
-    std::unique_ptr<testing::FakeServices> m_fakes;
-    std::unique_ptr<testing::AllWindows> m_all;
 };
 
 namespace {
@@ -66,16 +62,11 @@ void recordNotifications(QAccessibleEvent* event) {
 void TestAnnouncements::init() {
     sent().clear();
     setAnnouncementSink(recordNotifications);
-    m_fakes = std::make_unique<testing::FakeServices>();
-    m_all = std::make_unique<testing::AllWindows>(m_fakes->services);
-    m_all->main.show();
-    m_all->main.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&m_all->main));
+    openAllWindows(InstallationKind::WinePrefix, Shown::Active);
 }
 
 void TestAnnouncements::cleanup() {
-    m_all.reset();
-    m_fakes.reset();
+    closeWindow();
     setAnnouncementSink(nullptr);
 }
 
@@ -88,13 +79,12 @@ void TestAnnouncements::pressWithSpace(QWidget* control) {
 }
 
 void TestAnnouncements::theSameTextTwiceIsSentTwice() {
-    announce(&m_all->main, QStringLiteral("Gespeichert"));
-    announce(m_all->main.findChild<QPushButton*>(QStringLiteral("quitButton")),
-             QStringLiteral("Gespeichert"));
+    announce(&m_windows->main, QStringLiteral("Gespeichert"));
+    announce(control<QPushButton>(QStringLiteral("quitButton")), QStringLiteral("Gespeichert"));
     QCOMPARE(sent(), (QStringList{QStringLiteral("Gespeichert"), QStringLiteral("Gespeichert")}));
-    QCOMPARE(lastAnnouncement(&m_all->main), QStringLiteral("Gespeichert"));
+    QCOMPARE(lastAnnouncement(&m_windows->main), QStringLiteral("Gespeichert"));
     // Nothing to say, nothing sent.
-    announce(&m_all->main, QString());
+    announce(&m_windows->main, QString());
     QCOMPARE(sent().size(), 2);
 }
 
@@ -121,20 +111,20 @@ void TestAnnouncements::aPressThatSetsAValueAnnouncesTheNewValue() {
     QFETCH(QString, press);
     QFETCH(QString, heard);
     if (!prepare.isEmpty())
-        pressWithSpace(m_all->main.findChild<QWidget*>(prepare));
+        pressWithSpace(control<QWidget>(prepare));
     sent().clear();
-    pressWithSpace(m_all->main.findChild<QWidget*>(press));
+    pressWithSpace(control<QWidget>(press));
     QCOMPARE(sent(), QStringList{heard});
 }
 
 void TestAnnouncements::aKeyAnActionAndTheWriteAreAnnounced() {
-    pressWithSpace(m_all->main.findChild<QWidget*>(QStringLiteral("showBindPanelButton")));
+    pressWithSpace(control<QWidget>(QStringLiteral("showBindPanelButton")));
     QCOMPARE(sent(), QStringList{QStringLiteral("Tastatur Binds Maker: Vorwärts bewegen")});
     sent().clear();
     pressWithSpace(QApplication::focusWidget());
-    pressWithSpace(m_all->main.findChild<QWidget*>(QStringLiteral("keyW")));
-    pressWithSpace(m_all->main.findChild<QWidget*>(QStringLiteral("writeBindButton")));
-    pressWithSpace(m_all->main.findChild<QWidget*>(QStringLiteral("writeBindButton")));
+    pressWithSpace(control<QWidget>(QStringLiteral("keyW")));
+    pressWithSpace(control<QWidget>(QStringLiteral("writeBindButton")));
+    pressWithSpace(control<QWidget>(QStringLiteral("writeBindButton")));
     QCOMPARE(sent(),
              (QStringList{QStringLiteral("Vorwärts bewegen gewählt"),
                           QStringLiteral("Taste W gewählt: bind w \"+forward\""),
@@ -151,14 +141,14 @@ void TestAnnouncements::aFieldAndThePreviewAreReadLineByLine() {
         const QString line = text->textAtOffset(offset, QAccessible::LineBoundary, &start, &end);
         return QStringLiteral("%1 %2-%3").arg(line).arg(start).arg(end);
     };
-    m_all->main.createDocument();
+    m_windows->main.createDocument();
     QCoreApplication::processEvents();
-    auto* rate = m_all->main.findChild<QLineEdit*>(QStringLiteral("rateValueEdit"));
+    auto* rate = control<QLineEdit>(QStringLiteral("rateValueEdit"));
     rate->setText(QStringLiteral("25000"));
     QCOMPARE(lineAt(rate, 4), QStringLiteral("25000 0-5"));
     QCOMPARE(lineAt(rate, 5), QStringLiteral("25000 0-5"));
 
-    auto* preview = m_all->main.findChild<QPlainTextEdit*>(QStringLiteral("previewEdit"));
+    auto* preview = control<QPlainTextEdit>(QStringLiteral("previewEdit"));
     const QStringList lines = preview->toPlainText().split(QLatin1Char('\n'));
     QVERIFY(lines.size() > 3);
     const int second = static_cast<int>(lines[0].size()) + 1;
@@ -193,9 +183,9 @@ void TestAnnouncements::aFieldIsOneRunOfFormat_data() {
 void TestAnnouncements::aFieldIsOneRunOfFormat() {
     QFETCH(QString, control);
     QFETCH(QString, text);
-    m_all->main.createDocument();
+    m_windows->main.createDocument();
     QCoreApplication::processEvents();
-    auto* widget = m_all->main.findChild<QWidget*>(control);
+    auto* widget = m_windows->main.findChild<QWidget*>(control);
     QVERIFY(widget);
     if (auto* field = qobject_cast<QLineEdit*>(widget); field && !text.isEmpty())
         field->setText(text);
@@ -232,9 +222,9 @@ void TestAnnouncements::openingThePanelFocusesNothingItCovers_data() {
 void TestAnnouncements::openingThePanelFocusesNothingItCovers() {
     QFETCH(bool, byClick);
     // The finder's start would take the focus in between.
-    m_all->main.findChild<QTimer*>(QStringLiteral("finderTimer"))->stop();
-    auto* opener = m_all->main.findChild<QWidget*>(QStringLiteral("showBindPanelButton"));
-    auto* closer = m_all->main.findChild<QWidget*>(QStringLiteral("hideBindPanelButton"));
+    m_windows->main.findChild<QTimer*>(QStringLiteral("finderTimer"))->stop();
+    auto* opener = m_windows->main.findChild<QWidget*>(QStringLiteral("showBindPanelButton"));
+    auto* closer = m_windows->main.findChild<QWidget*>(QStringLiteral("hideBindPanelButton"));
     QVERIFY(opener && closer);
     opener->setFocus(Qt::TabFocusReason);
     // Offscreen Qt drops the accessibility event itself: its cause is seen,

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/installation_chooser.h"
-#include "support/all_windows.h"
-#include "support/fake_services.h"
+#include "support/main_window_test.h"
 #include "support/window_test_main.h"
 
 #include <QAccessible>
@@ -19,12 +18,11 @@ using namespace kornblitz;
 // Tab reaches exactly what is shown: every stop is a visible, enabled
 // control inside the window, and every visible control that takes the
 // focus is reached.
-class TestTabChain : public QObject {
+class TestTabChain : public testing::MainWindowTest {
     Q_OBJECT
 
 private slots:
     void init();
-    void cleanup();
 
     void everyDialogIsWalkedThroughWhatItShows();
     void mainWindowWithThePanelOutOfView();
@@ -45,20 +43,10 @@ private:
                QString::fromLatin1(widget->metaObject()->className());
     }
     void pressWithSpace(const char* button);
-
-    std::unique_ptr<testing::FakeServices> m_fakes;
-    std::unique_ptr<testing::AllWindows> m_all;
 };
 
-void TestTabChain::init() {
-    m_fakes = std::make_unique<testing::FakeServices>();
-    m_all = std::make_unique<testing::AllWindows>(m_fakes->services);
-}
-
-void TestTabChain::cleanup() {
-    m_all.reset();
-    m_fakes.reset();
-}
+// All windows, none shown: each test shows the ones it walks.
+void TestTabChain::init() { openAllWindows(); }
 
 QList<QWidget*> TestTabChain::walk(QWidget* window) {
     QList<QWidget*> stops;
@@ -107,13 +95,13 @@ void TestTabChain::checkEveryShownControlIsReached(QWidget* window, const QList<
 }
 
 void TestTabChain::pressWithSpace(const char* button) {
-    m_all->main.show();
-    m_all->main.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&m_all->main));
-    auto* control = m_all->main.findChild<QPushButton*>(QString::fromLatin1(button));
-    control->setFocus(Qt::TabFocusReason);
-    QCOMPARE(QApplication::focusWidget(), control);
-    QTest::keyClick(control, Qt::Key_Space);
+    m_windows->main.show();
+    m_windows->main.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&m_windows->main));
+    auto* pressed = control<QPushButton>(QString::fromLatin1(button));
+    pressed->setFocus(Qt::TabFocusReason);
+    QCOMPARE(QApplication::focusWidget(), pressed);
+    QTest::keyClick(pressed, Qt::Key_Space);
 }
 
 void TestTabChain::everyDialogIsWalkedThroughWhatItShows() {
@@ -123,11 +111,11 @@ void TestTabChain::everyDialogIsWalkedThroughWhatItShows() {
         "", QStringLiteral("/home/u"));
     const std::vector<std::pair<QWidget*, int>> dialogs = {
         // The chooser: one stop per grid (the arrows move within it), then its button.
-        {&m_all->chooser, 3},
+        {&m_windows->chooser, 3},
         // An exclusive group is one stop, its checked item; the arrows choose.
-        {&m_all->backups, 2},
-        {&m_all->voices, 20},
-        {&m_all->addons, 3},
+        {&m_windows->backups, 2},
+        {&m_windows->voices, 20},
+        {&m_windows->addons, 3},
         {&installations, 3},
     };
     for (const auto& [dialog, expected] : dialogs) {
@@ -142,7 +130,8 @@ void TestTabChain::everyDialogIsWalkedThroughWhatItShows() {
         dialog->hide();
     }
     // Only pictures and a gauge: nothing takes the focus.
-    for (QWidget* window : {static_cast<QWidget*>(&m_all->splash), static_cast<QWidget*>(&m_all->finder)}) {
+    for (QWidget* window :
+         {static_cast<QWidget*>(&m_windows->splash), static_cast<QWidget*>(&m_windows->finder)}) {
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));
         checkEveryShownControlIsReached(window, {});
@@ -151,24 +140,24 @@ void TestTabChain::everyDialogIsWalkedThroughWhatItShows() {
 }
 
 void TestTabChain::mainWindowWithThePanelOutOfView() {
-    const QList<QWidget*> stops = walk(&m_all->main);
+    const QList<QWidget*> stops = walk(&m_windows->main);
     if (QTest::currentTestFailed())
         return;
-    checkEveryShownControlIsReached(&m_all->main, stops);
-    QWidget* panel = m_all->main.bindPanel();
+    checkEveryShownControlIsReached(&m_windows->main, stops);
+    QWidget* panel = m_windows->main.bindPanel();
     for (QWidget* stop : stops)
         QVERIFY2(!panel->isAncestorOf(stop), qPrintable(describe(stop)));
     QVERIFY(!panel->isVisible());
 }
 
 void TestTabChain::mainWindowWithThePanelInView() {
-    m_all->main.show();
+    m_windows->main.show();
     pressWithSpace("showBindPanelButton");
-    const QList<QWidget*> stops = walk(&m_all->main);
+    const QList<QWidget*> stops = walk(&m_windows->main);
     if (QTest::currentTestFailed())
         return;
-    checkEveryShownControlIsReached(&m_all->main, stops);
-    QWidget* panel = m_all->main.bindPanel();
+    checkEveryShownControlIsReached(&m_windows->main, stops);
+    QWidget* panel = m_windows->main.bindPanel();
     for (QWidget* stop : stops) {
         // The preview at the left stays in view beside the panel.
         QVERIFY2(panel->isAncestorOf(stop) || stop->objectName() == QLatin1String("previewEdit"),
@@ -191,7 +180,7 @@ void TestTabChain::mainWindowWithThePanelInView() {
 // to the neighbour in their direction; Tab leaves the group from wherever
 // the focus is, and comes back to the member last focused.
 void TestTabChain::theArrowsMoveWithinAGroupOfThePanel() {
-    m_all->main.show();
+    m_windows->main.show();
     pressWithSpace("showBindPanelButton");
     auto focusName = [] { return QApplication::focusWidget()->objectName(); };
     QCOMPARE(focusName(), QStringLiteral("forwardButton"));
@@ -223,10 +212,10 @@ void TestTabChain::theArrowsMoveWithinAGroupOfThePanel() {
 }
 
 void TestTabChain::thePanelTakesTheFocusAndGivesItBack() {
-    m_all->main.show();
-    m_all->main.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&m_all->main));
-    QWidget* panel = m_all->main.bindPanel();
+    m_windows->main.show();
+    m_windows->main.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&m_windows->main));
+    QWidget* panel = m_windows->main.bindPanel();
     for (int round = 0; round < 2; ++round) {
         pressWithSpace("showBindPanelButton");
         QVERIFY(panel->isVisible());
@@ -242,7 +231,7 @@ void TestTabChain::thePanelTakesTheFocusAndGivesItBack() {
 // What the panel covers is hidden from screen readers and Tab, and comes back
 // as it was when the panel goes: a disabled save button stays disabled.
 void TestTabChain::coveredControlsAreNotShowing() {
-    MainWindow& main = m_all->main;
+    MainWindow& main = m_windows->main;
     main.show();
     QVERIFY(QTest::qWaitForWindowExposed(&main));
     QWidget* panel = main.bindPanel();
@@ -263,7 +252,7 @@ void TestTabChain::coveredControlsAreNotShowing() {
         QVERIFY2(widget(name)->isVisible(), qPrintable(name));
     QVERIFY(!widget(QStringLiteral("saveAlliedAssaultButton"))->isEnabled());
 
-    QTest::mouseClick(main.findChild<QPushButton*>(QStringLiteral("showBindPanelButton")), Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(QStringLiteral("showBindPanelButton")), Qt::LeftButton);
     for (const QString& name : covered) {
         QVERIFY2(!widget(name)->isVisible(), qPrintable(name));
         QVERIFY2(QAccessible::queryAccessibleInterface(widget(name))->state().invisible, qPrintable(name));
@@ -280,7 +269,7 @@ void TestTabChain::coveredControlsAreNotShowing() {
     }
     QVERIFY(!QAccessible::queryAccessibleInterface(panel)->state().invisible);
 
-    QTest::mouseClick(main.findChild<QPushButton*>(QStringLiteral("hideBindPanelButton")), Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(QStringLiteral("hideBindPanelButton")), Qt::LeftButton);
     for (const QString& name : covered)
         QVERIFY2(widget(name)->isVisible(), qPrintable(name));
     QVERIFY(!widget(QStringLiteral("saveAlliedAssaultButton"))->isEnabled());
@@ -299,9 +288,9 @@ void TestTabChain::coveredControlsAreNotShowing() {
 // Line by line, left to right, a group's controls together: each pair is
 // met in this order, the second right after the first where `adjacent`.
 void TestTabChain::mainWindowReadsGroupByGroup() {
-    m_all->main.session().setModFolder(GameEdition::AlliedAssault, "C:\\MOHAA");
-    QVERIFY(m_all->main.findChild<QPushButton*>(QStringLiteral("saveAlliedAssaultButton"))->isEnabled());
-    const QList<QWidget*> stops = walk(&m_all->main);
+    m_windows->main.session().setModFolder(GameEdition::AlliedAssault, "C:\\MOHAA");
+    QVERIFY(control<QPushButton>(QStringLiteral("saveAlliedAssaultButton"))->isEnabled());
+    const QList<QWidget*> stops = walk(&m_windows->main);
     if (QTest::currentTestFailed())
         return;
     QStringList names;

@@ -66,23 +66,21 @@ QMap<QString, QString> textsOfAllWindows() {
     QMap<QString, QString> texts;
     for (QWidget* window : all.list())
         texts.insert(testing::shownTexts(window));
-    const InstallationLayout home =
-        InstallationLayout::openMoHAA("/home/u/.openmohaa", "/home/u/.local/share/Kornblitz");
-    Services homeServices{fakes.files,    fakes.cues,    fakes.wait, fakes.pump, fakes.dialogs,
-                          fakes.editions, fakes.browser, home,       fakes.games};
-    testing::AllWindows allOfAHome(homeServices);
+    testing::FakeServices homeFakes(
+        InstallationLayout::openMoHAA("/home/u/.openmohaa", "/home/u/.local/share/Kornblitz"));
+    testing::AllWindows allOfAHome(homeFakes.services);
     for (QWidget* window : allOfAHome.list()) {
         const QMap<QString, QString> shown = testing::shownTexts(window);
         for (auto it = shown.cbegin(); it != shown.cend(); ++it)
             texts.insert(QStringLiteral("OpenMoHAA/") + it.key(), it.value());
     }
-    const std::vector<FoundInstallation> prefixes = {
+    const std::vector<FoundInstallation> installations = {
         {"/home/u/.wine", "Wine", {GameEdition::AlliedAssault}, InstallationKind::WinePrefix},
         {"/home/u/.config/openmohaa",
          "OpenMoHAA",
          {GameEdition::AlliedAssault, GameEdition::Spearhead},
          InstallationKind::OpenMoHAA}};
-    InstallationChooser chooser(prefixes, "", QStringLiteral("/home/u"));
+    InstallationChooser chooser(installations, "", QStringLiteral("/home/u"));
     chooser.setObjectName(QStringLiteral("InstallationChooser"));
     texts.insert(testing::shownTexts(&chooser));
     return texts;

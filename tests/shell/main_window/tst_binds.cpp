@@ -3,7 +3,7 @@
 #include "shell/control_names.h"
 #include "shell/cp1252_text.h"
 #include "shell/main_window.h"
-#include "support/fake_services.h"
+#include "support/main_window_test.h"
 #include "support/window_test_main.h"
 
 #include <QLabel>
@@ -37,13 +37,10 @@ QStringList sectionLines(const MainWindow& window, CfgSection section) {
 
 }  // namespace
 
-class TestMainWindowBinds : public QObject {
+class TestMainWindowBinds : public testing::MainWindowTest {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
-
     void everyKeyOfThePicture_data();
     void everyKeyOfThePicture();
     void keyboardIsLaidOutLikeARealOne();
@@ -71,34 +68,11 @@ private slots:
     void panelLeavesTheBackButtonFree();
 
 private:
-    QAbstractButton* button(const QString& name) const;
     QAbstractButton* buttonWithText(const QString& text) const;
     void click(const QString& name) const;
     QString preview() const;
     QStringList bindLines() const { return sectionLines(*m_window, CfgSection::BindSection); }
-
-    std::unique_ptr<testing::FakeServices> m_fakes;
-    std::unique_ptr<MainWindow> m_window;
 };
-
-void TestMainWindowBinds::init() {
-    m_fakes = std::make_unique<testing::FakeServices>();
-    m_window = std::make_unique<MainWindow>(m_fakes->services);
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-}
-
-void TestMainWindowBinds::cleanup() {
-    m_window.reset();
-    m_fakes.reset();
-}
-
-QAbstractButton* TestMainWindowBinds::button(const QString& name) const {
-    auto* found = m_window->bindPanel()->findChild<QAbstractButton*>(name);
-    if (!found)
-        qWarning("no button %s", qPrintable(name));
-    return found;
-}
 
 QAbstractButton* TestMainWindowBinds::buttonWithText(const QString& text) const {
     for (QAbstractButton* candidate : m_window->bindPanel()->findChildren<QAbstractButton*>()) {
@@ -119,7 +93,7 @@ void TestMainWindowBinds::click(const QString& name) const {
 }
 
 QString TestMainWindowBinds::preview() const {
-    return m_window->findChild<QLabel*>(QStringLiteral("bindPreviewLabel"))->text();
+    return control<QLabel>(QStringLiteral("bindPreviewLabel"))->text();
 }
 
 // Outcome: the key text chosen, "refused:<note>", "disabled" or "nothing".
@@ -213,7 +187,7 @@ void TestMainWindowBinds::everyKeyOfThePicture() {
     QFETCH(QString, outcome);
     click(QStringLiteral("Vorwärts bewegen"));
     QCOMPARE(preview(), QStringLiteral(" \"+forward\""));
-    QAbstractButton* key = button(control);
+    QAbstractButton* key = this->control<QAbstractButton>(control);
     QVERIFY(key);
 
     if (outcome == QLatin1String("disabled")) {
@@ -226,7 +200,7 @@ void TestMainWindowBinds::everyKeyOfThePicture() {
     if (outcome.startsWith(QLatin1String("bind "))) {
         QCOMPARE(preview(), outcome + QStringLiteral(" \"+forward\""));
         QCOMPARE(fromCp1252(m_window->bindEditor().bindKey()), outcome);
-        QCOMPARE(m_window->findChild<QLabel*>(QStringLiteral("bindKeyLabel"))->text(), outcome);
+        QCOMPARE(this->control<QLabel>(QStringLiteral("bindKeyLabel"))->text(), outcome);
         QVERIFY(m_fakes->dialogs.informations.isEmpty());
     } else {
         const QStringList expectedBoxes = outcome.startsWith(QLatin1String("refused:"))
@@ -242,7 +216,7 @@ void TestMainWindowBinds::everyKeyOfThePicture() {
 
 void TestMainWindowBinds::keyboardIsLaidOutLikeARealOne() {
     const auto geometry = [this](const char* control) {
-        return button(QString::fromLatin1(control))->geometry();
+        return this->control<QAbstractButton>(QString::fromLatin1(control))->geometry();
     };
     int keys = 0;
     for (QToolButton* key : m_window->bindPanel()->findChildren<QToolButton*>()) {
@@ -256,7 +230,7 @@ void TestMainWindowBinds::keyboardIsLaidOutLikeARealOne() {
     QVERIFY(enter.height() > 2 * letterA.height());
     QCOMPARE(enter.top(), geometry("keyQ").top());  // level with Q
     QCOMPARE(enter.bottom(), letterA.bottom());     // down to the A row
-    QVERIFY(!enter.isEmpty() && !button(QStringLiteral("keyEnter"))->mask().isEmpty());
+    QVERIFY(!enter.isEmpty() && !control<QAbstractButton>(QStringLiteral("keyEnter"))->mask().isEmpty());
     QCOMPARE(geometry("keyNumPadPlus").height(), enter.height());   // pad +
     QCOMPARE(geometry("keyNumPadEnter").height(), enter.height());  // pad Ent
     QVERIFY(geometry("keyNumPad0").width() > 2 * letterA.width());  // pad 0
@@ -275,14 +249,14 @@ void TestMainWindowBinds::keyboardIsLaidOutLikeARealOne() {
     QVERIFY(geometry("mouseButtonMiddle").right() < geometry("mouseButtonRight").left());
 
     // The preview strip sits above the keyboard, the commands above both.
-    const QRect strip = m_window->findChild<QLabel*>(QStringLiteral("bindPreviewLabel"))->geometry();
+    const QRect strip = control<QLabel>(QStringLiteral("bindPreviewLabel"))->geometry();
     QVERIFY(strip.bottom() < geometry("keyEscape").top());
     QVERIFY(buttonWithText(QStringLiteral("Ich schulde dir was"))->geometry().bottom() < strip.top());
 }
 
 void TestMainWindowBinds::keyCaptionsAndPictures() {
     for (const char* control : {"keyW", "keyA", "keyS", "keyD"}) {
-        QAbstractButton* key = button(QString::fromLatin1(control));
+        QAbstractButton* key = this->control<QAbstractButton>(QString::fromLatin1(control));
         QVERIFY(key->font().bold());
         QVERIFY(key->font().underline());
         QCOMPARE(key->font().pixelSize(), 12);
@@ -291,30 +265,31 @@ void TestMainWindowBinds::keyCaptionsAndPictures() {
         QCOMPARE(key->palette().color(QPalette::ButtonText), QColor(Qt::blue));
     }
     for (const char* control : {"keyEscape", "keyCircumflex", "keyF12", "keyPrintScreen"}) {
-        QAbstractButton* key = button(QString::fromLatin1(control));
+        QAbstractButton* key = this->control<QAbstractButton>(QString::fromLatin1(control));
         QCOMPARE(key->palette().color(QPalette::Active, QPalette::ButtonText), QColor(Qt::red));
     }
-    QAbstractButton* plain = button(QStringLiteral("keyE"));
+    QAbstractButton* plain = control<QAbstractButton>(QStringLiteral("keyE"));
     QCOMPARE(plain->text(), QStringLiteral("E"));
     QCOMPARE(plain->font(), m_window->bindPanel()->font());
     QVERIFY(plain->palette().color(QPalette::ButtonText) != QColor(Qt::red));
 
-    QCOMPARE(button(QStringLiteral("keySpace"))->text(), QStringLiteral("----------Space----------"));
-    QCOMPARE(button(QStringLiteral("keyNumPadMultiply"))->text(), QStringLiteral("x"));
-    QCOMPARE(button(QStringLiteral("mouseWheelUp"))->text(), QStringLiteral("UP"));
+    QCOMPARE(control<QAbstractButton>(QStringLiteral("keySpace"))->text(),
+             QStringLiteral("----------Space----------"));
+    QCOMPARE(control<QAbstractButton>(QStringLiteral("keyNumPadMultiply"))->text(), QStringLiteral("x"));
+    QCOMPARE(control<QAbstractButton>(QStringLiteral("mouseWheelUp"))->text(), QStringLiteral("UP"));
     for (const char* pictured : {"keyBackspace", "keyTab", "keyEnter", "keyCapsLock", "keyShiftLeft",
                                  "keyShiftRight", "keyWindowsLeft", "keyWindowsRight", "keyContextMenu",
                                  "keyPageUp", "keyPageDown", "keyArrowUp", "keyArrowLeft", "keyArrowDown",
                                  "keyArrowRight", "keyNumPad8", "keyNumPad4", "keyNumPad6", "keyNumPad2"}) {
-        QAbstractButton* key = button(QString::fromLatin1(pictured));
+        QAbstractButton* key = control<QAbstractButton>(QString::fromLatin1(pictured));
         QVERIFY2(key->text().isEmpty() && !key->icon().isNull(), pictured);
         QVERIFY2(!key->accessibleName().isEmpty(), pictured);
     }
-    QCOMPARE(button(QStringLiteral("keyA"))->accessibleName(), QStringLiteral("Taste A"));
+    QCOMPARE(control<QAbstractButton>(QStringLiteral("keyA"))->accessibleName(), QStringLiteral("Taste A"));
 }
 
 void TestMainWindowBinds::onlyF7TurnsFlat() {
-    auto* f7 = qobject_cast<QToolButton*>(button(QStringLiteral("keyF7")));
+    auto* f7 = control<QToolButton>(QStringLiteral("keyF7"));
     QVERIFY(!f7->autoRaise());
     click(QStringLiteral("keyF6"));
     QVERIFY(!f7->autoRaise());
@@ -331,7 +306,7 @@ void TestMainWindowBinds::onlyF7TurnsFlat() {
 }
 
 void TestMainWindowBinds::previewStripStartsEmpty() {
-    auto* strip = m_window->findChild<QLabel*>(QStringLiteral("bindPreviewLabel"));
+    auto* strip = control<QLabel>(QStringLiteral("bindPreviewLabel"));
     QCOMPARE(strip->text(), QString());
     QCOMPARE(strip->height(), 16);
     QCOMPARE(strip->alignment(), Qt::AlignCenter);
@@ -340,8 +315,8 @@ void TestMainWindowBinds::previewStripStartsEmpty() {
     QCOMPARE(strip->palette().color(QPalette::WindowText), QColor(Qt::yellow));
     QVERIFY(strip->autoFillBackground());
     for (const char* hidden : {"bindKeyLabel", "bindCommandLabel", "bindLineEdit"})
-        QVERIFY(m_window->bindPanel()->findChild<QWidget*>(QString::fromLatin1(hidden))->isHidden());
-    QVERIFY(m_window->findChild<QLineEdit*>(QStringLiteral("bindLineEdit"))->isReadOnly());
+        QVERIFY(controlIn(*m_window->bindPanel(), QString::fromLatin1(hidden))->isHidden());
+    QVERIFY(control<QLineEdit>(QStringLiteral("bindLineEdit"))->isReadOnly());
 }
 
 void TestMainWindowBinds::orderOfChoice_data() {
@@ -363,7 +338,7 @@ void TestMainWindowBinds::orderOfChoice() {
     for (const QString& name : clicks)
         click(name);
     QCOMPARE(preview(), line);
-    QCOMPARE(m_window->findChild<QLineEdit*>(QStringLiteral("bindLineEdit"))->text(), line);
+    QCOMPARE(control<QLineEdit>(QStringLiteral("bindLineEdit"))->text(), line);
 }
 
 void TestMainWindowBinds::actionButtons() {
@@ -375,7 +350,8 @@ void TestMainWindowBinds::actionButtons() {
     QVERIFY(wide->font().pixelSize() > narrow->font().pixelSize() && wide->font().bold());
     QAbstractButton* spanning = buttonWithText(QStringLiteral("Auf immer Laufen umschalten"));
     QVERIFY(spanning->width() > 2 * narrow->width() - narrow->width() / 4);
-    QCOMPARE(button(QStringLiteral("voiceDialogsButton"))->text(), QStringLiteral("Weitere Mohaasounds"));
+    QCOMPARE(control<QAbstractButton>(QStringLiteral("voiceDialogsButton"))->text(),
+             QStringLiteral("Weitere Mohaasounds"));
 
     const std::pair<const char*, const char*> samples[] = {
         {"Seitenschritt links", "+moveleft"}, {"Schnell speichern", "savegame quick"},
@@ -426,14 +402,14 @@ void TestMainWindowBinds::customCommandsPassTheirTextUnchanged() {
                                                            {"leanLeftCommandEdit", "+moveleft;+leanleft"},
                                                            {"runCommandEdit", "run"}};
     for (const auto& [name, text] : presets) {
-        auto* edit = m_window->findChild<QLineEdit*>(QString::fromLatin1(name));
+        auto* edit = control<QLineEdit>(QString::fromLatin1(name));
         QCOMPARE(edit->text(), QString::fromLatin1(text));
         QVERIFY(edit->isReadOnly());
         QCOMPARE(edit->palette().color(QPalette::Base), QColor(192, 192, 192));
     }
     for (const char* name : {"freeCommand1Edit", "freeCommand2Edit", "freeCommand3Edit", "freeCommand4Edit",
                              "freeCommand5Edit"}) {
-        auto* edit = m_window->findChild<QLineEdit*>(QString::fromLatin1(name));
+        auto* edit = control<QLineEdit>(QString::fromLatin1(name));
         QVERIFY(edit->text().isEmpty() && !edit->isReadOnly());
         QVERIFY(dynamic_cast<const Cp1252LineValidator*>(edit->validator()));
     }
@@ -442,7 +418,7 @@ void TestMainWindowBinds::customCommandsPassTheirTextUnchanged() {
     click(QStringLiteral("leanLeftCommandButton"));  // beside leanLeftCommandEdit
     QCOMPARE(preview(), QStringLiteral("bind w \"+moveleft;+leanleft\""));
 
-    auto* free = m_window->findChild<QLineEdit*>(QStringLiteral("freeCommand3Edit"));
+    auto* free = control<QLineEdit>(QStringLiteral("freeCommand3Edit"));
     type(free, QStringLiteral("  say \"Grüße\"  "));
     click(QStringLiteral("freeCommand3Button"));
     QCOMPARE(preview(), QStringLiteral("bind w \"  say \"Grüße\"  \""));
@@ -470,7 +446,7 @@ void TestMainWindowBinds::writeBindWritesTheKeysLineAndClears() {
     QCOMPARE(m_fakes->cues.played, std::vector<std::string>{kJa});
     QCOMPARE(preview(), QString());
     QCoreApplication::processEvents();  // the preview follows once per pass of the event loop
-    QVERIFY(m_window->findChild<QPlainTextEdit*>(QStringLiteral("previewEdit"))
+    QVERIFY(control<QPlainTextEdit>(QStringLiteral("previewEdit"))
                 ->toPlainText()
                 .contains(QStringLiteral("\nbind w \"+forward\"\n")));
 
@@ -624,7 +600,7 @@ void TestMainWindowBinds::defaultSetKeepsUserBindsOutsideTheSet() {
 }
 
 void TestMainWindowBinds::aliasesAreWrittenAsTyped() {
-    auto* preset = m_window->findChild<QLineEdit*>(QStringLiteral("aliasLine3Edit"));
+    auto* preset = control<QLineEdit>(QStringLiteral("aliasLine3Edit"));
     QCOMPARE(preset->text(), QStringLiteral("alias run \"+forward\""));
     QVERIFY(preset->isReadOnly());
     QCOMPARE(preset->palette().color(QPalette::Base), QColor(192, 192, 192));
@@ -640,7 +616,7 @@ void TestMainWindowBinds::aliasesAreWrittenAsTyped() {
     QVERIFY(composed.endsWith(QStringLiteral("//   Aliase\r\n//\r\nalias run \"+forward\"\r\n") +
                               QStringLiteral(" \r\n").repeated(12)));
 
-    auto* aliasEdit = m_window->findChild<QLineEdit*>(QStringLiteral("aliasLine6Edit"));
+    auto* aliasEdit = control<QLineEdit>(QStringLiteral("aliasLine6Edit"));
     QVERIFY(dynamic_cast<const Cp1252LineValidator*>(aliasEdit->validator()));
     type(aliasEdit, QStringLiteral("  alias ä \"+use\"  "));
     click(QStringLiteral("aliasLine6Button"));
@@ -651,7 +627,7 @@ void TestMainWindowBinds::aliasesAreWrittenAsTyped() {
     QCOMPARE(aliases[11], QStringLiteral(" "));
     QCOMPARE(aliases.size(), 17);
     QCoreApplication::processEvents();  // the preview follows once per pass of the event loop
-    QVERIFY(m_window->findChild<QPlainTextEdit*>(QStringLiteral("previewEdit"))
+    QVERIFY(control<QPlainTextEdit>(QStringLiteral("previewEdit"))
                 ->toPlainText()
                 .contains(QStringLiteral("\n  alias ä \"+use\"  \n")));
     QCOMPARE(m_fakes->cues.played, std::vector<std::string>{kJa});

@@ -5,7 +5,7 @@
 #include "shell/main_window.h"
 #include "shell/backup_chooser.h"
 #include "shell/settings_places.h"
-#include "support/fake_services.h"
+#include "support/main_window_test.h"
 #include "support/window_test_main.h"
 
 #include <QAccessible>
@@ -25,7 +25,7 @@ using namespace kornblitz;
 
 // Each group of alternatives shows, pressed and to screen readers, the one
 // choice whose lines the document holds, and none while it holds none.
-class TestChoiceStates : public QObject {
+class TestChoiceStates : public testing::MainWindowTest {
     Q_OBJECT
 
 private slots:
@@ -45,34 +45,26 @@ private slots:
 private:
     // Invokes the action screen readers offer on a checkable button.
     static void toggle(QPushButton* choice);
-    QPushButton* button(const char* name) const {
-        return m_window->findChild<QPushButton*>(QString::fromLatin1(name));
-    }
     QPushButton* choiceButton(const SwitchGroup& group, std::size_t choice) const {
-        return m_window->findChild<QPushButton*>(switchPlace(group.id).choiceName(choice));
+        return control<QPushButton>(switchPlace(group.id).choiceName(choice));
     }
     // The index of the choice shown pressed, checking that screen readers
     // hear the same and that at most one is.
     std::optional<std::size_t> shownChoice(const SwitchGroup& group) const;
     void loadBackup(const std::string& cvarSection);
 
-    std::unique_ptr<testing::FakeServices> m_fakes;
-    std::unique_ptr<MainWindow> m_window;
     std::unique_ptr<BackupChooser> m_backupChooser;
 };
 
 void TestChoiceStates::init() {
-    m_fakes = std::make_unique<testing::FakeServices>();
-    m_window = std::make_unique<MainWindow>(m_fakes->services);
+    openWindow(InstallationKind::WinePrefix, Shown::No);
     m_backupChooser = std::make_unique<BackupChooser>(m_fakes->services, m_window->document());
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    showWindow(Shown::Exposed);
 }
 
 void TestChoiceStates::cleanup() {
     m_backupChooser.reset();
-    m_window.reset();
-    m_fakes.reset();
+    closeWindow();
 }
 
 std::optional<std::size_t> TestChoiceStates::shownChoice(const SwitchGroup& group) const {
@@ -152,7 +144,7 @@ void TestChoiceStates::arrowKeysMoveTheChoiceWithinItsGroup() {
     QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
     const auto press = [](Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); };
     const auto focused = [] { return QApplication::focusWidget()->objectName(); };
-    button("mouseFilterOnButton")->setFocus(Qt::TabFocusReason);
+    control<QPushButton>("mouseFilterOnButton")->setFocus(Qt::TabFocusReason);
     press(Qt::Key_Space);
     QCOMPARE(shownChoice(kSwitchGroups[0]), std::optional<std::size_t>(0));
     press(Qt::Key_Down);
@@ -164,7 +156,7 @@ void TestChoiceStates::arrowKeysMoveTheChoiceWithinItsGroup() {
     QCOMPARE(m_window->document().slotText(CfgSection::CvarSection, 11), "seta m_filter 1");
 
     const SwitchGroup& resolutions = kSwitchGroups[std::size(kSwitchGroups) - 1];
-    button("resolution800x600Button")->setFocus(Qt::TabFocusReason);
+    control<QPushButton>("resolution800x600Button")->setFocus(Qt::TabFocusReason);
     press(Qt::Key_Space);
     press(Qt::Key_Right);
     QCOMPARE(focused(), QStringLiteral("resolution1152x864Button"));
@@ -181,12 +173,12 @@ void TestChoiceStates::noneIsChosenWhileTheDocumentHoldsNone() {
         QCOMPARE(shownChoice(group), std::nullopt);
 
     const SwitchGroup& terrain = switchGroup(SwitchId::TerrainDetail);
-    QTest::mouseClick(button("terrainDetailMaximumButton"), Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>("terrainDetailMaximumButton"), Qt::LeftButton);
     QCOMPARE(shownChoice(terrain), std::optional<std::size_t>(2));
     m_window->document().setSlot(CfgSection::CvarSection, 29, "seta ter_maxtris 16384");
     QCOMPARE(shownChoice(terrain), std::nullopt);
 
-    QTest::mouseClick(button("mouseFilterOnButton"), Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>("mouseFilterOnButton"), Qt::LeftButton);
     m_window->document().setSlot(CfgSection::CvarSection, 11, "seta m_filter 2");
     QCOMPARE(shownChoice(kSwitchGroups[0]), std::nullopt);
 }
@@ -207,9 +199,8 @@ void TestChoiceStates::theStandardValuesShowTheirChoices() {
         return std::optional<std::size_t>();
     };
     const SwitchGroup& filter = kSwitchGroups[0];
-    QTest::mouseClick(button("mouseFilterOnButton"), Qt::LeftButton);
-    QTest::mouseClick(m_window->findChild<QPushButton*>(switchPlace(filter.id).standardName()),
-                      Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>("mouseFilterOnButton"), Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(switchPlace(filter.id).standardName()), Qt::LeftButton);
     QCOMPARE(shownChoice(filter), standardChoice(filter));
 
     // Away from the standard everywhere, then the reset.
@@ -222,7 +213,7 @@ void TestChoiceStates::theStandardValuesShowTheirChoices() {
         }
     }
     m_fakes->dialogs.answer = true;
-    QTest::mouseClick(button("resetAllButton"), Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>("resetAllButton"), Qt::LeftButton);
     for (const SwitchGroup& group : kSwitchGroups) {
         bool reset = false;
         for (const ResetStep& step : kStandardReset)
@@ -241,9 +232,9 @@ void TestChoiceStates::loadBackup(const std::string& cvarSection) {
     files[backupPath(GameEdition::AlliedAssault, 2)] = cvarSection;
     files[backupPath(GameEdition::AlliedAssault, 3)] = document.sectionText(CfgSection::AliasSection);
     m_backupChooser->show();
-    auto* item = m_backupChooser->findChild<QRadioButton*>(QStringLiteral("alliedAssaultBackupButton"));
+    auto* item = controlIn<QRadioButton>(*m_backupChooser, QStringLiteral("alliedAssaultBackupButton"));
     QTest::mouseClick(item, Qt::LeftButton, {}, QPoint(8, item->height() / 2));
-    QTest::mouseClick(m_backupChooser->findChild<QPushButton*>(QStringLiteral("okButton")), Qt::LeftButton);
+    QTest::mouseClick(controlIn<QPushButton>(*m_backupChooser, QStringLiteral("okButton")), Qt::LeftButton);
 }
 
 // A backup brings its own lines: the states follow them, whatever was
@@ -254,15 +245,15 @@ void TestChoiceStates::aLoadedBackupShowsItsChoices() {
     const SwitchGroup& shadows = switchGroup(SwitchId::Shadows);
     const SwitchGroup& resolutions = kSwitchGroups[std::size(kSwitchGroups) - 1];
 
-    QTest::mouseClick(button("mouseFilterOffButton"), Qt::LeftButton);       // Mausfilter Aus
-    QTest::mouseClick(button("textureFilterHighButton"), Qt::LeftButton);    // Texturfilter Hoch
-    QTest::mouseClick(button("resolution1920x1080Button"), Qt::LeftButton);  // 1920 x 1080
+    QTest::mouseClick(control<QPushButton>("mouseFilterOffButton"), Qt::LeftButton);     // Mausfilter Aus
+    QTest::mouseClick(control<QPushButton>("textureFilterHighButton"), Qt::LeftButton);  // Texturfilter Hoch
+    QTest::mouseClick(control<QPushButton>("resolution1920x1080Button"), Qt::LeftButton);  // 1920 x 1080
     const std::string saved = m_window->document().sectionText(CfgSection::CvarSection);
 
-    QTest::mouseClick(button("mouseFilterOnButton"), Qt::LeftButton);
-    QTest::mouseClick(button("textureFilterMediumButton"), Qt::LeftButton);
-    QTest::mouseClick(button("resolution800x600Button"), Qt::LeftButton);
-    QTest::mouseClick(button("shadowsSimpleButton"), Qt::LeftButton);  // Schatten Einfach
+    QTest::mouseClick(control<QPushButton>("mouseFilterOnButton"), Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>("textureFilterMediumButton"), Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>("resolution800x600Button"), Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>("shadowsSimpleButton"), Qt::LeftButton);  // Schatten Einfach
     QCOMPARE(shownChoice(shadows), std::optional<std::size_t>(1));
 
     loadBackup(saved);
@@ -302,7 +293,7 @@ void TestChoiceStates::theScreenReadersToggleChoosesLikeAClick() {
     QCOMPARE(shownChoice(switches), held());
     // The preview follows once the event loop has run.
     const SlotLine& first = *switches.choices[choice].lines.begin();
-    QTRY_VERIFY(m_window->findChild<QPlainTextEdit*>(QStringLiteral("previewEdit"))
+    QTRY_VERIFY(control<QPlainTextEdit>(QStringLiteral("previewEdit"))
                     ->toPlainText()
                     .contains(QString::fromLatin1(first.line.data(), qsizetype(first.line.size()))));
 
@@ -322,14 +313,14 @@ void TestChoiceStates::theScreenReadersToggleChoosesLikeAClick() {
 
 // Choices made by the toggle are saved and loaded back like clicked ones.
 void TestChoiceStates::toggledChoicesGoThroughABackup() {
-    toggle(button("mouseFilterOffButton"));
-    toggle(button("textureFilterHighButton"));
-    toggle(button("resolution1920x1080Button"));
+    toggle(control<QPushButton>("mouseFilterOffButton"));
+    toggle(control<QPushButton>("textureFilterHighButton"));
+    toggle(control<QPushButton>("resolution1920x1080Button"));
     const std::string saved = m_window->document().sectionText(CfgSection::CvarSection);
     QVERIFY(saved.find("seta m_filter 0") != std::string::npos);
 
-    toggle(button("mouseFilterOnButton"));
-    toggle(button("resolution800x600Button"));
+    toggle(control<QPushButton>("mouseFilterOnButton"));
+    toggle(control<QPushButton>("resolution800x600Button"));
     loadBackup(saved);
     QCOMPARE(m_window->document().sectionText(CfgSection::CvarSection), saved);
     for (const SwitchGroup& group : kSwitchGroups)

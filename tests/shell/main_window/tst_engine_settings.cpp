@@ -2,8 +2,7 @@
 #include "files/installation_layout.h"
 #include "shell/main_window.h"
 #include "shell/window_fit.h"
-#include "support/all_windows.h"
-#include "support/fake_services.h"
+#include "support/main_window_test.h"
 #include "support/standard_files.h"
 #include "support/window_test_main.h"
 
@@ -28,9 +27,8 @@ using namespace kornblitz;
 
 namespace {
 
-const std::string kHome = "/home/spieler/.openmohaa";
-const std::string kData = "/home/spieler/.local/share/Kornblitz";
-const std::string kWineRoot = "C:\\MOHAA";
+const std::string kHome = testing::kOpenMohaaHome;
+const std::string kWineRoot = testing::testRoot(InstallationKind::WinePrefix);
 
 // The lines only an OpenMoHAA installation writes.
 const char* const kEngineCvars[] = {"seta cg_fov", "seta r_fullscreen", "seta r_noborder", "seta r_mode -2"};
@@ -39,12 +37,11 @@ const char* const kEngineCvars[] = {"seta cg_fov", "seta r_fullscreen", "seta r_
 
 // OpenMoHAA's own settings: the field of view, the desktop resolution and the
 // display mode, offered only in an OpenMoHAA installation.
-class TestEngineSettings : public QObject {
+class TestEngineSettings : public testing::MainWindowTest {
     Q_OBJECT
 
 private slots:
     void init();
-    void cleanup();
 
     void shownOnceTheInstallationIsChosenReachableAndNamed();
     void keysAndClicksWriteTheirLinesIntoTheSave();
@@ -55,13 +52,9 @@ private slots:
     void theResetSavesTheStandardFile();
 
 private:
-    void build(const InstallationLayout& layout);
-    void showMain();
-    template <class Widget = QWidget>
-    Widget* child(const char* name) const {
-        return m_windows->main.findChild<Widget*>(QString::fromLatin1(name));
-    }
-    QPushButton* button(const char* name) const { return child<QPushButton>(name); }
+    // The installation chosen once the windows are built, as at a real start.
+    void build(InstallationKind kind);
+    void showMain() { showWindow(Shown::Active); }
     // Tab from the preview once round the window: the widgets that took the focus.
     QList<QWidget*> tabStops();
     void saveAlliedAssault(const std::string& root);
@@ -71,43 +64,19 @@ private:
         return std::string(
             m_windows->main.document().slotText(CfgSection::CvarSection, slot).value_or("(none)"));
     }
-
-    // The window's layout, as main() hands it in: chosen after the window is built.
-    InstallationLayout m_layout = InstallationLayout::winePrefix();
-    std::unique_ptr<testing::FakeServices> m_fakes;
-    std::unique_ptr<Services> m_services;
-    std::unique_ptr<testing::AllWindows> m_windows;
 };
 
-void TestEngineSettings::init() {
-    m_layout = InstallationLayout::winePrefix();
-    m_fakes = std::make_unique<testing::FakeServices>();
-    m_services =
-        std::make_unique<Services>(Services{m_fakes->files, m_fakes->cues, m_fakes->wait, m_fakes->pump,
-                                            m_fakes->dialogs, m_fakes->editions, m_fakes->browser, m_layout});
-    m_windows = std::make_unique<testing::AllWindows>(*m_services);
-}
+// Built over a Wine prefix, the layout until one is chosen.
+void TestEngineSettings::init() { openAllWindows(InstallationKind::WinePrefix); }
 
-void TestEngineSettings::cleanup() {
-    m_windows.reset();
-    m_services.reset();
-    m_fakes.reset();
-}
-
-void TestEngineSettings::build(const InstallationLayout& layout) {
-    m_layout = layout;
+void TestEngineSettings::build(InstallationKind kind) {
+    m_fakes->layout = testing::testLayout(kind);
     showMain();
-}
-
-void TestEngineSettings::showMain() {
-    m_windows->main.show();
-    m_windows->main.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&m_windows->main));
 }
 
 QList<QWidget*> TestEngineSettings::tabStops() {
     QList<QWidget*> stops;
-    auto* preview = child("previewEdit");
+    auto* preview = control("previewEdit");
     preview->setFocus(Qt::TabFocusReason);
     for (QWidget* current = preview; current && stops.size() < 1000;) {
         stops.append(current);
@@ -122,40 +91,41 @@ QList<QWidget*> TestEngineSettings::tabStops() {
 void TestEngineSettings::saveAlliedAssault(const std::string& root) {
     m_windows->main.session().setGameRoot(root);
     m_windows->main.session().setModFolder(GameEdition::AlliedAssault, root + "/main");
-    QTest::mouseClick(button("saveAlliedAssaultButton"), Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>("saveAlliedAssaultButton"), Qt::LeftButton);
     QVERIFY(m_fakes->dialogs.errors.isEmpty());
 }
 
 void TestEngineSettings::shownOnceTheInstallationIsChosenReachableAndNamed() {
     // Built while the installation is not known yet, as at a real start.
-    QVERIFY(!child("fieldOfViewGroup"));
-    build(InstallationLayout::openMoHAA(kHome, kData));
+    QVERIFY(!hasControl(QStringLiteral("fieldOfViewGroup")));
+    build(InstallationKind::OpenMoHAA);
 
     for (const char* name :
          {"fieldOfViewGroup", "fieldOfViewScrollBar", "fieldOfViewStandardButton", "fieldOfViewDisplayLabel",
           "displayModeGroup", "displayModeFullScreenButton", "displayModeWindowButton",
           "displayModeBorderlessButton", "displayModeStandardButton", "resolutionDesktopButton"})
-        QVERIFY2(child(name)->isVisible(), name);
-    QVERIFY(!child("resolutionPlaceholder1Button")->isVisible());
+        QVERIFY2(control(name)->isVisible(), name);
+    QVERIFY(!control("resolutionPlaceholder1Button")->isVisible());
     // The desktop resolution takes the free cell of the grid.
-    QCOMPARE(child("resolutionDesktopButton")->geometry(), child("resolutionPlaceholder1Button")->geometry());
+    QCOMPARE(control("resolutionDesktopButton")->geometry(),
+             control("resolutionPlaceholder1Button")->geometry());
     // The window grew by the row, which lies inside it.
     QWidget* content = windowContent(&m_windows->main);
     QVERIFY(content->height() > 770);
     for (const char* box : {"fieldOfViewGroup", "displayModeGroup"})
-        QVERIFY(content->rect().contains(child(box)->geometry()));
+        QVERIFY(content->rect().contains(control(box)->geometry()));
 
     const QList<QWidget*> stops = tabStops();
     for (const char* name :
          {"fieldOfViewScrollBar", "fieldOfViewStandardButton", "displayModeStandardButton"})
-        QVERIFY2(stops.contains(child(name)), name);
+        QVERIFY2(stops.contains(control(name)), name);
     // An exclusive group is one Tab stop; the arrows move within it.
-    QVERIFY(stops.contains(child("displayModeFullScreenButton")) ||
-            stops.contains(child("displayModeWindowButton")) ||
-            stops.contains(child("displayModeBorderlessButton")));
+    QVERIFY(stops.contains(control("displayModeFullScreenButton")) ||
+            stops.contains(control("displayModeWindowButton")) ||
+            stops.contains(control("displayModeBorderlessButton")));
 
-    const auto name = [this](const char* control) {
-        return QAccessible::queryAccessibleInterface(child(control))->text(QAccessible::Name);
+    const auto name = [this](const char* named) {
+        return QAccessible::queryAccessibleInterface(control(named))->text(QAccessible::Name);
     };
     QCOMPARE(name("fieldOfViewGroup"), QStringLiteral("Sichtfeld"));
     QCOMPARE(name("fieldOfViewScrollBar"), QStringLiteral("Regler Sichtfeld"));
@@ -166,33 +136,33 @@ void TestEngineSettings::shownOnceTheInstallationIsChosenReachableAndNamed() {
     QCOMPARE(name("resolutionDesktopButton"), QStringLiteral("Desktop"));
     QCOMPARE(name("displayModeStandardButton"), QStringLiteral("Standard Anzeigemodus"));
     // The display label is read by the number it shows.
-    QCOMPARE(child<QLabel>("fieldOfViewDisplayLabel")->text(), QStringLiteral("80"));
+    QCOMPARE(control<QLabel>("fieldOfViewDisplayLabel")->text(), QStringLiteral("80"));
 }
 
 void TestEngineSettings::keysAndClicksWriteTheirLinesIntoTheSave() {
-    build(InstallationLayout::openMoHAA(kHome, kData));
+    build(InstallationKind::OpenMoHAA);
     file(kHome + "/main/configs/omconfig.cfg") = "seta cg_fov \"90\"\nseta r_fullscreen \"1\"\n";
 
-    auto* fov = child<QScrollBar>("fieldOfViewScrollBar");
+    auto* fov = control<QScrollBar>("fieldOfViewScrollBar");
     fov->setFocus(Qt::TabFocusReason);
     for (int i = 0; i < 5; ++i)
         QTest::keyClick(fov, Qt::Key_Right);
     QCOMPARE(fov->value(), 85);
-    QCOMPARE(child<QLabel>("fieldOfViewDisplayLabel")->text(), QStringLiteral("85"));
+    QCOMPARE(control<QLabel>("fieldOfViewDisplayLabel")->text(), QStringLiteral("85"));
     QCOMPARE(cvarSlot(46), std::string("seta cg_fov 85"));
     QTest::keyClick(fov, Qt::Key_End);
     QCOMPARE(cvarSlot(46), std::string("seta cg_fov 120"));
     QTest::keyClick(fov, Qt::Key_Home);
     QCOMPARE(cvarSlot(46), std::string("seta cg_fov 65"));
 
-    QTest::mouseClick(button("displayModeBorderlessButton"), Qt::LeftButton);
-    QVERIFY(button("displayModeBorderlessButton")->isChecked());
-    auto* window = button("displayModeWindowButton");
+    QTest::mouseClick(control<QPushButton>("displayModeBorderlessButton"), Qt::LeftButton);
+    QVERIFY(control<QPushButton>("displayModeBorderlessButton")->isChecked());
+    auto* window = control<QPushButton>("displayModeWindowButton");
     window->setFocus(Qt::TabFocusReason);
     QTest::keyClick(window, Qt::Key_Space);
     QVERIFY(window->isChecked());
-    QVERIFY(!button("displayModeBorderlessButton")->isChecked());
-    auto* desktop = button("resolutionDesktopButton");
+    QVERIFY(!control<QPushButton>("displayModeBorderlessButton")->isChecked());
+    auto* desktop = control<QPushButton>("resolutionDesktopButton");
     desktop->setFocus(Qt::TabFocusReason);
     QTest::keyClick(desktop, Qt::Key_Return);
     QVERIFY(desktop->isChecked());
@@ -205,14 +175,14 @@ void TestEngineSettings::keysAndClicksWriteTheirLinesIntoTheSave() {
     for (const char* line :
          {"seta cg_fov 65\r\nseta r_fullscreen 0\r\nseta r_noborder 0\r\n", "seta r_mode -2\r\n"})
         QVERIFY2(config.find(line) != std::string::npos, line);
-    QCOMPARE(file(m_layout.backupPath(GameEdition::AlliedAssault, 2)),
+    QCOMPARE(file(m_fakes->layout.backupPath(GameEdition::AlliedAssault, 2)),
              m_windows->main.document().sectionText(CfgSection::CvarSection));
 }
 
 void TestEngineSettings::desktopAndAListedResolutionReplaceEachOther() {
-    build(InstallationLayout::openMoHAA(kHome, kData));
-    auto* desktop = button("resolutionDesktopButton");
-    auto* listed = button("resolution1920x1080Button");
+    build(InstallationKind::OpenMoHAA);
+    auto* desktop = control<QPushButton>("resolutionDesktopButton");
+    auto* listed = control<QPushButton>("resolution1920x1080Button");
     QTest::mouseClick(listed, Qt::LeftButton);
     QCOMPARE(cvarSlot(41), std::string("seta r_mode -1"));
     QTest::mouseClick(desktop, Qt::LeftButton);
@@ -224,70 +194,71 @@ void TestEngineSettings::desktopAndAListedResolutionReplaceEachOther() {
     QVERIFY(listed->isChecked());
     QVERIFY(!desktop->isChecked());
     // The arrows go from a listed resolution to "Desktop" too.
-    listed = button("resolution1440x900Button");
+    listed = control<QPushButton>("resolution1440x900Button");
     QTest::mouseClick(listed, Qt::LeftButton);
     listed->setFocus(Qt::TabFocusReason);
     QTest::keyClick(listed, Qt::Key_Right);
     QVERIFY(desktop->isChecked());
     QCOMPARE(cvarSlot(41), std::string("seta r_mode -2"));
-    QTest::mouseClick(button("resolutionStandardButton"), Qt::LeftButton);
-    QVERIFY(button("resolution1280x1024Button")->isChecked());
+    QTest::mouseClick(control<QPushButton>("resolutionStandardButton"), Qt::LeftButton);
+    QVERIFY(control<QPushButton>("resolution1280x1024Button")->isChecked());
     QVERIFY(!desktop->isChecked());
 }
 
 void TestEngineSettings::resetAndALoadedBackupAreFollowed() {
-    build(InstallationLayout::openMoHAA(kHome, kData));
-    QTest::mouseClick(button("displayModeBorderlessButton"), Qt::LeftButton);
-    QTest::mouseClick(button("resolutionDesktopButton"), Qt::LeftButton);
-    child<QScrollBar>("fieldOfViewScrollBar")->setValue(100);
+    build(InstallationKind::OpenMoHAA);
+    QTest::mouseClick(control<QPushButton>("displayModeBorderlessButton"), Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>("resolutionDesktopButton"), Qt::LeftButton);
+    control<QScrollBar>("fieldOfViewScrollBar")->setValue(100);
 
     m_fakes->dialogs.answer = true;
-    QTest::mouseClick(button("resetAllButton"), Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>("resetAllButton"), Qt::LeftButton);
     QCOMPARE(cvarSlot(46), std::string("seta cg_fov 80"));
     QCOMPARE(cvarSlot(47), std::string("seta r_fullscreen 1"));
     QCOMPARE(cvarSlot(48), std::string("seta r_noborder 0"));
-    QCOMPARE(child<QScrollBar>("fieldOfViewScrollBar")->value(), 80);
-    QVERIFY(button("displayModeFullScreenButton")->isChecked());
-    QVERIFY(!button("resolutionDesktopButton")->isChecked());
-    QVERIFY(button("resolution1280x1024Button")->isChecked());
+    QCOMPARE(control<QScrollBar>("fieldOfViewScrollBar")->value(), 80);
+    QVERIFY(control<QPushButton>("displayModeFullScreenButton")->isChecked());
+    QVERIFY(!control<QPushButton>("resolutionDesktopButton")->isChecked());
+    QVERIFY(control<QPushButton>("resolution1280x1024Button")->isChecked());
 
     // A backup holds the lines the save wrote; loaded, the choices follow it.
-    QTest::mouseClick(button("displayModeWindowButton"), Qt::LeftButton);
-    QTest::mouseClick(button("resolutionDesktopButton"), Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>("displayModeWindowButton"), Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>("resolutionDesktopButton"), Qt::LeftButton);
     saveAlliedAssault(kHome);
-    QTest::mouseClick(button("displayModeFullScreenButton"), Qt::LeftButton);
-    QTest::mouseClick(button("resolution800x600Button"), Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>("displayModeFullScreenButton"), Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>("resolution800x600Button"), Qt::LeftButton);
     bool opened = false;
     QTimer::singleShot(0, this, [&] {
         QWidget* chooser = QApplication::activeModalWidget();
         opened = chooser != nullptr;
         if (!chooser)
             return;
-        auto* item = chooser->findChild<QRadioButton*>(QStringLiteral("alliedAssaultBackupButton"));
+        auto* item = controlIn<QRadioButton>(*chooser, QStringLiteral("alliedAssaultBackupButton"));
         QTest::mouseClick(item, Qt::LeftButton, {}, QPoint(8, item->height() / 2));
-        QTest::mouseClick(chooser->findChild<QPushButton*>(QStringLiteral("okButton")), Qt::LeftButton);
+        QTest::mouseClick(controlIn<QPushButton>(*chooser, QStringLiteral("okButton")), Qt::LeftButton);
     });
-    QTest::mouseClick(button("loadBackupButton"), Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>("loadBackupButton"), Qt::LeftButton);
     QVERIFY(opened);
     QVERIFY(m_fakes->dialogs.errors.isEmpty());
-    QVERIFY(button("displayModeWindowButton")->isChecked());
-    QVERIFY(button("resolutionDesktopButton")->isChecked());
+    QVERIFY(control<QPushButton>("displayModeWindowButton")->isChecked());
+    QVERIFY(control<QPushButton>("resolutionDesktopButton")->isChecked());
     QCOMPARE(cvarSlot(47), std::string("seta r_fullscreen 0"));
 
     // A backup of the original game's slots holds none of them: none is
     // shown chosen, and a choice adds its lines again.
-    file(m_layout.backupPath(GameEdition::AlliedAssault, 2)) = "//\r\n//   CVARS\r\n//\r\nseta r_mode -1\r\n";
+    file(m_fakes->layout.backupPath(GameEdition::AlliedAssault, 2)) =
+        "//\r\n//   CVARS\r\n//\r\nseta r_mode -1\r\n";
     QTimer::singleShot(0, this, [&] {
         QWidget* chooser = QApplication::activeModalWidget();
-        auto* item = chooser->findChild<QRadioButton*>(QStringLiteral("alliedAssaultBackupButton"));
+        auto* item = controlIn<QRadioButton>(*chooser, QStringLiteral("alliedAssaultBackupButton"));
         QTest::mouseClick(item, Qt::LeftButton, {}, QPoint(8, item->height() / 2));
-        QTest::mouseClick(chooser->findChild<QPushButton*>(QStringLiteral("okButton")), Qt::LeftButton);
+        QTest::mouseClick(controlIn<QPushButton>(*chooser, QStringLiteral("okButton")), Qt::LeftButton);
     });
-    QTest::mouseClick(button("loadBackupButton"), Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>("loadBackupButton"), Qt::LeftButton);
     for (const char* name : {"displayModeFullScreenButton", "displayModeWindowButton",
                              "displayModeBorderlessButton", "resolutionDesktopButton"})
-        QVERIFY2(!button(name)->isChecked(), name);
-    QTest::mouseClick(button("displayModeBorderlessButton"), Qt::LeftButton);
+        QVERIFY2(!control<QPushButton>(name)->isChecked(), name);
+    QTest::mouseClick(control<QPushButton>("displayModeBorderlessButton"), Qt::LeftButton);
     QCOMPARE(cvarSlot(48), std::string("seta r_noborder 1"));
     QCOMPARE(cvarSlot(3), std::string("seta r_mode -1"));
 }
@@ -296,14 +267,14 @@ void TestEngineSettings::aWineInstallationKeepsItsWindowAndFile() {
     showMain();
     for (const char* name : {"fieldOfViewGroup", "fieldOfViewScrollBar", "displayModeGroup",
                              "displayModeFullScreenButton", "resolutionDesktopButton"})
-        QVERIFY2(!child(name), name);
-    QVERIFY(child("resolutionPlaceholder1Button")->isVisible());
-    QVERIFY(!child("resolutionPlaceholder1Button")->isEnabled());
+        QVERIFY2(!hasControl(QString::fromLatin1(name)), name);
+    QVERIFY(control("resolutionPlaceholder1Button")->isVisible());
+    QVERIFY(!control("resolutionPlaceholder1Button")->isEnabled());
     QCOMPARE(windowContent(&m_windows->main)->size(), QSize(1503, 770));
 
     m_fakes->dialogs.answer = true;
-    QTest::mouseClick(button("resetAllButton"), Qt::LeftButton);
-    QTest::mouseClick(button("resolution1920x1080Button"), Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>("resetAllButton"), Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>("resolution1920x1080Button"), Qt::LeftButton);
     const std::string cvars = m_windows->main.document().sectionText(CfgSection::CvarSection);
     saveAlliedAssault(kWineRoot);
     const std::string config = file(kWineRoot + "\\main\\configs\\unnamedsoldier.cfg");
@@ -332,11 +303,11 @@ void TestEngineSettings::theResetSavesTheStandardFile() {
     QFETCH(bool, openMohaa);
     QFETCH(QString, standard);
     if (openMohaa)
-        build(InstallationLayout::openMoHAA(kHome, kData));
+        build(InstallationKind::OpenMoHAA);
     else
         showMain();
     m_fakes->dialogs.answer = true;
-    QTest::mouseClick(button("resetAllButton"), Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>("resetAllButton"), Qt::LeftButton);
     const std::string root = openMohaa ? kHome : kWineRoot;
     saveAlliedAssault(root);
     const std::string saved =

@@ -4,7 +4,7 @@
 #include "shell/window_fit.h"
 #include "shell/backup_chooser.h"
 #include "shell/addon_prompt.h"
-#include "support/fake_services.h"
+#include "support/main_window_test.h"
 #include "support/show_script.h"
 #include "support/window_test_main.h"
 
@@ -26,7 +26,7 @@
 
 using namespace kornblitz;
 
-class TestMainWindowFiles : public QObject {
+class TestMainWindowFiles : public testing::MainWindowTest {
     Q_OBJECT
 
 private slots:
@@ -42,32 +42,27 @@ private slots:
     void whatWasDoneIsConfirmedOnTheButtonPressed();
 
 private:
-    QPushButton* button(const QString& name) const { return m_window->findChild<QPushButton*>(name); }
     // Clicks `name`, runs `whileModal` inside the modal window it opens, and
     // returns that window.
     QWidget* clickIntoModal(const QString& name, const std::function<void(QWidget*)>& whileModal);
 
-    std::unique_ptr<testing::FakeServices> m_fakes;
-    std::unique_ptr<MainWindow> m_window;
     std::unique_ptr<BackupChooser> m_backupChooser;
     std::unique_ptr<AddonPrompt> m_addonPrompt;
 };
 
 void TestMainWindowFiles::init() {
-    m_fakes = std::make_unique<testing::FakeServices>();
-    m_window = std::make_unique<MainWindow>(m_fakes->services);
+    openWindow(InstallationKind::WinePrefix, Shown::No);
     m_backupChooser = std::make_unique<BackupChooser>(m_fakes->services, m_window->document());
     m_addonPrompt = std::make_unique<AddonPrompt>(m_fakes->services, m_window->session());
     m_window->setCompanions(nullptr, m_backupChooser.get(), nullptr, m_addonPrompt.get());
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    showWindow(Shown::Exposed);
 }
 
 void TestMainWindowFiles::cleanup() {
     m_window.reset();
     m_addonPrompt.reset();
     m_backupChooser.reset();
-    m_fakes.reset();
+    closeWindow();
 }
 
 QWidget* TestMainWindowFiles::clickIntoModal(const QString& name,
@@ -81,12 +76,12 @@ QWidget* TestMainWindowFiles::clickIntoModal(const QString& name,
                 modal->close();
         }
     });
-    QTest::mouseClick(button(name), Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(name), Qt::LeftButton);
     return modal;
 }
 
 void TestMainWindowFiles::backupButtonOpensTheChooserModallyWithoutACue() {
-    QPushButton* restore = button(QStringLiteral("loadBackupButton"));
+    auto* restore = control<QPushButton>(QStringLiteral("loadBackupButton"));
     QCOMPARE(restore->text(), QStringLiteral("CFG Sicherung Laden"));
     QCOMPARE(restore->geometry(), QRect(1136, 728, 169, 25));
     QVERIFY(restore->isEnabled());
@@ -103,7 +98,7 @@ void TestMainWindowFiles::backupButtonOpensTheChooserModallyWithoutACue() {
 void TestMainWindowFiles::addonButtonsStandInTwoColumnsOfFive() {
     const QStringList left = {"Axe KAR 98", "Axis Scope", "Axe Sniper", "Map Navarone", "Map Renan"};
     const QStringList right = {"Allied M16", "Allied Scope", "Mohaa Blutpack", "Map Das Boot", "Map Stlo"};
-    auto* box = m_window->findChild<QGroupBox*>(QStringLiteral("AddonBox"));
+    auto* box = control<QGroupBox>(QStringLiteral("AddonBox"));
     QVERIFY(QRect(312, 584, 321, 179).contains(box->geometry()));
     QList<QPushButton*> buttons = box->findChildren<QPushButton*>();
     QCOMPARE(buttons.size(), 10);
@@ -170,9 +165,9 @@ void TestMainWindowFiles::addonButtonPlaysItsCueAndOpensThePrompt() {
     QString shownPrompt;
     std::vector<std::string> cuesWhileOpen;
     QWidget* opened = clickIntoModal(button, [&](QWidget* modal) {
-        shownPrompt = modal->findChild<QLabel*>(QStringLiteral("promptLabel"))->text();
+        shownPrompt = controlIn<QLabel>(*modal, QStringLiteral("promptLabel"))->text();
         cuesWhileOpen = m_fakes->cues.played;
-        QTest::mouseClick(modal->findChild<QPushButton*>(QStringLiteral("cancelButton")), Qt::LeftButton);
+        QTest::mouseClick(controlIn<QPushButton>(*modal, QStringLiteral("cancelButton")), Qt::LeftButton);
     });
     QCOMPARE(opened, static_cast<QWidget*>(m_addonPrompt.get()));
     QCOMPARE(cuesWhileOpen, std::vector<std::string>{cue.toStdString()});
@@ -186,8 +181,8 @@ void TestMainWindowFiles::installFromTheMainWindowReachesTheAvailableEditions() 
     m_fakes->files.files["C:\\Windows\\Sounds\\zzzzzzzzzz_KAR98.pk3"] = "PK";
     m_window->session().setGameRoot("C:\\MOHAA");
     m_window->session().setModFolder(GameEdition::Breakthrough, "C:\\MOHAA\\maintt");
-    clickIntoModal(QStringLiteral("kar98AddonButton"), [](QWidget* modal) {
-        QTest::mouseClick(modal->findChild<QPushButton*>(QStringLiteral("installButton")), Qt::LeftButton);
+    clickIntoModal(QStringLiteral("kar98AddonButton"), [this](QWidget* modal) {
+        QTest::mouseClick(controlIn<QPushButton>(*modal, QStringLiteral("installButton")), Qt::LeftButton);
     });
     QCOMPARE(
         m_fakes->files.log,
@@ -221,12 +216,12 @@ void TestMainWindowFiles::whatWasDoneIsConfirmedOnTheButtonPressed() {
     m_fakes->files.files["C:\\Windows\\Sounds\\zzzzzzzzzz_KAR98.pk3"] = "PK";
     m_window->session().setGameRoot("C:\\MOHAA");
     m_window->session().setModFolder(GameEdition::AlliedAssault, "C:\\MOHAA\\main");
-    QPushButton* pressed = this->button(button);
+    auto* pressed = control<QPushButton>(button);
     const QColor before = pressed->palette().color(QPalette::Button);
 
     clickIntoModal(button, [&](QWidget* modal) {
         for (const QString& control : inModal)
-            modal->findChild<QAbstractButton*>(control)->click();
+            controlIn<QAbstractButton>(*modal, control)->click();
     });
 
     auto* timer = m_window->findChild<QTimer*>(button + QStringLiteral("Confirmation"));

@@ -3,7 +3,7 @@
 #include "shell/window_fit.h"
 #include "shell/model_chooser.h"
 #include "shell/finder_window.h"
-#include "support/fake_services.h"
+#include "support/main_window_test.h"
 #include "support/show_script.h"
 #include "support/window_test_main.h"
 
@@ -38,13 +38,10 @@ const char* const kCaptions[] = {"Südfrankreich", "Zerstörtest Dorf", "Remagen
 
 }  // namespace
 
-class TestMainWindowFlow : public QObject {
+class TestMainWindowFlow : public testing::MainWindowTest {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
-
     void shellControls_data();
     void shellControls();
     void panelMovesAreAbsolute();
@@ -61,31 +58,13 @@ private slots:
     void trayIconOnlyWhereTheDesktopHasOne();
 
 private:
-    QPushButton* button(const char* name) const {
-        return m_window->findChild<QPushButton*>(QString::fromLatin1(name));
-    }
     int visibleSlide() const;
-
-    std::unique_ptr<testing::FakeServices> m_fakes;
-    std::unique_ptr<MainWindow> m_window;
 };
-
-void TestMainWindowFlow::init() {
-    m_fakes = std::make_unique<testing::FakeServices>();
-    m_window = std::make_unique<MainWindow>(m_fakes->services);
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-}
-
-void TestMainWindowFlow::cleanup() {
-    m_window.reset();
-    m_fakes.reset();
-}
 
 int TestMainWindowFlow::visibleSlide() const {
     int visible = -1;
     for (int i = 0; i < 12; ++i) {
-        if (!m_window->findChild<QLabel*>(QString::fromLatin1(kSlideNames[i]))->isHidden()) {
+        if (!control<QLabel>(QString::fromLatin1(kSlideNames[i]))->isHidden()) {
             if (visible != -1)
                 return -2;  // more than one
             visible = i;
@@ -118,14 +97,14 @@ void TestMainWindowFlow::shellControls() {
     QFETCH(QString, caption);
     QFETCH(QRect, geometry);
     QFETCH(bool, onPanel);
-    auto* control = m_window->findChild<QPushButton*>(name);
-    QVERIFY(control);
-    QCOMPARE(control->text(), caption);
-    QCOMPARE(control->geometry(), geometry);
-    QCOMPARE(control->parentWidget(), onPanel ? m_window->bindPanel() : windowContent(m_window.get()));
-    QVERIFY(!control->icon().isNull());
+    auto* button = control<QPushButton>(name);
+    QVERIFY(button);
+    QCOMPARE(button->text(), caption);
+    QCOMPARE(button->geometry(), geometry);
+    QCOMPARE(button->parentWidget(), onPanel ? m_window->bindPanel() : windowContent(m_window.get()));
+    QVERIFY(!button->icon().isNull());
 
-    auto* logo = m_window->findChild<QLabel*>(QStringLiteral("kornblitzLogoPicture"));
+    auto* logo = control<QLabel>(QStringLiteral("kornblitzLogoPicture"));
     QCOMPARE(logo->geometry(), QRect(8, 8, 297, 81));
     QCOMPARE(logo->pixmap().size(), QSize(297, 81));
 }
@@ -133,15 +112,15 @@ void TestMainWindowFlow::shellControls() {
 void TestMainWindowFlow::panelMovesAreAbsolute() {
     QWidget* panel = m_window->bindPanel();
     QCOMPARE(panel->pos(), QPoint(312, -865));
-    QTest::mouseClick(button("showBindPanelButton"), Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>("showBindPanelButton"), Qt::LeftButton);
     QCOMPARE(panel->pos(), QPoint(312, -104));
-    QTest::mouseClick(button("showBindPanelButton"), Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>("showBindPanelButton"), Qt::LeftButton);
     QCOMPARE(panel->pos(), QPoint(312, -104));
 
     panel->move(500, 20);
-    QTest::mouseClick(button("hideBindPanelButton"), Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>("hideBindPanelButton"), Qt::LeftButton);
     QCOMPARE(panel->pos(), QPoint(312, -865));
-    QTest::mouseClick(button("hideBindPanelButton"), Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>("hideBindPanelButton"), Qt::LeftButton);
     QCOMPARE(panel->pos(), QPoint(312, -865));
     QCOMPARE(m_fakes->cues.played, (std::vector<std::string>{cue("hit2.wav"), cue("hit2.wav"),
                                                              cue("apply.wav"), cue("apply.wav")}));
@@ -159,7 +138,7 @@ void TestMainWindowFlow::modelChooserOpensModallyAtItsPlace() {
     });
     for (const QPoint& before : {QPoint(0, 0), QPoint(900, 50)}) {
         chooser.move(before);
-        QTest::mouseClick(button("modelChooserButton"), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>("modelChooserButton"), Qt::LeftButton);
         QCOMPARE(seenAt, QPoint(274, 354));
         QVERIFY(modal);
         QVERIFY(!chooser.isVisible());
@@ -179,7 +158,7 @@ void TestMainWindowFlow::closing() {
     QSignalSpy ended(m_window.get(), &MainWindow::applicationEndRequested);
     switch (request) {
         case 0:
-            QTest::mouseClick(button("quitButton"), Qt::LeftButton);
+            QTest::mouseClick(control<QPushButton>("quitButton"), Qt::LeftButton);
             break;
         default:
             m_window->close();
@@ -200,7 +179,7 @@ void TestMainWindowFlow::closing() {
 void TestMainWindowFlow::escapeDoesNotClose() {
     QSignalSpy ended(m_window.get(), &MainWindow::applicationEndRequested);
     QTest::keyClick(m_window.get(), Qt::Key_Escape);
-    auto* name = m_window->findChild<QLineEdit*>(QStringLiteral("alliedAssaultPathEdit"));
+    auto* name = control<QLineEdit>(QStringLiteral("alliedAssaultPathEdit"));
     QVERIFY(name);
     QTest::keyClick(name, Qt::Key_Escape);
     QVERIFY(m_fakes->cues.played.empty());
@@ -210,28 +189,28 @@ void TestMainWindowFlow::escapeDoesNotClose() {
 }
 
 void TestMainWindowFlow::slideshowCyclesWithoutPause() {
-    auto* timer = m_window->findChild<QTimer*>(QStringLiteral("slideTimer"));
+    auto* timer = control<QTimer>(QStringLiteral("slideTimer"));
     QVERIFY(timer->isActive());
     QCOMPARE(timer->interval(), 10000);
     QVERIFY(!timer->isSingleShot());
-    auto* caption = m_window->findChild<QLabel*>(QStringLiteral("mapCaptionLabel"));
+    auto* caption = control<QLabel>(QStringLiteral("mapCaptionLabel"));
     QCOMPARE(caption->geometry(), QRect(651, 735, 166, 14));
     for (const char* name : kSlideNames)
-        QCOMPARE(m_window->findChild<QLabel*>(QString::fromLatin1(name))->geometry(),
-                 QRect(648, 592, 273, 161));
+        QCOMPARE(control<QLabel>(QString::fromLatin1(name))->geometry(), QRect(648, 592, 273, 161));
     QCOMPARE(visibleSlide(), 0);
     QCOMPARE(caption->text(), QStringLiteral("Südfrankreich"));
 
     for (int tick = 1; tick <= 12; ++tick) {
         if (tick == 5)
-            QTest::mouseClick(button("showBindPanelButton"), Qt::LeftButton);  // the panel covers the frame
+            QTest::mouseClick(control<QPushButton>("showBindPanelButton"),
+                              Qt::LeftButton);  // the panel covers the frame
         fire(timer);
         QCOMPARE(visibleSlide(), tick % 12);
-        QCOMPARE(m_window->findChild<QLabel*>(QString::fromLatin1(kSlideNames[tick % 12]))->pixmap().size(),
+        QCOMPARE(control<QLabel>(QString::fromLatin1(kSlideNames[tick % 12]))->pixmap().size(),
                  QSize(273, 161));
         QCOMPARE(caption->text(), QString::fromUtf8(kCaptions[tick % 12]));
     }
-    QTest::mouseClick(button("hideBindPanelButton"), Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>("hideBindPanelButton"), Qt::LeftButton);
     fire(timer);
     QCOMPARE(visibleSlide(), 1);
     QCOMPARE(caption->text(), QStringLiteral("Zerstörtest Dorf"));
@@ -250,7 +229,7 @@ void TestMainWindowFlow::links_data() {
 void TestMainWindowFlow::links() {
     QFETCH(QString, button);
     QFETCH(QString, cue);
-    auto* link = m_window->findChild<QPushButton*>(button);
+    auto* link = control<QPushButton>(button);
     QTest::mouseClick(link, Qt::LeftButton);
     QTest::mouseClick(link, Qt::LeftButton);
     QCOMPARE(m_fakes->cues.played, std::vector<std::string>(2, ::cue(cue.toLatin1().constData())));
@@ -268,7 +247,7 @@ void TestMainWindowFlow::linkWithoutABrowserShowsItsAddress() {
     QFETCH(QString, button);
     QFETCH(QString, cue);
     m_fakes->browser.opens = false;
-    QTest::mouseClick(m_window->findChild<QPushButton*>(button), Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(button), Qt::LeftButton);
     QCOMPARE(m_fakes->cues.played, std::vector<std::string>{::cue(cue.toLatin1().constData())});
     QCOMPARE(m_fakes->browser.opened.size(), 1u);
     QCOMPARE(m_fakes->dialogs.unopenedLinks, QStringList{QString::fromStdString(m_fakes->browser.opened[0])});
@@ -281,7 +260,7 @@ void TestMainWindowFlow::finderOpensOnceAfterTheFirstActivation() {
     ModelChooser chooser(m_fakes->services, m_window->document());
     m_window->setCompanions(&chooser, nullptr, nullptr, nullptr);
     m_window->setFinder(&finder);
-    auto* finderSteps = finder.findChild<QTimer*>(QStringLiteral("searchStepTimer"));
+    auto* finderSteps = controlIn<QTimer>(finder, QStringLiteral("searchStepTimer"));
     bool finderModal = false;
     testing::ShowScript finderShown(&finder, [&] {
         finderModal = QApplication::activeModalWidget() == &finder;
@@ -290,7 +269,7 @@ void TestMainWindowFlow::finderOpensOnceAfterTheFirstActivation() {
     });
     testing::ShowScript chooserShown(&chooser, [&] { chooser.hide(); });
 
-    auto* trigger = m_window->findChild<QTimer*>(QStringLiteral("finderTimer"));
+    auto* trigger = control<QTimer>(QStringLiteral("finderTimer"));
     QCOMPARE(trigger->interval(), 500);
     QTRY_VERIFY(trigger->isActive() || finderShown.shown > 0);
     if (trigger->isActive())
@@ -302,7 +281,7 @@ void TestMainWindowFlow::finderOpensOnceAfterTheFirstActivation() {
     QCOMPARE(m_window->pathDisplay(GameEdition::AlliedAssault)->text(), QStringLiteral("C:\\MOHAA\\main"));
 
     // Neither a modal window of its own nor a new activation brings it back.
-    QTest::mouseClick(button("modelChooserButton"), Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>("modelChooserButton"), Qt::LeftButton);
     QCOMPARE(chooserShown.shown, 1);
     m_window->activateWindow();
     QCoreApplication::processEvents();
@@ -312,6 +291,7 @@ void TestMainWindowFlow::finderOpensOnceAfterTheFirstActivation() {
 }
 
 void TestMainWindowFlow::trayIconOnlyWhereTheDesktopHasOne() {
+    // Looked for unchecked: a desktop without a tray has none.
     auto* tray = m_window->findChild<QSystemTrayIcon*>(QStringLiteral("trayIcon"));
     if (!QSystemTrayIcon::isSystemTrayAvailable()) {
         QVERIFY(!tray);

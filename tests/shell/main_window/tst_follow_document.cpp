@@ -4,7 +4,7 @@
 #include "shell/backup_chooser.h"
 #include "shell/main_window.h"
 #include "shell/model_chooser.h"
-#include "support/fake_services.h"
+#include "support/main_window_test.h"
 #include "support/window_test_main.h"
 
 #include <QAccessible>
@@ -27,7 +27,7 @@ using namespace kornblitz;
 
 // Every control shows what its slot holds after a change of the document
 // that did not come from it: a loaded backup, the reset, a loaded config.
-class TestFollowDocument : public QObject {
+class TestFollowDocument : public testing::MainWindowTest {
     Q_OBJECT
 
 private slots:
@@ -37,48 +37,47 @@ private slots:
     void everyKindOfControlShowsALoadedBackup();
     void aValueTheControlCannotShowIsShownAsWrittenAndSaid();
     void theResetShowsTheStandardValues();
+    void theCurrentConfigLoadsByKeyboard_data();
     void theCurrentConfigLoadsByKeyboard();
+    void theWindowSaysThereIsAConfigOfThePlayers_data();
     void theWindowSaysThereIsAConfigOfThePlayers();
     void aSaveThatWouldDropTheMovementKeysAsksFirst_data();
     void aSaveThatWouldDropTheMovementKeysAsksFirst();
 
 private:
-    template <class Control>
-    Control* control(const QString& name) const {
-        auto* found = m_window->findChild<Control*>(name);
-        [&] { QVERIFY2(found, qPrintable(name)); }();
-        return found;
-    }
+    // The window for `kind`, with the choosers that follow the document.
+    void openWithChoosers(InstallationKind kind);
     QString shownText(const char* name) const { return control<QLabel>(QString::fromLatin1(name))->text(); }
     void loadBackup(const std::string& bind, const std::string& cvar, const std::string& alias);
     // Opens "Aktuelle cfg laden" with Space and takes the first entry with Enter.
     void loadCurrentConfigByKeyboard();
     void findAlliedAssault();
     std::string configPath() const {
-        return m_fakes->services.layout.configPath(kRoot, GameEdition::AlliedAssault);
+        return m_fakes->services.layout.configPath(m_root, GameEdition::AlliedAssault);
     }
 
-    static constexpr const char* kRoot = "C:\\Program Files (x86)\\EA GAMES\\MOHAA";
-    std::unique_ptr<testing::FakeServices> m_fakes;
-    std::unique_ptr<MainWindow> m_window;
+    // A Wine prefix's root with spaces and brackets, as Windows installs it.
+    static constexpr const char* kWineRoot = "C:\\Program Files (x86)\\EA GAMES\\MOHAA";
+    std::string m_root;
     std::unique_ptr<BackupChooser> m_backupChooser;
     std::unique_ptr<ModelChooser> m_modelChooser;
 };
 
-void TestFollowDocument::init() {
-    m_fakes = std::make_unique<testing::FakeServices>();
-    m_window = std::make_unique<MainWindow>(m_fakes->services);
-    m_backupChooser = std::make_unique<BackupChooser>(m_fakes->services, m_window->document());
-    m_modelChooser = std::make_unique<ModelChooser>(m_fakes->services, m_window->document());
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-}
+void TestFollowDocument::init() { openWithChoosers(InstallationKind::WinePrefix); }
 
 void TestFollowDocument::cleanup() {
     m_modelChooser.reset();
     m_backupChooser.reset();
-    m_window.reset();
-    m_fakes.reset();
+    closeWindow();
+}
+
+void TestFollowDocument::openWithChoosers(InstallationKind kind) {
+    cleanup();
+    openWindow(kind, Shown::No);
+    m_root = kind == InstallationKind::WinePrefix ? std::string(kWineRoot) : testing::testRoot(kind);
+    m_backupChooser = std::make_unique<BackupChooser>(m_fakes->services, m_window->document());
+    m_modelChooser = std::make_unique<ModelChooser>(m_fakes->services, m_window->document());
+    showWindow(Shown::Exposed);
 }
 
 void TestFollowDocument::loadBackup(const std::string& bind, const std::string& cvar,
@@ -88,9 +87,9 @@ void TestFollowDocument::loadBackup(const std::string& bind, const std::string& 
     files[backupPath(GameEdition::AlliedAssault, 2)] = cvar;
     files[backupPath(GameEdition::AlliedAssault, 3)] = alias;
     m_backupChooser->show();
-    auto* item = m_backupChooser->findChild<QRadioButton*>(QStringLiteral("alliedAssaultBackupButton"));
+    auto* item = controlIn<QRadioButton>(*m_backupChooser, QStringLiteral("alliedAssaultBackupButton"));
     QTest::mouseClick(item, Qt::LeftButton, {}, QPoint(8, item->height() / 2));
-    QTest::mouseClick(m_backupChooser->findChild<QPushButton*>(QStringLiteral("okButton")), Qt::LeftButton);
+    QTest::mouseClick(controlIn<QPushButton>(*m_backupChooser, QStringLiteral("okButton")), Qt::LeftButton);
 }
 
 void TestFollowDocument::everyKindOfControlShowsALoadedBackup() {
@@ -134,11 +133,11 @@ void TestFollowDocument::everyKindOfControlShowsALoadedBackup() {
     QCOMPARE(shownText("rateDisplayLabel"), QStringLiteral("25500"));
     QCOMPARE(name->text(), QStringLiteral("Quarz"));
     QVERIFY(control<QPushButton>("resolution1920x1080Button")->isChecked());
-    QCOMPARE(m_window->findChild<QLineEdit*>(QStringLiteral("aliasLine4Edit"))->text(),
+    QCOMPARE(control<QLineEdit>(QStringLiteral("aliasLine4Edit"))->text(),
              QStringLiteral("alias mine \"say hi\""));
-    QVERIFY(m_window->findChild<QToolButton*>(QStringLiteral("keyW"))->toolTip().contains("+forward"));
+    QVERIFY(control<QToolButton>(QStringLiteral("keyW"))->toolTip().contains("+forward"));
     m_modelChooser->show();
-    QCOMPARE(m_modelChooser->findChild<QLabel*>(QStringLiteral("alliedChoiceLabel"))->text(),
+    QCOMPARE(controlIn<QLabel>(*m_modelChooser, QStringLiteral("alliedChoiceLabel"))->text(),
              QStringLiteral("US - Ranger"));
     m_modelChooser->hide();
 
@@ -200,8 +199,9 @@ void TestFollowDocument::theResetShowsTheStandardValues() {
 }
 
 void TestFollowDocument::findAlliedAssault() {
-    m_window->session().setGameRoot(kRoot);
-    m_window->session().setModFolder(GameEdition::AlliedAssault, std::string(kRoot) + "\\main");
+    m_window->session().setGameRoot(m_root);
+    m_window->session().setModFolder(GameEdition::AlliedAssault,
+                                     m_fakes->layout.modFolder(m_root, GameEdition::AlliedAssault));
 }
 
 void TestFollowDocument::loadCurrentConfigByKeyboard() {
@@ -217,7 +217,25 @@ void TestFollowDocument::loadCurrentConfigByKeyboard() {
     QTest::keyClick(load, Qt::Key_Space);
 }
 
+// What the summary says becomes of the lines without a place: a Wine
+// prefix's config is replaced and they stay in the copy kept of it, an
+// OpenMoHAA home's config keeps them.
+void TestFollowDocument::theCurrentConfigLoadsByKeyboard_data() {
+    testing::addLayoutColumn();
+    QTest::addColumn<QString>("rest");
+    QTest::newRow("Wine prefix")
+        << InstallationKind::WinePrefix
+        << "beim Speichern wird die Datei ersetzt, sie bleiben in der Kopie "
+           "C:\\Program Files (x86)\\EA GAMES\\MOHAA\\main\\configs\\unnamedsoldier.vor-"
+           "kornblitz.cfg.";
+    QTest::newRow("OpenMoHAA home") << InstallationKind::OpenMoHAA
+                                    << "sie bleiben beim Speichern in der Datei.";
+}
+
 void TestFollowDocument::theCurrentConfigLoadsByKeyboard() {
+    QFETCH(InstallationKind, kind);
+    QFETCH(QString, rest);
+    openWithChoosers(kind);
     findAlliedAssault();
     m_fakes->files.files[configPath()] =
         "// the game's\r\nunbindall\r\nbind W \"+forward\"\r\nbind MOUSE4 \"+use\"\r\nseta com_maxfps "
@@ -228,13 +246,13 @@ void TestFollowDocument::theCurrentConfigLoadsByKeyboard() {
     QTRY_COMPARE(m_fakes->dialogs.informations.size(), 1);
     const QString summary = m_fakes->dialogs.informations.front();
     QVERIFY2(summary.contains("3 Einstellungen") && summary.contains("1 Taste,") &&
-                 summary.contains("1 Alias ") && summary.contains("2 Zeilen"),
+                 summary.contains("1 Alias ") && summary.contains("2 Zeilen") && summary.endsWith(rest),
              qPrintable(summary));
     QCOMPARE(m_fakes->files.files, before);  // nothing written
     QCOMPARE(control<QScrollBar>("maxFpsScrollBar")->value(), 125);
     QCOMPARE(control<QLineEdit>("playerNameEdit")->text(), QStringLiteral("Der Spieler"));
     QVERIFY(control<QPushButton>("textureFilterHighButton")->isChecked());
-    QCOMPARE(m_window->findChild<QLineEdit*>(QStringLiteral("aliasLine4Edit"))->text(),
+    QCOMPARE(control<QLineEdit>(QStringLiteral("aliasLine4Edit"))->text(),
              QStringLiteral("alias hi \"say hi\""));
     QCOMPARE(m_window->document().slotText(CfgSection::BindSection, 49), "bind w \"+forward\"");
 
@@ -247,7 +265,11 @@ void TestFollowDocument::theCurrentConfigLoadsByKeyboard() {
     QCOMPARE(m_window->document().sectionText(CfgSection::CvarSection), cvars);
 }
 
+void TestFollowDocument::theWindowSaysThereIsAConfigOfThePlayers_data() { testing::addLayoutRows(); }
+
 void TestFollowDocument::theWindowSaysThereIsAConfigOfThePlayers() {
+    QFETCH(InstallationKind, kind);
+    openWithChoosers(kind);
     auto* notice = control<QLabel>("currentConfigNoticeLabel");
     findAlliedAssault();
     QVERIFY(notice->isHidden());
@@ -261,25 +283,35 @@ void TestFollowDocument::theWindowSaysThereIsAConfigOfThePlayers() {
 }
 
 void TestFollowDocument::aSaveThatWouldDropTheMovementKeysAsksFirst_data() {
+    testing::addLayoutColumn();
     QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("asked");
     QTest::addColumn<bool>("saved");
     QTest::addColumn<QString>("forward");  // the w line saved
-    QTest::newRow("way out") << -1 << false << QString();
-    QTest::newRow("the current binds") << 0 << true << "bind w \"+forward\"";
-    QTest::newRow("the standard binds") << 1 << true << "bind w \"+forward\"";
-    QTest::newRow("as it is") << 2 << true << " ";
+    const InstallationKind wine = InstallationKind::WinePrefix;
+    QTest::newRow("way out") << wine << -1 << true << false << QString();
+    QTest::newRow("the current binds") << wine << 0 << true << true << "bind w \"+forward\"";
+    QTest::newRow("the standard binds") << wine << 1 << true << true << "bind w \"+forward\"";
+    QTest::newRow("as it is") << wine << 2 << true << true << " ";
+    // The save merges into the home's config: the player's binds stay without
+    // a question, even where the way out would be the answer.
+    QTest::newRow("OpenMoHAA home: merged unasked")
+        << InstallationKind::OpenMoHAA << -1 << false << true << "bind w \"+forward\"";
 }
 
 void TestFollowDocument::aSaveThatWouldDropTheMovementKeysAsksFirst() {
+    QFETCH(InstallationKind, kind);
     QFETCH(int, answer);
+    QFETCH(bool, asked);
     QFETCH(bool, saved);
     QFETCH(QString, forward);
+    openWithChoosers(kind);
     findAlliedAssault();
     const std::string current = "unbindall\r\nbind w \"+forward\"\r\nbind s \"+back\"\r\n";
     m_fakes->files.files[configPath()] = current;
     m_fakes->dialogs.choice = answer;
     QTest::mouseClick(control<QPushButton>("saveAlliedAssaultButton"), Qt::LeftButton);
-    QCOMPARE(m_fakes->dialogs.choices.size(), 1);
+    QCOMPARE(m_fakes->dialogs.choices.size(), asked ? 1 : 0);
     const std::string written = m_fakes->files.files[configPath()];
     QCOMPARE(written != current, saved);
     if (saved)

@@ -3,7 +3,7 @@
 #include "shell/desktop.h"
 #include "shell/main_window.h"
 #include "support/accessible_text.h"
-#include "support/fake_services.h"
+#include "support/main_window_test.h"
 #include "support/show_script.h"
 #include "support/window_test_main.h"
 
@@ -19,17 +19,16 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <map>
 #include <memory>
+#include <string>
 
 using namespace kornblitz;
 
-class TestMainWindowFrame : public QObject {
+class TestMainWindowFrame : public testing::MainWindowTest {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
-
     void windowFrame();
     void previewShowsTheStartupDocument();
     void previewFollowsEveryChangeAndKeepsItsScrollPosition();
@@ -44,31 +43,20 @@ private slots:
     void failedSaveShowsTheErrorAndTheWindowStaysUsable();
     void saveIsConfirmedOnItsPathFieldForAMoment_data();
     void saveIsConfirmedOnItsPathFieldForAMoment();
+    void aSaveKeepsThePlayersConfigOnce_data();
+    void aSaveKeepsThePlayersConfigOnce();
+    void aConfigThatCannotBeKeptStopsTheSaveUnconfirmed_data();
     void aConfigThatCannotBeKeptStopsTheSaveUnconfirmed();
     void everyControlHasAnAccessibleName();
 
 private:
     QString previewText() const;
-    std::unique_ptr<testing::FakeServices> m_fakes;
-    std::unique_ptr<MainWindow> m_window;
 };
-
-void TestMainWindowFrame::init() {
-    m_fakes = std::make_unique<testing::FakeServices>();
-    m_window = std::make_unique<MainWindow>(m_fakes->services);
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-}
-
-void TestMainWindowFrame::cleanup() {
-    m_window.reset();
-    m_fakes.reset();
-}
 
 // The preview follows the document once per pass of the event loop.
 QString TestMainWindowFrame::previewText() const {
     QCoreApplication::processEvents();
-    return m_window->findChild<QPlainTextEdit*>(QStringLiteral("previewEdit"))->toPlainText();
+    return control<QPlainTextEdit>(QStringLiteral("previewEdit"))->toPlainText();
 }
 
 void TestMainWindowFrame::windowFrame() {
@@ -76,7 +64,7 @@ void TestMainWindowFrame::windowFrame() {
     QCOMPARE(m_window->size(), QSize(1503, 770));
     QCOMPARE(m_window->palette().color(QPalette::Window), QColor(88, 88, 88));
     QVERIFY(!(m_window->windowFlags() & Qt::WindowCloseButtonHint));
-    auto* preview = m_window->findChild<QPlainTextEdit*>(QStringLiteral("previewEdit"));
+    auto* preview = control<QPlainTextEdit>(QStringLiteral("previewEdit"));
     QVERIFY(preview);
     QCOMPARE(preview->geometry(), QRect(8, 96, 297, 665));
     QVERIFY(preview->isReadOnly());
@@ -96,7 +84,7 @@ void TestMainWindowFrame::previewShowsTheStartupDocument() {
 }
 
 void TestMainWindowFrame::previewFollowsEveryChangeAndKeepsItsScrollPosition() {
-    auto* preview = m_window->findChild<QPlainTextEdit*>(QStringLiteral("previewEdit"));
+    auto* preview = control<QPlainTextEdit>(QStringLiteral("previewEdit"));
     QScrollBar* vertical = preview->verticalScrollBar();
     QVERIFY(vertical->maximum() > 100);
     vertical->setValue(100);
@@ -119,7 +107,7 @@ void TestMainWindowFrame::previewFollowsEveryChangeAndKeepsItsScrollPosition() {
 // The document changes at once; the preview follows once per pass of the
 // event loop, however many lines a handler wrote.
 void TestMainWindowFrame::manyWritesInOneHandlerUpdateThePreviewOnce() {
-    auto* preview = m_window->findChild<QPlainTextEdit*>(QStringLiteral("previewEdit"));
+    auto* preview = control<QPlainTextEdit>(QStringLiteral("previewEdit"));
     int updates = 0;
     connect(preview, &QPlainTextEdit::textChanged, this, [&updates] { ++updates; });
 
@@ -131,7 +119,7 @@ void TestMainWindowFrame::manyWritesInOneHandlerUpdateThePreviewOnce() {
 
     updates = 0;
     m_fakes->dialogs.answer = true;
-    QTest::mouseClick(m_window->findChild<QPushButton*>(QStringLiteral("resetAllButton")), Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(QStringLiteral("resetAllButton")), Qt::LeftButton);
     QVERIFY(m_window->document().sectionText(CfgSection::CvarSection).find("seta com_maxfps 86") ==
             std::string::npos);  // the reset wrote its lines at once
     QCOMPARE(updates, 0);
@@ -173,16 +161,15 @@ QList<int> markedLines(const QPlainTextEdit* preview) {
 
 // The start shows the top of the document, unmarked.
 void TestMainWindowFrame::aChangeOutOfViewIsScrolledToAndMarkedForAMoment() {
-    auto* preview = m_window->findChild<QPlainTextEdit*>(QStringLiteral("previewEdit"));
-    auto* timer = preview->findChild<QTimer*>(QStringLiteral("previewMarkTimer"));
+    auto* preview = control<QPlainTextEdit>(QStringLiteral("previewEdit"));
+    auto* timer = controlIn<QTimer>(*preview, QStringLiteral("previewMarkTimer"));
     QVERIFY(timer);
     QCOMPARE(preview->verticalScrollBar()->value(), 0);
     QVERIFY(preview->extraSelections().isEmpty());
     const QString line = QStringLiteral("seta r_swapinterval 0");
     QCOMPARE(lineOf(preview, line), -1);
 
-    QTest::mouseClick(m_window->findChild<QAbstractButton*>(QStringLiteral("vsyncOffButton")),
-                      Qt::LeftButton);
+    QTest::mouseClick(control<QAbstractButton>(QStringLiteral("vsyncOffButton")), Qt::LeftButton);
     const QString shown = previewText();
     const int changed = lineOf(preview, line);
     QVERIFY(changed > 0);
@@ -206,10 +193,10 @@ void TestMainWindowFrame::aChangeOutOfViewIsScrolledToAndMarkedForAMoment() {
 }
 
 void TestMainWindowFrame::aChangeInViewIsMarkedWithoutScrolling() {
-    auto* preview = m_window->findChild<QPlainTextEdit*>(QStringLiteral("previewEdit"));
+    auto* preview = control<QPlainTextEdit>(QStringLiteral("previewEdit"));
     QScrollBar* vertical = preview->verticalScrollBar();
     auto click = [this](const char* button) {
-        QTest::mouseClick(m_window->findChild<QAbstractButton*>(QLatin1String(button)), Qt::LeftButton);
+        QTest::mouseClick(control<QAbstractButton>(QLatin1String(button)), Qt::LeftButton);
         previewText();
     };
     click("vsyncOffButton");
@@ -233,7 +220,7 @@ void TestMainWindowFrame::aChangeInViewIsMarkedWithoutScrolling() {
     click("vsyncOffButton");
     QCOMPARE(vertical->value(), top);
     QCOMPARE(wholeLinesInView(preview).second, changed);
-    auto* maxFpsBar = m_window->findChild<QScrollBar*>(QStringLiteral("maxFpsScrollBar"));
+    auto* maxFpsBar = control<QScrollBar>(QStringLiteral("maxFpsScrollBar"));
     QTest::keyClick(maxFpsBar, Qt::Key_Right);
     previewText();
     const int maxFps = lineOf(preview, QStringLiteral("seta com_maxfps 86"));
@@ -250,7 +237,7 @@ void TestMainWindowFrame::aChangeInViewIsMarkedWithoutScrolling() {
 // A reset changes lines all over: each is marked, and the first of them is
 // brought into view.
 void TestMainWindowFrame::aResetBringsItsFirstChangeIntoView() {
-    auto* preview = m_window->findChild<QPlainTextEdit*>(QStringLiteral("previewEdit"));
+    auto* preview = control<QPlainTextEdit>(QStringLiteral("previewEdit"));
     m_window->document().setSlot(CfgSection::CvarSection, 3, "seta com_maxfps 86");
     m_window->document().setSlot(CfgSection::CvarSection, 42, "seta name Ein Name");
     previewText();
@@ -260,7 +247,7 @@ void TestMainWindowFrame::aResetBringsItsFirstChangeIntoView() {
     preview->verticalScrollBar()->setValue(0);
 
     m_fakes->dialogs.answer = true;
-    QTest::mouseClick(m_window->findChild<QPushButton*>(QStringLiteral("resetAllButton")), Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(QStringLiteral("resetAllButton")), Qt::LeftButton);
     previewText();
     const QList<int> marked = markedLines(preview);
     QVERIFY(marked.contains(maxFps) && marked.contains(name));
@@ -272,7 +259,7 @@ void TestMainWindowFrame::aResetBringsItsFirstChangeIntoView() {
 }
 
 void TestMainWindowFrame::clickIntoThePreviewPlaysACue() {
-    auto* preview = m_window->findChild<QPlainTextEdit*>(QStringLiteral("previewEdit"));
+    auto* preview = control<QPlainTextEdit>(QStringLiteral("previewEdit"));
     const QString before = previewText();
     QTest::mouseClick(preview->viewport(), Qt::LeftButton, {}, QPoint(20, 20));
     QTest::mouseClick(preview->viewport(), Qt::LeftButton, {}, QPoint(40, 200));
@@ -285,21 +272,21 @@ void TestMainWindowFrame::saveButtonsFollowTheirPathDisplays() {
     const char* buttons[] = {"saveAlliedAssaultButton", "saveSpearheadButton", "saveBreakthroughButton"};
     const char* displays[] = {"alliedAssaultPathEdit", "spearheadPathEdit", "breakthroughPathEdit"};
     for (int i = 0; i < 3; ++i) {
-        auto* button = m_window->findChild<QPushButton*>(QString::fromLatin1(buttons[i]));
-        auto* display = m_window->findChild<QLineEdit*>(QString::fromLatin1(displays[i]));
+        auto* button = control<QPushButton>(QString::fromLatin1(buttons[i]));
+        auto* display = control<QLineEdit>(QString::fromLatin1(displays[i]));
         QVERIFY(button && display);
         QVERIFY(!button->isEnabled());
         QVERIFY(display->isReadOnly());
     }
-    auto* spearhead = m_window->findChild<QPushButton*>(QStringLiteral("saveSpearheadButton"));
+    auto* spearhead = control<QPushButton>(QStringLiteral("saveSpearheadButton"));
     QCOMPARE(spearhead->text(), QStringLiteral("Spearhead cfg speichern"));
     m_window->session().setModFolder(GameEdition::Spearhead, "C:\\MOHAA\\mainta");
-    QCOMPARE(m_window->findChild<QLineEdit*>(QStringLiteral("spearheadPathEdit"))->text(),
+    QCOMPARE(control<QLineEdit>(QStringLiteral("spearheadPathEdit"))->text(),
              QStringLiteral("C:\\MOHAA\\mainta"));
     QVERIFY(spearhead->isEnabled());
     QVERIFY(m_window->editionAvailable(GameEdition::Spearhead));
     QVERIFY(!m_window->editionAvailable(GameEdition::AlliedAssault));
-    QVERIFY(!m_window->findChild<QPushButton*>(QStringLiteral("saveAlliedAssaultButton"))->isEnabled());
+    QVERIFY(!control<QPushButton>(QStringLiteral("saveAlliedAssaultButton"))->isEnabled());
 }
 
 // The edition whose mod folder the path display named `display` shows.
@@ -335,12 +322,9 @@ void TestMainWindowFrame::saveWritesTheEditionFiles() {
     QFETCH(QString, target);
     QFETCH(QString, backup);
     m_window->session().setGameRoot("C:\\MOHAA");
-    const GameEdition edition = display.startsWith(QLatin1String("allied"))      ? GameEdition::AlliedAssault
-                                : display.startsWith(QLatin1String("spearhead")) ? GameEdition::Spearhead
-                                                                                 : GameEdition::Breakthrough;
-    m_window->session().setModFolder(edition, "C:\\MOHAA\\x");
-    QCOMPARE(m_window->findChild<QLineEdit*>(display)->text(), QStringLiteral("C:\\MOHAA\\x"));
-    QTest::mouseClick(m_window->findChild<QPushButton*>(button), Qt::LeftButton);
+    m_window->session().setModFolder(editionShownIn(display), "C:\\MOHAA\\x");
+    QCOMPARE(control<QLineEdit>(display)->text(), QStringLiteral("C:\\MOHAA\\x"));
+    QTest::mouseClick(control<QPushButton>(button), Qt::LeftButton);
 
     QCOMPARE(m_fakes->files.files.at(target.toStdString()), m_window->document().composedCfg());
     QVERIFY(m_fakes->files.readOnlyFiles.count(backup.toStdString()));
@@ -352,7 +336,7 @@ void TestMainWindowFrame::failedSaveShowsTheErrorAndTheWindowStaysUsable() {
     m_window->session().setGameRoot("C:\\MOHAA");
     m_fakes->files.unwritable.insert("C:\\Windows\\unnamedsoldierAA1.cfg");
     m_window->session().setModFolder(GameEdition::AlliedAssault, "C:\\MOHAA\\main");
-    auto* save = m_window->findChild<QPushButton*>(QStringLiteral("saveAlliedAssaultButton"));
+    auto* save = control<QPushButton>(QStringLiteral("saveAlliedAssaultButton"));
     QTest::mouseClick(save, Qt::LeftButton);
     // The fake file system knows no reason.
     QCOMPARE(m_fakes->dialogs.errors,
@@ -382,8 +366,8 @@ void TestMainWindowFrame::saveIsConfirmedOnItsPathFieldForAMoment() {
     QFETCH(QString, button);
     QFETCH(QString, display);
     const QString path = QStringLiteral("C:\\MOHAA\\x");
-    auto* field = m_window->findChild<QLineEdit*>(display);
-    auto* timer = m_window->findChild<QTimer*>(display + QStringLiteral("Confirmation"));
+    auto* field = control<QLineEdit>(display);
+    auto* timer = control<QTimer>(display + QStringLiteral("Confirmation"));
     auto* mark = field->findChild<QLabel*>();
     QVERIFY(timer && mark);
     m_window->session().setGameRoot("C:\\MOHAA");
@@ -393,7 +377,7 @@ void TestMainWindowFrame::saveIsConfirmedOnItsPathFieldForAMoment() {
     QVERIFY(!mark->isVisible());
 
     for (int save = 0; save < 2; ++save) {
-        QTest::mouseClick(m_window->findChild<QPushButton*>(button), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(button), Qt::LeftButton);
         QVERIFY(timer->isActive());
         QVERIFY(timer->interval() >= 1500 && timer->interval() <= 3000);
         QCOMPARE(field->palette().color(QPalette::Base), QColor(144, 238, 144));
@@ -405,8 +389,7 @@ void TestMainWindowFrame::saveIsConfirmedOnItsPathFieldForAMoment() {
         QCOMPARE(accessible->text(QAccessible::Value), path);
         QCOMPARE(accessible->text(QAccessible::Description), QStringLiteral("Gespeichert"));
         // Said where the focus is, too: on the save button pressed.
-        QCOMPARE(m_window->findChild<QPushButton*>(button)->accessibleDescription(),
-                 QStringLiteral("Gespeichert"));
+        QCOMPARE(control<QPushButton>(button)->accessibleDescription(), QStringLiteral("Gespeichert"));
     }
 
     QVERIFY(testing::fireTimer(timer));
@@ -416,25 +399,79 @@ void TestMainWindowFrame::saveIsConfirmedOnItsPathFieldForAMoment() {
     QCOMPARE(field->text(), path);
     QCOMPARE(field->textMargins(), QMargins());
     QVERIFY(QAccessible::queryAccessibleInterface(field)->text(QAccessible::Description).isEmpty());
-    QVERIFY(m_window->findChild<QPushButton*>(button)->accessibleDescription().isEmpty());
+    QVERIFY(control<QPushButton>(button)->accessibleDescription().isEmpty());
+}
+
+// The player's config is the first thing a save finds in the configs
+// folder: it is kept under a name of its own before the save writes there,
+// and kept once, so that a second save leaves the copy alone.
+void TestMainWindowFrame::aSaveKeepsThePlayersConfigOnce_data() {
+    testing::addLayoutColumn();
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("kept");
+    QTest::addColumn<bool>("merged");  // the player's lines stay in the config itself
+    QTest::newRow("Wine prefix") << InstallationKind::WinePrefix
+                                 << "C:\\MOHAA\\main\\configs\\unnamedsoldier.cfg"
+                                 << "C:\\MOHAA\\main\\configs\\unnamedsoldier.vor-kornblitz.cfg" << false;
+    QTest::newRow("OpenMoHAA home") << InstallationKind::OpenMoHAA
+                                    << "/home/spieler/.openmohaa/main/configs/omconfig.cfg"
+                                    << "/home/spieler/.openmohaa/main/configs/omconfig.vor-kornblitz.cfg"
+                                    << true;
+}
+
+void TestMainWindowFrame::aSaveKeepsThePlayersConfigOnce() {
+    QFETCH(InstallationKind, kind);
+    QFETCH(QString, target);
+    QFETCH(QString, kept);
+    QFETCH(bool, merged);
+    openWindow(kind);
+    const std::string players = "// the player's own\r\nseta cl_yawspeed \"140\"\r\n";
+    std::map<std::string, std::string>& files = m_fakes->files.files;
+    files[target.toStdString()] = players;
+    findEdition(GameEdition::AlliedAssault);
+    auto* save = control<QPushButton>(QStringLiteral("saveAlliedAssaultButton"));
+    QTest::mouseClick(save, Qt::LeftButton);
+    QCOMPARE(m_fakes->dialogs.errors, QStringList());
+    QCOMPARE(files[kept.toStdString()], players);
+    const std::string config = files[target.toStdString()];
+    QVERIFY(config.find(m_window->document().sectionText(CfgSection::CvarSection)) != std::string::npos);
+    QCOMPARE(config.find("seta cl_yawspeed \"140\"") != std::string::npos, merged);
+
+    m_window->document().setSlot(CfgSection::CvarSection, 3, "seta com_maxfps 86");
+    QTest::mouseClick(save, Qt::LeftButton);
+    QCOMPARE(m_fakes->dialogs.errors, QStringList());
+    QVERIFY(files[target.toStdString()].find("seta com_maxfps 86\r\n") != std::string::npos);
+    QCOMPARE(files[kept.toStdString()], players);
+}
+
+void TestMainWindowFrame::aConfigThatCannotBeKeptStopsTheSaveUnconfirmed_data() {
+    testing::addLayoutColumn();
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("kept");
+    QTest::newRow("Wine prefix") << InstallationKind::WinePrefix
+                                 << "C:\\MOHAA\\main\\configs\\unnamedsoldier.cfg"
+                                 << "C:\\MOHAA\\main\\configs\\unnamedsoldier.vor-kornblitz.cfg";
+    QTest::newRow("OpenMoHAA home") << InstallationKind::OpenMoHAA
+                                    << "/home/spieler/.openmohaa/main/configs/omconfig.cfg"
+                                    << "/home/spieler/.openmohaa/main/configs/omconfig.vor-kornblitz.cfg";
 }
 
 void TestMainWindowFrame::aConfigThatCannotBeKeptStopsTheSaveUnconfirmed() {
-    const std::string target = "C:\\MOHAA\\main\\configs\\unnamedsoldier.cfg";
-    m_fakes->files.files[target] = "// the player's own\r\n";
-    m_fakes->files.unwritable.insert("C:\\MOHAA\\main\\configs\\unnamedsoldier.vor-kornblitz.cfg");
-    m_window->session().setGameRoot("C:\\MOHAA");
-    m_window->session().setModFolder(GameEdition::AlliedAssault, "C:\\MOHAA\\main");
-    auto* field = m_window->findChild<QLineEdit*>(QStringLiteral("alliedAssaultPathEdit"));
-    QTest::mouseClick(m_window->findChild<QPushButton*>(QStringLiteral("saveAlliedAssaultButton")),
-                      Qt::LeftButton);
+    QFETCH(InstallationKind, kind);
+    QFETCH(QString, target);
+    QFETCH(QString, kept);
+    openWindow(kind);
+    m_fakes->files.files[target.toStdString()] = "// the player's own\r\n";
+    m_fakes->files.unwritable.insert(kept.toStdString());
+    findEdition(GameEdition::AlliedAssault);
+    auto* field = control<QLineEdit>(QStringLiteral("alliedAssaultPathEdit"));
+    QTest::mouseClick(control<QPushButton>(QStringLiteral("saveAlliedAssaultButton")), Qt::LeftButton);
 
     QCOMPARE(m_fakes->dialogs.errors,
-             QStringList{QStringLiteral(
-                 "Kornblitz konnte die Datei nicht schreiben.\n\nDatei: "
-                 "C:\\MOHAA\\main\\configs\\unnamedsoldier.vor-kornblitz.cfg\n\nGrund: Der Grund ist nicht "
-                 "bekannt.\nWas tun: Prüfen Sie Ordner und Datei und versuchen Sie es noch einmal.")});
-    QCOMPARE(m_fakes->files.files.at(target), std::string("// the player's own\r\n"));
+             QStringList{QStringLiteral("Kornblitz konnte die Datei nicht schreiben.\n\nDatei: ") + kept +
+                         QStringLiteral("\n\nGrund: Der Grund ist nicht bekannt.\nWas tun: Prüfen Sie Ordner "
+                                        "und Datei und versuchen Sie es noch einmal.")});
+    QCOMPARE(m_fakes->files.files.at(target.toStdString()), std::string("// the player's own\r\n"));
     QVERIFY(!field->findChild<QLabel*>()->isVisible());
     QCOMPARE(field->palette().color(QPalette::Base), QColor(192, 192, 192));
 }

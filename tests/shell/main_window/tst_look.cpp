@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/main_window.h"
 #include "shell/window_fit.h"
-#include "support/fake_services.h"
+#include "support/main_window_test.h"
 #include "support/window_test_main.h"
 
 #include <QImage>
@@ -16,19 +16,12 @@ using namespace kornblitz;
 
 // How the main window looks: captions that can be read, keys that look as
 // they behave.
-class TestMainWindowLook : public QObject {
+class TestMainWindowLook : public testing::MainWindowTest {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
-
     void slideCaptionStandsOutOnEverySlide();
     void disabledKeysLookDisabled();
-
-private:
-    std::unique_ptr<testing::FakeServices> m_fakes;
-    std::unique_ptr<MainWindow> m_window;
 };
 
 namespace {
@@ -56,23 +49,11 @@ int redPixels(const QImage& image) {
 
 }  // namespace
 
-void TestMainWindowLook::init() {
-    m_fakes = std::make_unique<testing::FakeServices>();
-    m_window = std::make_unique<MainWindow>(m_fakes->services);
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-}
-
-void TestMainWindowLook::cleanup() {
-    m_window.reset();
-    m_fakes.reset();
-}
-
 // On each of the twelve slides the white caption is ringed by its outline:
 // the pixels just around the letters contrast with the letters at least
 // 4.5 : 1, whatever the picture behind them.
 void TestMainWindowLook::slideCaptionStandsOutOnEverySlide() {
-    auto* caption = m_window->findChild<QLabel*>(QStringLiteral("mapCaptionLabel"));
+    auto* caption = control<QLabel>(QStringLiteral("mapCaptionLabel"));
     QVERIFY(caption);
     QWidget* content = windowContent(m_window.get());
     for (int slide = 0; slide < 12; ++slide) {
@@ -137,9 +118,9 @@ void TestMainWindowLook::slideCaptionStandsOutOnEverySlide() {
 // not red like the working Esc.
 void TestMainWindowLook::disabledKeysLookDisabled() {
     QWidget* panel = m_window->bindPanel();
-    auto* print = panel->findChild<QToolButton*>(QStringLiteral("keyPrintScreen"));
-    auto* padFive = panel->findChild<QToolButton*>(QStringLiteral("keyNumPad5"));
-    auto* escape = panel->findChild<QToolButton*>(QStringLiteral("keyEscape"));
+    auto* print = controlIn<QToolButton>(*panel, QStringLiteral("keyPrintScreen"));
+    auto* padFive = controlIn<QToolButton>(*panel, QStringLiteral("keyNumPad5"));
+    auto* escape = controlIn<QToolButton>(*panel, QStringLiteral("keyEscape"));
     QVERIFY(print && padFive && escape);
     QCOMPARE(print->text(), QStringLiteral("Dru"));
     QVERIFY(!print->isEnabled() && !padFive->isEnabled() && escape->isEnabled());

@@ -4,8 +4,7 @@
 #include "files/addon_pack.h"
 #include "files/installation_finder.h"
 #include "files/installation_layout.h"
-#include "support/all_windows.h"
-#include "support/fake_services.h"
+#include "support/main_window_test.h"
 #include "support/window_test_main.h"
 
 #include <QApplication>
@@ -27,19 +26,18 @@ using namespace kornblitz;
 
 namespace {
 
-const std::string kHome = "/home/spieler/.openmohaa";
-const std::string kData = "/home/spieler/.local/share/Kornblitz";
+const std::string kHome = testing::kOpenMohaaHome;
+const std::string kData = testing::kOpenMohaaData;
 
 }  // namespace
 
 // The windows on an OpenMoHAA home: the finder reads the home, saves, restores
 // and add-ons go to the home and the program's own folder.
-class TestOpenMohaaHome : public QObject {
+class TestOpenMohaaHome : public testing::MainWindowTest {
     Q_OBJECT
 
 private slots:
     void init();
-    void cleanup();
 
     void finderShowsTheModFoldersAsHostPaths();
     void savesMergeIntoTheEnginesConfigAndTakeAwayTheExecLine();
@@ -49,44 +47,29 @@ private slots:
 
 private:
     std::string& file(const std::string& path) { return m_fakes->files.files[path]; }
-    QPushButton* mainButton(const char* name) const {
-        return m_windows->main.findChild<QPushButton*>(QString::fromLatin1(name));
-    }
     void runFinder();
     // Clicks `name` of the main window and `inside` in the modal window it opens.
     void clickThrough(const char* name, const std::function<void(QWidget*)>& inside);
-
-    InstallationLayout m_layout = InstallationLayout::openMoHAA(kHome, kData);
-    std::unique_ptr<testing::FakeServices> m_fakes;
-    std::unique_ptr<Services> m_services;
-    std::unique_ptr<testing::AllWindows> m_windows;
+    const InstallationLayout& layout() const { return m_fakes->layout; }
 };
 
 void TestOpenMohaaHome::init() {
-    m_fakes = std::make_unique<testing::FakeServices>();
-    m_services =
-        std::make_unique<Services>(Services{m_fakes->files, m_fakes->cues, m_fakes->wait, m_fakes->pump,
-                                            m_fakes->dialogs, m_fakes->editions, m_fakes->browser, m_layout});
-    // The home holds main and mainta: the Allied Assault and Spearhead lookups find it.
-    for (const FinderLookup& lookup : kFinderLookups)
-        if (lookup.edition != GameEdition::Breakthrough)
-            m_fakes->registry.values[{lookup.root, lookup.keyPath, lookup.valueName}] = kHome;
-    file(kHome + "/main/configs/omconfig.cfg") = "seta name \"Spieler\"\n";
-    file(kHome + "/main/autoexec.cfg") = "seta cl_maxpackets 100\r\nbind F5 \"say hallo\"\r\n";
-    m_windows = std::make_unique<testing::AllWindows>(*m_services);
+    openAllWindows(InstallationKind::OpenMoHAA, Shown::No, [](testing::FakeServices& fakes) {
+        // The home holds main and mainta: the Allied Assault and Spearhead lookups find it.
+        for (const FinderLookup& lookup : kFinderLookups)
+            if (lookup.edition != GameEdition::Breakthrough)
+                fakes.registry.values[{lookup.root, lookup.keyPath, lookup.valueName}] = kHome;
+        fakes.files.files[kHome + "/main/configs/omconfig.cfg"] = "seta name \"Spieler\"\n";
+        fakes.files.files[kHome + "/main/autoexec.cfg"] =
+            "seta cl_maxpackets 100\r\nbind F5 \"say hallo\"\r\n";
+    });
     m_windows->main.createDocument();
-}
-
-void TestOpenMohaaHome::cleanup() {
-    m_windows.reset();
-    m_services.reset();
-    m_fakes.reset();
 }
 
 void TestOpenMohaaHome::runFinder() {
     FinderWindow& finder = m_windows->finder;
-    auto* timer = finder.findChild<QTimer*>(QStringLiteral("searchStepTimer"));
-    auto* gauge = finder.findChild<QProgressBar*>(QStringLiteral("searchProgressBar"));
+    auto* timer = controlIn<QTimer>(finder, QStringLiteral("searchStepTimer"));
+    auto* gauge = controlIn<QProgressBar>(finder, QStringLiteral("searchProgressBar"));
     finder.show();
     while (gauge->value() < kFinderLastStep && finder.isVisible())
         QVERIFY(QMetaObject::invokeMethod(timer, "timeout"));
@@ -103,7 +86,7 @@ void TestOpenMohaaHome::clickThrough(const char* name, const std::function<void(
                 modal->close();
         }
     });
-    QTest::mouseClick(mainButton(name), Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(QString::fromLatin1(name)), Qt::LeftButton);
     QVERIFY(opened);
 }
 
@@ -115,10 +98,10 @@ void TestOpenMohaaHome::finderShowsTheModFoldersAsHostPaths() {
              QString::fromStdString(kHome + "/mainta"));
     QVERIFY(m_windows->main.pathDisplay(GameEdition::Breakthrough)->text().isEmpty());
     QCOMPARE(m_windows->main.gameRoot(), kHome);
-    QVERIFY(mainButton("saveAlliedAssaultButton")->isEnabled());
-    QVERIFY(mainButton("saveSpearheadButton")->isEnabled());
-    QVERIFY(!mainButton("saveBreakthroughButton")->isEnabled());
-    QCOMPARE(m_fakes->cues.played.front(), m_layout.soundCuePath(kFinderCue));
+    QVERIFY(control<QPushButton>("saveAlliedAssaultButton")->isEnabled());
+    QVERIFY(control<QPushButton>("saveSpearheadButton")->isEnabled());
+    QVERIFY(!control<QPushButton>("saveBreakthroughButton")->isEnabled());
+    QCOMPARE(m_fakes->cues.played.front(), layout().soundCuePath(kFinderCue));
 }
 
 void TestOpenMohaaHome::savesMergeIntoTheEnginesConfigAndTakeAwayTheExecLine() {
@@ -126,8 +109,8 @@ void TestOpenMohaaHome::savesMergeIntoTheEnginesConfigAndTakeAwayTheExecLine() {
     runFinder();
     m_windows->main.document().setSlot(CfgSection::BindSection, 62, "bind RALT \"+use\"");
     for (int save = 0; save < 3; ++save)
-        QTest::mouseClick(mainButton("saveAlliedAssaultButton"), Qt::LeftButton);
-    QTest::mouseClick(mainButton("saveSpearheadButton"), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>("saveAlliedAssaultButton"), Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>("saveSpearheadButton"), Qt::LeftButton);
     QVERIFY(m_fakes->dialogs.errors.isEmpty());
 
     const std::string ours = translateBindLines(m_windows->main.document().composedCfg(), kOpenMohaaKeyNames);
@@ -152,9 +135,9 @@ void TestOpenMohaaHome::savesMergeIntoTheEnginesConfigAndTakeAwayTheExecLine() {
         return entry.find("unnamedsoldier.cfg") != std::string::npos;
     }));
     for (GameEdition edition : {GameEdition::AlliedAssault, GameEdition::Spearhead})
-        QCOMPARE(file(m_layout.backupPath(edition, 3)),
+        QCOMPARE(file(layout().backupPath(edition, 3)),
                  m_windows->main.document().sectionText(CfgSection::AliasSection));
-    QVERIFY(m_layout.backupPath(GameEdition::Spearhead, 1).rfind(kData + "/openmohaa-", 0) == 0);
+    QVERIFY(layout().backupPath(GameEdition::Spearhead, 1).rfind(kData + "/openmohaa-", 0) == 0);
 }
 
 void TestOpenMohaaHome::scrollLockAndTheUmlautsBindTheirOwnKeys() {
@@ -172,8 +155,8 @@ void TestOpenMohaaHome::scrollLockAndTheUmlautsBindTheirOwnKeys() {
         click(QStringLiteral("Verwenden"));
         click(QStringLiteral("writeBindButton"));
     }
-    QCOMPARE(m_fakes->cues.played.back(), m_layout.soundCuePath("ja.wav"));
-    QTest::mouseClick(mainButton("saveAlliedAssaultButton"), Qt::LeftButton);
+    QCOMPARE(m_fakes->cues.played.back(), layout().soundCuePath("ja.wav"));
+    QTest::mouseClick(control<QPushButton>("saveAlliedAssaultButton"), Qt::LeftButton);
     const std::string config = file(kHome + "/main/configs/omconfig.cfg");
     for (const char* line :
          {"bind SCROLLOCK \"+use\"\r\n", "bind WORLD_47 \"+use\"\r\n", "bind WORLD_51 \"+use\"\r\n"})
@@ -183,13 +166,13 @@ void TestOpenMohaaHome::scrollLockAndTheUmlautsBindTheirOwnKeys() {
 
 void TestOpenMohaaHome::backupsOfTheHomeAreRestored() {
     runFinder();
-    file(m_layout.backupPath(GameEdition::Spearhead, 1)) = "bind w \"+forward\"\r\n";
-    file(m_layout.backupPath(GameEdition::Spearhead, 2)) = "seta sensitivity 5\r\n";
-    file(m_layout.backupPath(GameEdition::Spearhead, 3)) = "alias a b\r\n";
-    clickThrough("loadBackupButton", [](QWidget* chooser) {
-        auto* item = chooser->findChild<QRadioButton*>(QStringLiteral("spearheadBackupButton"));
+    file(layout().backupPath(GameEdition::Spearhead, 1)) = "bind w \"+forward\"\r\n";
+    file(layout().backupPath(GameEdition::Spearhead, 2)) = "seta sensitivity 5\r\n";
+    file(layout().backupPath(GameEdition::Spearhead, 3)) = "alias a b\r\n";
+    clickThrough("loadBackupButton", [this](QWidget* chooser) {
+        auto* item = controlIn<QRadioButton>(*chooser, QStringLiteral("spearheadBackupButton"));
         QTest::mouseClick(item, Qt::LeftButton, {}, QPoint(8, item->height() / 2));
-        QTest::mouseClick(chooser->findChild<QPushButton*>(QStringLiteral("okButton")), Qt::LeftButton);
+        QTest::mouseClick(controlIn<QPushButton>(*chooser, QStringLiteral("okButton")), Qt::LeftButton);
     });
     QVERIFY(m_fakes->dialogs.errors.isEmpty());
     QCOMPARE(m_windows->main.document().sectionText(CfgSection::CvarSection),
@@ -201,21 +184,21 @@ void TestOpenMohaaHome::addonsGoIntoTheHomeAndAMissingSourceIsSaid() {
     runFinder();
     const AddonPack& kar = *findAddonPack("KAR98");
     const auto install = [this](const char* button) {
-        clickThrough(button, [](QWidget* prompt) {
-            QTest::mouseClick(prompt->findChild<QPushButton*>(QStringLiteral("installButton")),
+        clickThrough(button, [this](QWidget* prompt) {
+            QTest::mouseClick(controlIn<QPushButton>(*prompt, QStringLiteral("installButton")),
                               Qt::LeftButton);
         });
     };
     install("kar98AddonButton");
     QCOMPARE(
         m_fakes->dialogs.errors,
-        QStringList{QString::fromStdString(missingAddonSourceText(kar, addonSourcePath(kar, m_layout)))});
+        QStringList{QString::fromStdString(missingAddonSourceText(kar, addonSourcePath(kar, layout())))});
     QVERIFY(m_fakes->dialogs.errors.front().startsWith(
         QString::fromStdString("Die Datei " + kData + "/Sounds/")));
     QVERIFY(!m_fakes->files.files.count(kHome + "/main/" + kar.fileName));
     QVERIFY(m_fakes->wait.waits.empty());
 
-    file(addonSourcePath(kar, m_layout)) = "PK";
+    file(addonSourcePath(kar, layout())) = "PK";
     install("kar98AddonButton");
     QCOMPARE(file(kHome + "/main/" + kar.fileName), std::string("PK"));
     QCOMPARE(file(kHome + "/mainta/" + kar.fileName), std::string("PK"));

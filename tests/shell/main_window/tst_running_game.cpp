@@ -2,7 +2,7 @@
 #include "files/engine_config.h"
 #include "files/installation_layout.h"
 #include "shell/main_window.h"
-#include "support/fake_services.h"
+#include "support/main_window_test.h"
 #include "support/window_test_main.h"
 
 #include <QLineEdit>
@@ -16,7 +16,7 @@ using namespace kornblitz;
 
 namespace {
 
-const std::string kHome = "/home/spieler/.openmohaa";
+const std::string kHome = testing::kOpenMohaaHome;
 const std::string kConfig = kHome + "/main/configs/omconfig.cfg";
 const QString kQuestion =
     QString::fromUtf8(kRunningGameTitle) + QLatin1Char('|') + QString::fromUtf8(kRunningGameQuestion);
@@ -25,45 +25,25 @@ const QString kQuestion =
 
 // A save into a home while the engine runs asks first: the running game
 // writes its config itself and would overwrite the save.
-class TestRunningGame : public QObject {
+class TestRunningGame : public testing::MainWindowTest {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
-
     void yesSavesNoWritesNothing_data();
     void yesSavesNoWritesNothing();
     void aWinePrefixIsNeverAsked();
 
 private:
-    void build(const InstallationLayout& layout, const std::string& root);
+    void build(InstallationKind kind);
     void save() {
-        QTest::mouseClick(m_window->findChild<QPushButton*>(QStringLiteral("saveAlliedAssaultButton")),
-                          Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(QStringLiteral("saveAlliedAssaultButton")), Qt::LeftButton);
     }
-
-    InstallationLayout m_layout;
-    std::unique_ptr<testing::FakeServices> m_fakes;
-    std::unique_ptr<Services> m_services;
-    std::unique_ptr<MainWindow> m_window;
 };
 
-void TestRunningGame::init() { m_fakes = std::make_unique<testing::FakeServices>(); }
-
-void TestRunningGame::cleanup() {
-    m_window.reset();
-    m_services.reset();
-    m_fakes.reset();
-}
-
-void TestRunningGame::build(const InstallationLayout& layout, const std::string& root) {
-    m_layout = layout;
-    m_services = std::make_unique<Services>(Services{m_fakes->files, m_fakes->cues, m_fakes->wait,
-                                                     m_fakes->pump, m_fakes->dialogs, m_fakes->editions,
-                                                     m_fakes->browser, m_layout, m_fakes->games});
-    m_window = std::make_unique<MainWindow>(*m_services);
-    m_window->session().setGameRoot(root);
+// Built, not shown: the save button is pressed straight away.
+void TestRunningGame::build(InstallationKind kind) {
+    openWindow(kind, Shown::No);
+    m_window->session().setGameRoot(testing::testRoot(kind));
     m_window->session().setModFolder(GameEdition::AlliedAssault, "main");
 }
 
@@ -82,7 +62,7 @@ void TestRunningGame::yesSavesNoWritesNothing() {
     QFETCH(bool, answer);
     QFETCH(bool, asked);
     QFETCH(bool, saved);
-    build(InstallationLayout::openMoHAA(kHome, "/home/spieler/.local/share/Kornblitz"), kHome);
+    build(InstallationKind::OpenMoHAA);
     m_fakes->files.files[kConfig] = "seta name \"Spieler\"\n";
     m_fakes->games.running = running;
     m_fakes->dialogs.answer = answer;
@@ -92,7 +72,7 @@ void TestRunningGame::yesSavesNoWritesNothing() {
     QVERIFY(m_fakes->dialogs.errors.isEmpty());
     if (saved) {
         QVERIFY(m_fakes->files.files[kConfig].find("// Mohaa cfg by Quarzfeder") != std::string::npos);
-        QVERIFY(m_fakes->files.files.count(m_layout.backupPath(GameEdition::AlliedAssault, 1)));
+        QVERIFY(m_fakes->files.files.count(m_fakes->layout.backupPath(GameEdition::AlliedAssault, 1)));
         QVERIFY(!m_fakes->cues.played.empty());
     } else {
         // Not a byte, not a cue: as if the button had not been pressed.
@@ -106,7 +86,7 @@ void TestRunningGame::yesSavesNoWritesNothing() {
 // The original game reads its config once and never writes it: a save there
 // asks nothing, and nothing looks for running games.
 void TestRunningGame::aWinePrefixIsNeverAsked() {
-    build(InstallationLayout::winePrefix(), "C:\\MOHAA");
+    build(InstallationKind::WinePrefix);
     m_fakes->games.running = true;
     save();
     QVERIFY(m_fakes->dialogs.questions.isEmpty());

@@ -3,7 +3,7 @@
 #include "shell/main_window.h"
 #include "shell/settings_places.h"
 #include "shell/window_fit.h"
-#include "support/fake_services.h"
+#include "support/main_window_test.h"
 #include "support/standard_files.h"
 #include "support/window_test_main.h"
 
@@ -57,12 +57,11 @@ bool engineSetting(SwitchId id) { return id == SwitchId::DisplayMode; }
 
 }  // namespace
 
-class TestMainWindowSettings : public QObject {
+class TestMainWindowSettings : public testing::MainWindowTest {
     Q_OBJECT
 
 private slots:
     void init();
-    void cleanup();
 
     void groupsStandWhereTheyBelong_data();
     void groupsStandWhereTheyBelong();
@@ -94,34 +93,18 @@ private slots:
     void objectNamesAreUniqueInTheWindow();
 
 private:
-    template <class Control>
-    Control* find(const QString& name) const {
-        auto* control = m_window->findChild<Control*>(name);
-        if (!control)
-            qFatal("no control %s", qPrintable(name));
-        return control;
-    }
     QGroupBox* groupBox(const QString& caption) const;
     QStringList cvarLines() const;
     QString cvar(int slot) const { return cvarLines().value(slot); }
     void answerReset(bool yes);
 
-    std::unique_ptr<testing::FakeServices> m_fakes;
-    std::unique_ptr<MainWindow> m_window;
     QStringList m_startup;
 };
 
 void TestMainWindowSettings::init() {
-    m_fakes = std::make_unique<testing::FakeServices>();
-    m_window = std::make_unique<MainWindow>(m_fakes->services);
     // Shown but not waited for: the tests send their events straight to the controls.
-    m_window->show();
+    openWindow(InstallationKind::WinePrefix, Shown::Shown);
     m_startup = cvarLines();
-}
-
-void TestMainWindowSettings::cleanup() {
-    m_window.reset();
-    m_fakes.reset();
 }
 
 QGroupBox* TestMainWindowSettings::groupBox(const QString& caption) const {
@@ -130,8 +113,7 @@ QGroupBox* TestMainWindowSettings::groupBox(const QString& caption) const {
         if (box->title() == caption)
             return box;
     }
-    qFatal("no group box %s", qPrintable(caption));
-    return nullptr;
+    return missing<QGroupBox>(QStringLiteral("no group box titled \"%1\"").arg(caption));
 }
 
 QStringList TestMainWindowSettings::cvarLines() const {
@@ -141,7 +123,7 @@ QStringList TestMainWindowSettings::cvarLines() const {
 
 void TestMainWindowSettings::answerReset(bool yes) {
     m_fakes->dialogs.answer = yes;
-    QTest::mouseClick(find<QPushButton>("resetAllButton"), Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>("resetAllButton"), Qt::LeftButton);
 }
 
 // Every row of the tables has its box where its place says, with its
@@ -259,7 +241,7 @@ void TestMainWindowSettings::everyChoiceAndStandardButtonWritesItsLines() {
         if (!resolutions)
             QCOMPARE(button->size(), QSize(73, 17));
     } else {
-        button = find<QPushButton>(standard);
+        button = control<QPushButton>(standard);
         QCOMPARE(button->parentWidget(), box);
         QVERIFY(button->text().isEmpty());
         QVERIFY(!button->icon().isNull());
@@ -296,12 +278,12 @@ void TestMainWindowSettings::captionlessButtonsAreDisabled() {
     };
     QList<QPushButton*> placeholders;
     QList<QPushButton*> smoke = groupBox(u("Volumetrischer Rauch"))->findChildren<QPushButton*>();
-    smoke.removeOne(find<QPushButton>("volumetricSmokeStandardButton"));
+    smoke.removeOne(control<QPushButton>("volumetricSmokeStandardButton"));
     smoke = byPosition(smoke);
     placeholders << smoke[2];  // below "Aus"
     QCOMPARE(smoke[1]->text(), QStringLiteral("Aus"));
     QList<QPushButton*> grid = groupBox(u("Auflösungen"))->findChildren<QPushButton*>();
-    grid.removeOne(find<QPushButton>("resolutionStandardButton"));
+    grid.removeOne(control<QPushButton>("resolutionStandardButton"));
     grid = byPosition(grid);
     QCOMPARE(grid[12]->text(), QStringLiteral("1440 x 900 [16:10]"));
     placeholders << grid[13] << grid[14];
@@ -341,8 +323,8 @@ void TestMainWindowSettings::scrollBarsWriteOnRealChangesOnly() {
     QFETCH(int, standardValue);
     QFETCH(int, slot);
     QFETCH(QString, cvar);
-    auto* bar = find<QScrollBar>(scrollBar);
-    auto* button = find<QPushButton>(standard);
+    auto* bar = control<QScrollBar>(scrollBar);
+    auto* button = control<QPushButton>(standard);
     QCOMPARE(bar->orientation(), Qt::Horizontal);
     QCOMPARE(bar->value(), start);
     QCOMPARE(button->text(), QStringLiteral("Standard"));
@@ -365,21 +347,21 @@ void TestMainWindowSettings::scrollBarsWriteOnRealChangesOnly() {
     QTest::mouseClick(button, Qt::LeftButton);
     QCOMPARE(bar->value(), standardValue);
     QCOMPARE(this->cvar(slot), QStringLiteral("seta %1 %2").arg(cvar).arg(standardValue));
-    QVERIFY(!find<QLabel>(display)->text().isEmpty());
+    QVERIFY(!control<QLabel>(display)->text().isEmpty());
 }
 
 void TestMainWindowSettings::scrollBarFollowsMouseAndKeys() {
-    auto* bar = find<QScrollBar>("maxFpsScrollBar");
+    auto* bar = control<QScrollBar>("maxFpsScrollBar");
     QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() - 4, bar->height() / 2));
     QCOMPARE(bar->value(), 86);
     QCOMPARE(cvar(3), QStringLiteral("seta com_maxfps 86"));
-    QCOMPARE(find<QLabel>("maxFpsDisplayLabel")->text(), QStringLiteral("86"));
+    QCOMPARE(control<QLabel>("maxFpsDisplayLabel")->text(), QStringLiteral("86"));
 
     QTest::keyClick(bar, Qt::Key_End);
     QCOMPARE(cvar(3), QStringLiteral("seta com_maxfps 999"));
     QTest::keyClick(bar, Qt::Key_Home);
     QCOMPARE(cvar(3), QStringLiteral("seta com_maxfps 60"));
-    QCOMPARE(find<QLabel>("maxFpsDisplayLabel")->text(), QStringLiteral("60"));
+    QCOMPARE(control<QLabel>("maxFpsDisplayLabel")->text(), QStringLiteral("60"));
 }
 
 void TestMainWindowSettings::speakerDisplayShowsTheCaption_data() {
@@ -394,22 +376,21 @@ void TestMainWindowSettings::speakerDisplayShowsTheCaption_data() {
 void TestMainWindowSettings::speakerDisplayShowsTheCaption() {
     QFETCH(int, position);
     QFETCH(QString, caption);
-    auto* bar = find<QScrollBar>("speakersScrollBar");
+    auto* bar = control<QScrollBar>("speakersScrollBar");
     if (position == 0)
         bar->setValue(3);
     bar->setValue(position);
-    QCOMPARE(find<QLabel>("speakersDisplayLabel")->text(), caption);
+    QCOMPARE(control<QLabel>("speakersDisplayLabel")->text(), caption);
     QCOMPARE(cvar(9), QStringLiteral("seta s_speaker_type %1").arg(position));
 }
 
 // Not only once the bar is moved: the window's first sight shows it, with
 // the bar where it starts.
 void TestMainWindowSettings::speakerCaptionOnTheFirstSight() {
-    testing::FakeServices fakes;
-    MainWindow window(fakes.services);
-    window.firstActivation();
-    QCOMPARE(window.findChild<QLabel*>("speakersDisplayLabel")->text(), u("2 Lautsprecher"));
-    QCOMPARE(window.findChild<QScrollBar*>("speakersScrollBar")->value(), 0);
+    openWindow(InstallationKind::WinePrefix, Shown::No);
+    m_window->firstActivation();
+    QCOMPARE(control<QLabel>("speakersDisplayLabel")->text(), u("2 Lautsprecher"));
+    QCOMPARE(control<QScrollBar>("speakersScrollBar")->value(), 0);
 }
 
 void TestMainWindowSettings::steppersWalkTheirListsWithoutWrapping_data() {
@@ -451,18 +432,18 @@ void TestMainWindowSettings::steppersWalkTheirListsWithoutWrapping() {
     QFETCH(QString, oneUp);
     QFETCH(QString, lowest);
     QFETCH(QString, highest);
-    QWidget* upDown = find<QWidget>(stepper);
-    auto* down = find<QToolButton>(stepper + "Down");
-    auto* up = find<QToolButton>(stepper + "Up");
+    QWidget* upDown = control<QWidget>(stepper);
+    auto* down = control<QToolButton>(stepper + "Down");
+    auto* up = control<QToolButton>(stepper + "Up");
     QCOMPARE(down->parentWidget(), upDown);
     QVERIFY(down->x() < up->x());
-    QVERIFY(find<QLineEdit>(field)->isReadOnly());
+    QVERIFY(control<QLineEdit>(field)->isReadOnly());
     const QString line = QStringLiteral("seta ") + cvar + QLatin1Char(' ');
 
     QTest::mouseClick(up, Qt::LeftButton);
     QCOMPARE(this->cvar(slot), line + oneUp);
-    QCOMPARE(find<QLineEdit>(field)->text(), oneUp);
-    QCOMPARE(find<QLabel>(label)->text(), oneUp);
+    QCOMPARE(control<QLineEdit>(field)->text(), oneUp);
+    QCOMPARE(control<QLabel>(label)->text(), oneUp);
 
     for (int i = 0; i <= start; ++i)
         QTest::mouseClick(down, Qt::LeftButton);
@@ -474,12 +455,12 @@ void TestMainWindowSettings::steppersWalkTheirListsWithoutWrapping() {
     for (int i = 0; i < maximum; ++i)
         QTest::mouseClick(up, Qt::LeftButton);
     QCOMPARE(this->cvar(slot), line + highest);
-    QCOMPARE(find<QLineEdit>(field)->text(), highest);
+    QCOMPARE(control<QLineEdit>(field)->text(), highest);
     m_window->document().setSlot(CfgSection::CvarSection, slot, "x");
     QTest::mouseClick(up, Qt::LeftButton);
     QCOMPARE(this->cvar(slot), QStringLiteral("x"));
     // The value fields show what the slot holds: no value of this setting.
-    QCOMPARE(find<QLabel>(label)->text(), QString());
+    QCOMPARE(control<QLabel>(label)->text(), QString());
 }
 
 void TestMainWindowSettings::stepperValueFieldsLookReadOnly_data() {
@@ -493,7 +474,7 @@ void TestMainWindowSettings::stepperValueFieldsLookReadOnly_data() {
 // and copied, by mouse or keyboard.
 void TestMainWindowSettings::stepperValueFieldsLookReadOnly() {
     QFETCH(QString, field);
-    auto* edit = find<QLineEdit>(field);
+    auto* edit = control<QLineEdit>(field);
     QVERIFY(edit->isReadOnly());
     const QColor grey(192, 192, 192);
     QCOMPARE(edit->palette().color(QPalette::Base), grey);
@@ -546,23 +527,23 @@ void TestMainWindowSettings::stepperStandardAlwaysWrites() {
     QFETCH(int, slot);
     QFETCH(QString, line);
     QFETCH(QString, lineOneUp);
-    auto* standard = find<QPushButton>(button);
+    auto* standard = control<QPushButton>(button);
     QTest::mouseClick(standard, Qt::LeftButton);
     QCOMPARE(cvar(slot), line);
-    QCOMPARE(find<QLabel>(label)->text(), line.section(QLatin1Char(' '), 2));
+    QCOMPARE(control<QLabel>(label)->text(), line.section(QLatin1Char(' '), 2));
 
     for (int i = 0; i < 3; ++i)
-        QTest::mouseClick(find<QToolButton>(stepper + "Down"), Qt::LeftButton);
+        QTest::mouseClick(control<QToolButton>(stepper + "Down"), Qt::LeftButton);
     QTest::mouseClick(standard, Qt::LeftButton);
     QCOMPARE(cvar(slot), line);
-    QCOMPARE(find<QLineEdit>(field)->text(), line.section(QLatin1Char(' '), 2));
+    QCOMPARE(control<QLineEdit>(field)->text(), line.section(QLatin1Char(' '), 2));
     // The stepper itself stands at the standard position again.
-    QTest::mouseClick(find<QToolButton>(stepper + "Up"), Qt::LeftButton);
+    QTest::mouseClick(control<QToolButton>(stepper + "Up"), Qt::LeftButton);
     QCOMPARE(cvar(slot), lineOneUp);
 }
 
 void TestMainWindowSettings::nameFieldWritesEveryChange() {
-    auto* name = find<QLineEdit>("playerNameEdit");
+    auto* name = control<QLineEdit>("playerNameEdit");
     QCOMPARE(name->parentWidget(), groupBox(u("Spielername ")));
     QTest::keyClicks(name, QStringLiteral("Hans"));
     QCOMPARE(cvar(42), QStringLiteral("seta name Hans"));
@@ -583,7 +564,7 @@ void TestMainWindowSettings::nameFieldWritesEveryChange() {
     QCOMPARE(name->text(), QStringLiteral("abcdefghijklmnopqrst"));
     QCOMPARE(cvar(42), QStringLiteral("seta name abcdefghijklmnopqrst"));
 
-    auto* standard = find<QPushButton>("playerNameStandardButton");
+    auto* standard = control<QPushButton>("playerNameStandardButton");
     QTest::mouseClick(standard, Qt::LeftButton);
     QCOMPARE(name->text(), QStringLiteral("0815_NOOB"));
     QCOMPARE(cvar(42), QStringLiteral("seta name 0815_NOOB"));
@@ -596,31 +577,31 @@ void TestMainWindowSettings::nameFieldWritesEveryChange() {
 }
 
 void TestMainWindowSettings::firstActivationRefreshesSixDisplays() {
-    testing::FakeServices fakes;
-    MainWindow window(fakes.services);
+    openWindow(InstallationKind::WinePrefix, Shown::No);
+    MainWindow& window = *m_window;
     const std::string before = window.document().composedCfg();
     // The speaker type is shown from the start (words, not a number to refresh).
     const char* labels[] = {"maxFpsDisplayLabel",      "maxPacketsDisplayLabel", "rateDisplayLabel",
                             "sensitivityDisplayLabel", "snapsDisplayLabel",      "packetDupDisplayLabel",
                             "gammaDisplayLabel"};
     for (const char* label : labels)
-        QVERIFY(window.findChild<QLabel*>(label)->text().isEmpty());
-    QCOMPARE(window.findChild<QLineEdit*>("rateValueEdit")->text(), QStringLiteral("25000"));
-    QCOMPARE(window.findChild<QLineEdit*>("sensitivityValueEdit")->text(), QStringLiteral("5.000000"));
-    QCOMPARE(window.findChild<QLineEdit*>("gammaValueEdit")->text(), QStringLiteral("1.300000"));
-    QVERIFY(window.findChild<QLineEdit*>("gammaValueEdit")->isReadOnly());
+        QVERIFY(control<QLabel>(label)->text().isEmpty());
+    QCOMPARE(control<QLineEdit>("rateValueEdit")->text(), QStringLiteral("25000"));
+    QCOMPARE(control<QLineEdit>("sensitivityValueEdit")->text(), QStringLiteral("5.000000"));
+    QCOMPARE(control<QLineEdit>("gammaValueEdit")->text(), QStringLiteral("1.300000"));
+    QVERIFY(control<QLineEdit>("gammaValueEdit")->isReadOnly());
 
     window.firstActivation();
     const QStringList shown = {"85", "30", "25000", "5.000000", "20", "1", ""};
     QCOMPARE(shown.size(), static_cast<qsizetype>(std::size(labels)));
     for (int i = 0; i < shown.size(); ++i)
-        QCOMPARE(window.findChild<QLabel*>(labels[i])->text(), shown[i]);
-    QCOMPARE(window.findChild<QLabel*>("speakersDisplayLabel")->text(), u("2 Lautsprecher"));
+        QCOMPARE(control<QLabel>(labels[i])->text(), shown[i]);
+    QCOMPARE(control<QLabel>("speakersDisplayLabel")->text(), u("2 Lautsprecher"));
     QCOMPARE(window.document().composedCfg(), before);
 }
 
 void TestMainWindowSettings::resetFromStartupWritesTheStandardValues() {
-    auto* reset = find<QPushButton>("resetAllButton");
+    auto* reset = control<QPushButton>("resetAllButton");
     QCOMPARE(reset->text(), QStringLiteral("CFG Standardwerte"));
     QCOMPARE(reset->geometry(), QRect(1136, 696, 169, 25));
     const std::string binds = m_window->document().sectionText(CfgSection::BindSection);
@@ -642,32 +623,32 @@ void TestMainWindowSettings::resetFromStartupWritesTheStandardValues() {
         const QString value = u(standardValue(setting));
         switch (setting.input) {
             case NumericInput::ScrollBar:
-                QCOMPARE(find<QScrollBar>(place.inputName())->value(), setting.standard);
-                QCOMPARE(find<QLabel>(place.displayName())->text(),
+                QCOMPARE(control<QScrollBar>(place.inputName())->value(), setting.standard);
+                QCOMPARE(control<QLabel>(place.displayName())->text(),
                          setting.display == NumericDisplay::SpeakerCaption
                              ? u(speakerCaption(setting.standard))
                              : value);
                 break;
             case NumericInput::Stepper:
-                QCOMPARE(find<QLabel>(place.displayName())->text(), value);
-                QCOMPARE(find<QLineEdit>(place.valueFieldName())->text(), value);
+                QCOMPARE(control<QLabel>(place.displayName())->text(), value);
+                QCOMPARE(control<QLineEdit>(place.valueFieldName())->text(), value);
                 break;
             case NumericInput::NameField:
-                QCOMPARE(find<QLineEdit>(place.inputName())->text(), value);
+                QCOMPARE(control<QLineEdit>(place.inputName())->text(), value);
                 break;
         }
     }
-    QCOMPARE(find<QLabel>("speakersDisplayLabel")->text(), u("2 Lautsprecher"));
-    QCOMPARE(find<QLineEdit>("playerNameEdit")->text(), QStringLiteral("0815_NOOB"));
+    QCOMPARE(control<QLabel>("speakersDisplayLabel")->text(), u("2 Lautsprecher"));
+    QCOMPARE(control<QLineEdit>("playerNameEdit")->text(), QStringLiteral("0815_NOOB"));
 }
 
 void TestMainWindowSettings::resetRewritesSettingsAlreadyAtStandard() {
     answerReset(true);
     // Scroll bars already at their standard or at the neighbour the reset moves
     // them to first; steppers moved away.
-    find<QScrollBar>("maxFpsScrollBar")->setValue(61);
-    find<QScrollBar>("packetDupScrollBar")->setValue(0);
-    QTest::mouseClick(find<QToolButton>("rateStepperUp"), Qt::LeftButton);
+    control<QScrollBar>("maxFpsScrollBar")->setValue(61);
+    control<QScrollBar>("packetDupScrollBar")->setValue(0);
+    QTest::mouseClick(control<QToolButton>("rateStepperUp"), Qt::LeftButton);
     for (int slot = 3; slot <= 44; ++slot)
         m_window->document().setSlot(CfgSection::CvarSection, static_cast<std::size_t>(slot), "x");
 
@@ -675,19 +656,19 @@ void TestMainWindowSettings::resetRewritesSettingsAlreadyAtStandard() {
     // The name field showed no name for "x", so the reset's "0815_NOOB" is a
     // real change: the config is the standard one again.
     QCOMPARE(configLines(*m_window), standardConfigLines());
-    QTest::mouseClick(find<QToolButton>("rateStepperUp"), Qt::LeftButton);
+    QTest::mouseClick(control<QToolButton>("rateStepperUp"), Qt::LeftButton);
     QCOMPARE(cvar(5), QStringLiteral("seta rate 25500"));
 }
 
 void TestMainWindowSettings::resetAnsweredNoChangesNothing() {
-    find<QScrollBar>("maxFpsScrollBar")->setValue(100);
+    control<QScrollBar>("maxFpsScrollBar")->setValue(100);
     const std::string before = m_window->document().composedCfg();
     answerReset(false);
     QCOMPARE(m_fakes->cues.played, std::vector<std::string>{"C:\\Windows\\SOUNDS\\apply.wav"});
     QCOMPARE(m_fakes->dialogs.questions.size(), 1);
     QCOMPARE(m_window->document().composedCfg(), before);
-    QCOMPARE(find<QScrollBar>("maxFpsScrollBar")->value(), 100);
-    QVERIFY(find<QLineEdit>("playerNameEdit")->text().isEmpty());
+    QCOMPARE(control<QScrollBar>("maxFpsScrollBar")->value(), 100);
+    QVERIFY(control<QLineEdit>("playerNameEdit")->text().isEmpty());
 }
 
 void TestMainWindowSettings::resetAfterShorterCvarSectionLeavesMissingSlotsUnwritten() {
