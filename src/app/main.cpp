@@ -120,15 +120,7 @@ public:
               m_fallbackPrefix,
               [this](const WinePathMapper& paths) { return cues(paths, InstallationLayout::winePrefix()); },
               m_named.named()),
-          m_services{m_installation.files(),
-                     m_installation.cues(),
-                     m_wait,
-                     m_pump,
-                     dialogs,
-                     m_installation.editions(),
-                     m_browser,
-                     m_installation.layout(),
-                     m_runningGames} {
+          m_services{m_installation, m_wait, m_pump, dialogs, m_browser, m_runningGames} {
         m_installation.setHomeSupport(
             [this](const PathMapper& paths, const InstallationLayout& layout) { return cues(paths, layout); },
             inUserFolder(m_roots.dataHome, "/Kornblitz"));

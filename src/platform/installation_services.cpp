@@ -114,50 +114,9 @@ void InstallationServices::prepareForWriting() {
 
 QString InstallationServices::folder() const { return m_bound.back()->folder; }
 
-bool InstallationServices::Files::writeWholeFile(const std::string& path, std::string_view bytes) {
-    return m_owner.current().files->writeWholeFile(path, bytes);
-}
+FileSystem& InstallationServices::files() { return *current().files; }
 
-std::optional<std::string> InstallationServices::Files::readWholeFile(const std::string& path,
-                                                                      std::size_t limit) {
-    return m_owner.current().files->readWholeFile(path, limit);
-}
-
-bool InstallationServices::Files::isPlainFile(const std::string& path) {
-    return m_owner.current().files->isPlainFile(path);
-}
-bool InstallationServices::Files::canRead(const std::string& path) {
-    return m_owner.current().files->canRead(path);
-}
-
-void InstallationServices::Files::setReadOnly(const std::string& path, bool readOnly) {
-    m_owner.current().files->setReadOnly(path, readOnly);
-}
-
-void InstallationServices::Files::copyFileNoOverwrite(const std::string& from, const std::string& to) {
-    m_owner.current().files->copyFileNoOverwrite(from, to);
-}
-
-CopyOutcome InstallationServices::Files::copyFileUnlessPresent(const std::string& from,
-                                                               const std::string& to) {
-    return m_owner.current().files->copyFileUnlessPresent(from, to);
-}
-
-void InstallationServices::Files::deleteFile(const std::string& path) {
-    m_owner.current().files->deleteFile(path);
-}
-
-bool InstallationServices::Files::entryExists(const std::string& path) {
-    return m_owner.current().files->entryExists(path);
-}
-
-FileProblem InstallationServices::Files::lastProblem(const std::string& path) {
-    return m_owner.current().files->lastProblem(path);
-}
-
-std::string InstallationServices::Places::gameFolder(const FinderLookup& lookup) {
-    return m_owner.current().editions->gameFolder(lookup);
-}
+EditionPlaces& InstallationServices::editions() { return *current().editions; }
 
 // Only the latest cue waits: a later one would have cut it off anyway.
 void InstallationServices::Cues::playCue(const std::string& path) {

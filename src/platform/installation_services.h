@@ -5,6 +5,7 @@
 #include "host/cue_player.h"
 #include "host/file_system.h"
 #include "host/edition_places.h"
+#include "host/installation.h"
 #include "platform/wine_paths.h"
 
 #include <QString>
@@ -21,7 +22,7 @@ namespace kornblitz {
 // a Wine prefix or an OpenMoHAA home. While the installation is still being
 // searched for, cues wait and play as soon as it is known; a cue already
 // playing goes on from the installation it started in.
-class InstallationServices final {
+class InstallationServices final : public Installation {
 public:
     using CuePlayerFactory = std::function<std::unique_ptr<CuePlayer>(const WinePathMapper& paths)>;
     // The cues of an OpenMoHAA home, played from the program's own folder.
@@ -32,7 +33,7 @@ public:
     // until the search names one); `decided`: false while a search is still
     // to name the installation.
     InstallationServices(const QString& prefix, CuePlayerFactory makeCuePlayer, bool decided = true);
-    ~InstallationServices();
+    ~InstallationServices() override;
 
     InstallationServices(const InstallationServices&) = delete;
     InstallationServices& operator=(const InstallationServices&) = delete;
@@ -55,41 +56,18 @@ public:
 
     // The layout of the installation in use; the same object for the whole
     // run, changed when another installation is used.
-    const InstallationLayout& layout() const { return m_layout; }
+    const InstallationLayout& layout() const override { return m_layout; }
 
-    FileSystem& files() { return m_files; }
-    EditionPlaces& editions() { return m_editions; }
-    CuePlayer& cues() { return m_cues; }
+    // The files and the editions of the installation in use now: asked
+    // again at every use, they follow another installation.
+    FileSystem& files() override;
+    EditionPlaces& editions() override;
+    // Plays in the installation in use; a cue named before one was chosen
+    // waits for it.
+    CuePlayer& cues() override { return m_cues; }
 
 private:
     struct Bound;
-
-    class Files final : public FileSystem {
-    public:
-        explicit Files(InstallationServices& owner) : m_owner(owner) {}
-        bool writeWholeFile(const std::string& path, std::string_view bytes) override;
-        std::optional<std::string> readWholeFile(const std::string& path, std::size_t limit) override;
-        bool isPlainFile(const std::string& path) override;
-        bool canRead(const std::string& path) override;
-        void setReadOnly(const std::string& path, bool readOnly) override;
-        void copyFileNoOverwrite(const std::string& from, const std::string& to) override;
-        CopyOutcome copyFileUnlessPresent(const std::string& from, const std::string& to) override;
-        void deleteFile(const std::string& path) override;
-        bool entryExists(const std::string& path) override;
-        FileProblem lastProblem(const std::string& path) override;
-
-    private:
-        InstallationServices& m_owner;
-    };
-
-    class Places final : public EditionPlaces {
-    public:
-        explicit Places(InstallationServices& owner) : m_owner(owner) {}
-        std::string gameFolder(const FinderLookup& lookup) override;
-
-    private:
-        InstallationServices& m_owner;
-    };
 
     class Cues final : public CuePlayer {
     public:
@@ -112,8 +90,6 @@ private:
     bool m_decided;
     std::optional<std::string> m_waitingCue;
     std::string m_waitingCueFolder;  // the sound folder it was named in
-    Files m_files{*this};
-    Places m_editions{*this};
     Cues m_cues{*this};
 };
 

@@ -74,9 +74,9 @@ void AddonPrompt::setAddon(const AddonPack& pack) {
     m_pack = &pack;
     m_prompt->setText(QCoreApplication::translate("Files", pack.prompt));
     const std::vector<std::string> targets =
-        addonTargets(pack, m_session.gameRoot(), availableEditions(), m_services.layout);
+        addonTargets(pack, m_session.gameRoot(), availableEditions(), m_services.installation.layout());
     const auto there = std::count_if(targets.begin(), targets.end(), [this](const std::string& target) {
-        return m_services.files.isPlainFile(target);
+        return m_services.installation.files().isPlainFile(target);
     });
     const QString caption = QCoreApplication::translate("Files", pack.caption);
     if (there == 0)
@@ -101,8 +101,8 @@ void AddonPrompt::onInstall() {
         if (pack->installNotice)
             m_services.dialogs.showInformation(this, QStringLiteral("Kornblitz"),
                                                QCoreApplication::translate("Files", pack->installNotice));
-        const AddonInstallResult result = installAddon(m_services.files, *pack, m_session.gameRoot(),
-                                                       availableEditions(), m_services.layout);
+        const AddonInstallResult result =
+            installAddon(m_services.installation, *pack, m_session.gameRoot(), availableEditions());
         if (!result.missingSource.empty()) {
             m_services.dialogs.showError(this, QCoreApplication::translate("Files", kMissingAddonSourceText)
                                                    .arg(QString::fromStdString(result.missingSource),
@@ -117,7 +117,7 @@ void AddonPrompt::onInstall() {
 
 void AddonPrompt::onUninstall() {
     if (const AddonPack* pack = m_pack)
-        uninstallAddon(m_services.files, *pack, m_session.gameRoot(), availableEditions(), m_services.layout);
+        uninstallAddon(m_services.installation, *pack, m_session.gameRoot(), availableEditions());
     m_outcome = Outcome::Uninstalled;
     waitAndClose();
 }

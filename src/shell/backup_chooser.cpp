@@ -73,7 +73,7 @@ void BackupChooser::showEvent(QShowEvent* event) {
 int BackupChooser::itemIndex() const { return m_items->checkedId(); }
 
 void BackupChooser::onRestoreBackup() {
-    restoreBackup(m_services.files, m_document, itemIndex(), m_services.layout);
+    restoreBackup(m_services.installation, m_document, itemIndex());
     accept();
 }
 

@@ -137,8 +137,8 @@ void FinderWindow::runStep(const FinderStep& step) {
     switch (step.action) {
         case FinderAction::SetStatus:
             // The wording is one of the core's marked texts, ending in a NUL.
-            m_status->setText(
-                QCoreApplication::translate("Files", m_services.layout.says(step.status).data()));
+            m_status->setText(QCoreApplication::translate(
+                "Files", m_services.installation.layout().says(step.status).data()));
             break;
         case FinderAction::LookUpEdition:
             switch (step.edition) {
@@ -154,7 +154,7 @@ void FinderWindow::runStep(const FinderStep& step) {
             }
             break;
         case FinderAction::PlayCue:
-            m_services.cues.playCue(m_services.layout.soundCuePath(kFinderCue));
+            m_services.installation.cues().playCue(m_services.installation.layout().soundCuePath(kFinderCue));
             break;
         case FinderAction::CloseStep:
             finishSearch();
@@ -166,13 +166,13 @@ void FinderWindow::runStep(const FinderStep& step) {
 }
 
 void FinderWindow::lookUpAlliedAssault() {
-    lookUpEdition(GameEdition::AlliedAssault, m_services.editions, m_session);
+    lookUpEdition(GameEdition::AlliedAssault, m_services.installation.editions(), m_session);
 }
 void FinderWindow::lookUpSpearhead() {
-    lookUpEdition(GameEdition::Spearhead, m_services.editions, m_session);
+    lookUpEdition(GameEdition::Spearhead, m_services.installation.editions(), m_session);
 }
 void FinderWindow::lookUpBreakthrough() {
-    lookUpEdition(GameEdition::Breakthrough, m_services.editions, m_session);
+    lookUpEdition(GameEdition::Breakthrough, m_services.installation.editions(), m_session);
 }
 
 void FinderWindow::finishSearch() {

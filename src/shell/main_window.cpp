@@ -56,7 +56,7 @@ QString previewText(const std::string& composed) {
 }  // namespace
 
 MainWindow::MainWindow(Services& services, QWidget* parent)
-    : QDialog(parent), m_services(services), m_session(services.layout) {
+    : QDialog(parent), m_services(services), m_session(services.installation.layout()) {
     readAsMainWindow(this);
     setWindowTitle(QStringLiteral("Kornblitz V 1.23        Medal of Honor AA | SH | BT"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -185,7 +185,9 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
-void MainWindow::onPreviewClicked() { m_services.cues.playCue(m_services.layout.soundCuePath("load1.wav")); }
+void MainWindow::onPreviewClicked() {
+    m_services.installation.cues().playCue(m_services.installation.layout().soundCuePath("load1.wav"));
+}
 
 // A handler may write dozens of lines (a reset, a loaded backup); the preview
 // follows once per pass of the event loop rather than once per line.
@@ -251,13 +253,14 @@ void MainWindow::setCompanions(ModelChooser* modelChooser, BackupChooser* backup
 
 void MainWindow::saveEdition(GameEdition edition) {
     // A running engine would overwrite the save with its own settings.
-    if (m_services.layout.mergeIntoEngineConfig && m_services.runningGames.openMohaaRunning() &&
+    if (m_services.installation.layout().mergeIntoEngineConfig &&
+        m_services.runningGames.openMohaaRunning() &&
         !m_services.dialogs.askYesNo(this, QCoreApplication::translate("Files", kRunningGameTitle),
                                      QCoreApplication::translate("Files", kRunningGameQuestion)))
         return;
     if (!keepsMovementKeys(edition))
         return;
-    ConfigWriter writer(m_services.files, m_services.cues, m_services.pump, m_services.layout);
+    ConfigWriter writer(m_services.installation, m_services.pump);
     writer.saveEditionCfg(edition, m_document, m_session.gameRoot());
     m_saveConfirmations[at(edition)]->show(tr("Gespeichert"), m_saveButtons[at(edition)]);
 }

@@ -376,7 +376,7 @@ void MainWindow::groupPanelForArrows() {
 void MainWindow::keyClicked(const KeyRow& key, QToolButton* button) {
     switch (key.action) {
         case KeyAction::ChooseKey:
-            m_bindEditor.selectKey(m_services.layout.bindKeys->keyText(key));
+            m_bindEditor.selectKey(m_services.installation.layout().bindKeys->keyText(key));
             showBindEditor();
             announceChosen(button->accessibleName());
             if (key.name == kKeyTurningFlat)
@@ -397,7 +397,7 @@ void MainWindow::chooseCommand(std::string_view command) {
 }
 
 void MainWindow::chooseVoiceMessage(const VoiceMessage& voice) {
-    m_services.cues.playCue(m_services.layout.soundCuePath(voice.cue));
+    m_services.installation.cues().playCue(m_services.installation.layout().soundCuePath(voice.cue));
     chooseCommand(voice.command);
 }
 
@@ -423,7 +423,8 @@ void MainWindow::onBindLineChanged() { m_bindPreview->setText(m_bindLineEdit->te
 
 void MainWindow::onWriteBind() {
     const QString line = m_bindLineEdit->text();
-    const BindWriteResult result = writeBind(m_bindEditor, m_document, m_services.cues, m_services.layout);
+    const BindWriteResult result =
+        writeBind(m_bindEditor, m_document, m_services.installation.cues(), m_services.installation.layout());
     showBindEditor();
     announce(m_panel, result == BindWriteResult::Written
                           ? tr("In cfg geschrieben: %1").arg(line)

@@ -24,7 +24,7 @@ void MainWindow::reject() {
 
 // The cue goes on playing through the wait; the window stays on screen.
 void MainWindow::closeProgram() {
-    m_services.cues.playCue(m_services.layout.soundCuePath("Exp_Dirt_01.wav"));
+    m_services.installation.cues().playCue(m_services.installation.layout().soundCuePath("Exp_Dirt_01.wav"));
     m_services.wait.wait(kClosingMilliseconds);
     emit applicationEndRequested();
 }

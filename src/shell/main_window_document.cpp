@@ -16,7 +16,7 @@ namespace kornblitz {
 
 void MainWindow::watchPanelSlots() {
     m_panelWatches.clear();
-    m_watchedBindKeys = m_services.layout.bindKeys;
+    m_watchedBindKeys = m_services.installation.layout().bindKeys;
     const auto slotNow = [this](CfgSection section, std::size_t slot) {
         const std::optional<std::string_view> line = m_document.slotText(section, slot);
         return line ? std::string(*line) : std::string();
@@ -39,7 +39,7 @@ void MainWindow::followDocumentInPanel() {
     if (!m_panel)
         return;
     // The installation decides which key texts the keys bind.
-    if (m_watchedBindKeys != m_services.layout.bindKeys)
+    if (m_watchedBindKeys != m_services.installation.layout().bindKeys)
         watchPanelSlots();
     for (PanelWatch& watch : m_panelWatches) {
         const std::optional<std::string_view> line = m_document.slotText(watch.section, watch.slot);

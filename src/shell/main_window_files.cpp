@@ -53,7 +53,7 @@ void MainWindow::openBackupChooser() {
 }
 
 void MainWindow::openAddonPrompt(const AddonPack& pack, QPushButton* button) {
-    m_services.cues.playCue(m_services.layout.soundCuePath(pack.cue));
+    m_services.installation.cues().playCue(m_services.installation.layout().soundCuePath(pack.cue));
     AddonPrompt* addonPrompt = companion(m_companions.addonPrompt);
     if (!addonPrompt)
         return;

@@ -85,18 +85,18 @@ void MainWindow::createLoadControls() {
 }
 
 std::string MainWindow::currentConfigPath(GameEdition edition) const {
-    const InstallationLayout& layout = m_services.layout;
+    const InstallationLayout& layout = m_services.installation.layout();
     const std::string own = layout.configPath(m_session.gameRoot(), edition);
     // The engine runs main's config for an expansion without one of its own.
     if (layout.mergeIntoEngineConfig && edition != GameEdition::AlliedAssault &&
-        !m_services.files.entryExists(own))
+        !m_services.installation.files().entryExists(own))
         return layout.configPath(m_session.gameRoot(), GameEdition::AlliedAssault);
     return own;
 }
 
 void MainWindow::loadCurrentConfig(GameEdition edition) {
     const std::string path = currentConfigPath(edition);
-    if (!m_services.files.entryExists(path)) {
+    if (!m_services.installation.files().entryExists(path)) {
         m_services.dialogs.showInformation(
             this, tr("Hinweis"),
             tr("Für %1 gibt es noch keine cfg (%2): das Spiel schreibt sie, sobald es einmal gelaufen ist. "
@@ -105,7 +105,7 @@ void MainWindow::loadCurrentConfig(GameEdition edition) {
         return;
     }
     const std::optional<std::string> content =
-        m_services.files.readWholeFile(path, kMaxLoadedConfigBytes + 1);
+        m_services.installation.files().readWholeFile(path, kMaxLoadedConfigBytes + 1);
     if (!content)
         throw FileError::cannotOpen(path);
     if (content->size() > kMaxLoadedConfigBytes || content->find('\0') != std::string::npos) {
@@ -119,7 +119,8 @@ void MainWindow::loadCurrentConfig(GameEdition edition) {
                          : tr("sie enthält Nullbytes, ist also keine Textdatei")));
         return;
     }
-    const ConfigLoadSummary summary = loadEngineConfig(m_document, *content, m_services.layout);
+    const ConfigLoadSummary summary =
+        loadEngineConfig(m_document, *content, m_services.installation.layout());
     confirmationOn(m_loadCurrentButton)->show(tr("Geladen"), m_loadCurrentButton);
     const auto count = [](std::size_t n, const QString& one, const QString& many) {
         return (n == 1 ? one : many).arg(n);
@@ -133,7 +134,7 @@ void MainWindow::loadCurrentConfig(GameEdition edition) {
             ? tr("Kornblitz hat für jede Zeile einen Platz.")
             : count(summary.withoutPlace, tr("%1 Zeile hat Kornblitz keinen Platz; "),
                     tr("%1 Zeilen hat Kornblitz keinen Platz; ")) +
-                  (m_services.layout.mergeIntoEngineConfig
+                  (m_services.installation.layout().mergeIntoEngineConfig
                        ? tr("sie bleiben beim Speichern in der Datei.")
                        : tr("beim Speichern wird die Datei ersetzt, sie bleiben in der Kopie %1.")
                              .arg(QString::fromStdString(keptConfigPathFor(edition))));
@@ -143,7 +144,8 @@ void MainWindow::loadCurrentConfig(GameEdition edition) {
 }
 
 std::string MainWindow::keptConfigPathFor(GameEdition edition) const {
-    return keptConfigPath(m_services.layout.configPath(m_session.gameRoot(), edition), m_services.layout);
+    return keptConfigPath(m_services.installation.layout().configPath(m_session.gameRoot(), edition),
+                          m_services.installation.layout());
 }
 
 // Which found editions start with a config this program did not write, and
@@ -158,17 +160,19 @@ void MainWindow::updateConfigNotice() {
         m_loadCurrentButton->setEnabled(true);
         if (m_session.gameRoot().empty())
             continue;
-        const std::string own = m_services.layout.configPath(m_session.gameRoot(), edition);
-        if (m_services.layout.mergeIntoEngineConfig && edition != GameEdition::AlliedAssault &&
-            !m_services.files.entryExists(own))
+        const std::string own = m_services.installation.layout().configPath(m_session.gameRoot(), edition);
+        if (m_services.installation.layout().mergeIntoEngineConfig && edition != GameEdition::AlliedAssault &&
+            !m_services.installation.files().entryExists(own))
             runMain.append(editionCaption(edition));
-        if (!m_services.files.entryExists(own))
+        if (!m_services.installation.files().entryExists(own))
             continue;
-        const std::optional<std::string> content = m_services.files.readWholeFile(own, kMaxLoadedConfigBytes);
+        const std::optional<std::string> content =
+            m_services.installation.files().readWholeFile(own, kMaxLoadedConfigBytes);
         if (!content || content->empty())
             continue;
-        const bool ownFile = m_services.layout.mergeIntoEngineConfig ? holdsOwnBlock(*content)
-                                                                     : startsWithOwnFirstLine(*content);
+        const bool ownFile = m_services.installation.layout().mergeIntoEngineConfig
+                                 ? holdsOwnBlock(*content)
+                                 : startsWithOwnFirstLine(*content);
         if (!ownFile)
             foreign.append(editionCaption(edition));
     }
@@ -193,13 +197,14 @@ void MainWindow::updateConfigNotice() {
 // A Wine prefix's config is replaced whole: one that lets the player walk is
 // not replaced by one that does not without asking. True: go on saving.
 bool MainWindow::keepsMovementKeys(GameEdition edition) {
-    const InstallationLayout& layout = m_services.layout;
+    const InstallationLayout& layout = m_services.installation.layout();
     if (layout.mergeIntoEngineConfig || bindsMovement(m_document.sectionText(CfgSection::BindSection)))
         return true;
     const std::string target = layout.configPath(m_session.gameRoot(), edition);
-    if (!m_services.files.entryExists(target))
+    if (!m_services.installation.files().entryExists(target))
         return true;
-    const std::optional<std::string> current = m_services.files.readWholeFile(target, kMaxLoadedConfigBytes);
+    const std::optional<std::string> current =
+        m_services.installation.files().readWholeFile(target, kMaxLoadedConfigBytes);
     if (!current || !bindsMovement(*current))
         return true;
     const int answer = m_services.dialogs.askChoice(
@@ -226,7 +231,7 @@ bool MainWindow::keepsMovementKeys(GameEdition edition) {
 // Only the bind section of the current config, the settings stay.
 void MainWindow::loadCurrentBinds(const std::string& config) {
     CfgDocument loaded;
-    loadEngineConfig(loaded, config, m_services.layout);
+    loadEngineConfig(loaded, config, m_services.installation.layout());
     m_document.replaceSectionText(CfgSection::BindSection, loaded.sectionText(CfgSection::BindSection));
 }
 

@@ -28,7 +28,7 @@ constexpr QPoint kPanelHidden(312, -865);
 // panel shows and takes the focus before the controls it covers are hidden,
 // and gives it back to the opener after they show again.
 void MainWindow::showBindPanel() {
-    m_services.cues.playCue(m_services.layout.soundCuePath("hit2.wav"));
+    m_services.installation.cues().playCue(m_services.installation.layout().soundCuePath("hit2.wav"));
     {
         // The panel is hidden: its move reaches the event filter only as it
         // shows, before it is visible; it is followed below instead.
@@ -52,7 +52,7 @@ void MainWindow::showBindPanel() {
 }
 
 void MainWindow::hideBindPanel() {
-    m_services.cues.playCue(m_services.layout.soundCuePath("apply.wav"));
+    m_services.installation.cues().playCue(m_services.installation.layout().soundCuePath("apply.wav"));
     {
         const QScopedValueRollback<bool> placing(m_placingPanel, true);
         m_panel->move(kPanelHidden);

@@ -707,7 +707,7 @@ void MainWindow::Settings::runResetStep(const ResetStep& step) {
 
 void MainWindow::Settings::resetAll() {
     Services& services = m_window.m_services;
-    services.cues.playCue(services.layout.soundCuePath(kResetCue));
+    services.installation.cues().playCue(services.installation.layout().soundCuePath(kResetCue));
     if (!services.dialogs.askYesNo(&m_window, text(kResetQuestionTitle), text(kResetQuestion)))
         return;
     for (const ResetStep& step : kStandardReset) {
@@ -718,7 +718,7 @@ void MainWindow::Settings::resetAll() {
 }
 
 void MainWindow::createSettings() {
-    m_settings = std::make_shared<Settings>(*this, m_services.dialogs, m_services.layout);
+    m_settings = std::make_shared<Settings>(*this, m_services.dialogs, m_services.installation.layout());
 }
 
 // In an OpenMoHAA installation a row of the engine's own settings follows

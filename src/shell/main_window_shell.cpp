@@ -44,7 +44,7 @@ void MainWindow::createShellControls() {
     logo->setGeometry(8, 8, 297, 81);
     // Drawn when shown, by then the installation is chosen.
     drawWhenShown(logo, [this](qreal ratio) {
-        return logoPicture(ratio, QString::fromStdString(m_services.layout.configName));
+        return logoPicture(ratio, QString::fromStdString(m_services.installation.layout().configName));
     });
 
     Dialogs& dialogs = m_services.dialogs;
@@ -70,7 +70,7 @@ void MainWindow::createShellControls() {
 }
 
 void MainWindow::openModelChooser() {
-    m_services.cues.playCue(m_services.layout.soundCuePath("hit2.wav"));
+    m_services.installation.cues().playCue(m_services.installation.layout().soundCuePath("hit2.wav"));
     ModelChooser* modelChooser = companion(m_companions.modelChooser);
     if (!modelChooser)
         return;
@@ -79,12 +79,12 @@ void MainWindow::openModelChooser() {
 }
 
 void MainWindow::openModsAndSkinsLink() {
-    m_services.cues.playCue(m_services.layout.soundCuePath("alert.wav"));
+    m_services.installation.cues().playCue(m_services.installation.layout().soundCuePath("alert.wav"));
     openLink(kModsAndSkinsAddress);
 }
 
 void MainWindow::openHlswHomeLink() {
-    m_services.cues.playCue(m_services.layout.soundCuePath("launch.wav"));
+    m_services.installation.cues().playCue(m_services.installation.layout().soundCuePath("launch.wav"));
     openLink(kHlswHomeAddress);
 }
 

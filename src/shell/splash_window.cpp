@@ -53,7 +53,7 @@ void SplashWindow::showEvent(QShowEvent* event) {
 }
 
 void SplashWindow::playStartCue() {
-    m_services.cues.playCue(m_services.layout.soundCuePath("ostfront.wav"));
+    m_services.installation.cues().playCue(m_services.installation.layout().soundCuePath("ostfront.wav"));
     m_services.pump.processPendingEvents();
 }
 

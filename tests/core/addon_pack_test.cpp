@@ -83,14 +83,15 @@ TEST(AddonPacks, InstallCopiesWithoutOverwritingAndUninstallDeletes) {
     const AddonPack& kar98 = *findAddonPack("KAR98");
     const EditionFlags all = {true, true, true};
 
-    installAddon(files, kar98, "C:\\MOHAA", all, InstallationLayout::winePrefix());
-    installAddon(files, kar98, "C:\\MOHAA", all, InstallationLayout::winePrefix());
+    testing::InstallationOf addonsIn{files, InstallationLayout::winePrefix()};
+    installAddon(addonsIn, kar98, "C:\\MOHAA", all);
+    installAddon(addonsIn, kar98, "C:\\MOHAA", all);
     EXPECT_EQ(files.files["C:\\MOHAA\\main\\zzzzzzzzzz_KAR98.pk3"], "new");
     EXPECT_EQ(files.files["C:\\MOHAA\\mainta\\zzzzzzzzzz_KAR98.pk3"], "mine");
     EXPECT_EQ(files.files["C:\\MOHAA\\maintt\\zzzzzzzzzz_KAR98.pk3"], "new");
 
     files.log.clear();
-    uninstallAddon(files, kar98, "C:\\MOHAA", {true, false, true}, InstallationLayout::winePrefix());
+    uninstallAddon(addonsIn, kar98, "C:\\MOHAA", {true, false, true});
     const std::vector<std::string> deleted = {"delete C:\\MOHAA\\main\\zzzzzzzzzz_KAR98.pk3",
                                               "delete C:\\MOHAA\\maintt\\zzzzzzzzzz_KAR98.pk3"};
     EXPECT_EQ(files.log, deleted);

@@ -45,8 +45,8 @@ TEST_F(BackupRestoreTest, RestoreRightAfterASaveChangesNothing) {
     testing::RecordingCuePlayer cues;
     testing::CountingPump pump;
     document.setSlot(CfgSection::CvarSection, 3, "seta com_maxfps 86");
-    ConfigWriter(files, cues, pump, InstallationLayout::winePrefix())
-        .saveEditionCfg(GameEdition::Spearhead, document, "C:\\MOHAA");
+    testing::InstallationOf installation{files, cues, InstallationLayout::winePrefix()};
+    ConfigWriter(installation, pump).saveEditionCfg(GameEdition::Spearhead, document, "C:\\MOHAA");
     const auto before = sections();
     const std::string composed = document.composedCfg();
     changes = 0;

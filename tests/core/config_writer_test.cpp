@@ -32,7 +32,8 @@ protected:
     FakeFileSystem files;
     RecordingCuePlayer cues;
     CountingPump pump;
-    ConfigWriter writer{files, cues, pump, InstallationLayout::winePrefix()};
+    testing::InstallationOf installation{files, cues, InstallationLayout::winePrefix()};
+    ConfigWriter writer{installation, pump};
 };
 
 TEST_F(ConfigWriterTest, SpearheadSaveWritesBackupsThenTargetThenPack) {

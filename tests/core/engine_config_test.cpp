@@ -271,7 +271,8 @@ protected:
     }
 
     void save() {
-        ConfigWriter(files, cues, pump, layout).saveEditionCfg(GameEdition::AlliedAssault, document, home);
+        testing::InstallationOf installation{files, cues, layout};
+        ConfigWriter(installation, pump).saveEditionCfg(GameEdition::AlliedAssault, document, home);
     }
 };
 

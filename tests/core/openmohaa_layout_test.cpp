@@ -108,7 +108,8 @@ protected:
     FakeFileSystem files;
     RecordingCuePlayer cues;
     CountingPump pump;
-    ConfigWriter writer{files, cues, pump, layout};
+    testing::InstallationOf installation{files, cues, layout};
+    ConfigWriter writer{installation, pump};
 };
 
 TEST_F(OpenMohaaSaveTest, MergesTheTranslatedConfigIntoTheEnginesOwnWritable) {
@@ -255,7 +256,8 @@ TEST_F(OpenMohaaSaveTest, RestoreReadsTheBackupsOfTheProgramsFolder) {
     save(GameEdition::Spearhead);
     const std::string binds = document.sectionText(CfgSection::BindSection);
     document.setSlot(CfgSection::BindSection, 72, "bind HOME \"kill\"");
-    restoreBackup(files, document, 1, layout);
+    testing::InstallationOf restoreFrom{files, layout};
+    restoreBackup(restoreFrom, document, 1);
     EXPECT_EQ(document.sectionText(CfgSection::BindSection), binds);
 }
 
@@ -265,14 +267,15 @@ TEST(AddonInstall, AMissingSourceIsReportedAndNothingCopied) {
         FakeFileSystem files;
         const AddonPack& pack = *findAddonPack("KAR98");
         const std::string root = layout.kind == InstallationKind::WinePrefix ? "D:\\G" : kHome;
-        const AddonInstallResult missing = installAddon(files, pack, root, kServesAll, layout);
+        testing::InstallationOf addonsIn{files, layout};
+        const AddonInstallResult missing = installAddon(addonsIn, pack, root, kServesAll);
         EXPECT_EQ(missing.missingSource, addonSourcePath(pack, layout));
         EXPECT_EQ(
             missingAddonSourceText(pack, missing.missingSource),
             "Die Datei " + addonSourcePath(pack, layout) + " fehlt; Axe KAR 98 wurde nicht installiert.");
 
         files.files[addonSourcePath(pack, layout)] = "pack";
-        EXPECT_EQ(installAddon(files, pack, root, kServesAll, layout).missingSource, "");
+        EXPECT_EQ(installAddon(addonsIn, pack, root, kServesAll).missingSource, "");
         for (const std::string& target : addonTargets(pack, root, kServesAll, layout))
             EXPECT_EQ(files.files[target], "pack") << target;
     }

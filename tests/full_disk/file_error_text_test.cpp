@@ -106,7 +106,8 @@ protected:
     CfgDocument document;
     testing::RecordingCuePlayer cues;
     testing::CountingPump pump;
-    ConfigWriter writer{files, cues, pump, InstallationLayout::winePrefix()};
+    testing::InstallationOf installation{files, cues, InstallationLayout::winePrefix()};
+    ConfigWriter writer{installation, pump};
     std::vector<QByteArray> mounted;
 };
 
@@ -212,7 +213,8 @@ TEST_F(FileErrorTextTest, ABackupNeverSavedSaysSoAndHowToMakeOne) {
     loaded.initialiseDocument();
     std::optional<FileError> error;
     try {
-        restoreBackup(files, loaded, 1, InstallationLayout::winePrefix());
+        testing::InstallationOf restoreFrom{files, InstallationLayout::winePrefix()};
+        restoreBackup(restoreFrom, loaded, 1);
     } catch (const FileError& raised) {
         error = raised;
     }

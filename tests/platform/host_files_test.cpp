@@ -71,7 +71,8 @@ protected:
     CfgDocument document;
     testing::RecordingCuePlayer cues;
     testing::CountingPump pump;
-    ConfigWriter writer{files, cues, pump, InstallationLayout::winePrefix()};
+    testing::InstallationOf installation{files, cues, InstallationLayout::winePrefix()};
+    ConfigWriter writer{installation, pump};
     mode_t m_mask = 022;
 };
 

@@ -286,7 +286,8 @@ TEST(InstallationServices, ALinkedFileTheSaveRewritesIsFollowedOnlyToAFileThatCa
             services.prepareForWriting();
             testing::RecordingCuePlayer cues;
             testing::CountingPump pump;
-            ConfigWriter writer(services.files(), cues, pump, services.layout());
+            testing::InstallationOf installation{services.files(), cues, services.layout()};
+            ConfigWriter writer(installation, pump);
             const CfgDocument document;
             const std::string root = home.at(".openmohaa").toStdString();
             if (test.saves) {
@@ -344,7 +345,8 @@ TEST(InstallationServices, APrivateEngineConfigStaysPrivateWithItsKeptCopy) {
     services.prepareForWriting();
     testing::RecordingCuePlayer cues;
     testing::CountingPump pump;
-    ConfigWriter writer(services.files(), cues, pump, services.layout());
+    testing::InstallationOf installation{services.files(), cues, services.layout()};
+    ConfigWriter writer(installation, pump);
     writer.saveEditionCfg(GameEdition::AlliedAssault, CfgDocument(), home.at(".openmohaa").toStdString());
     ::umask(previousMask);
 

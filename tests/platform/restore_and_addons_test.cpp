@@ -56,14 +56,15 @@ TEST_F(RestoreFromPrefixTest, ReadOnlyBackupsOfASaveLoadBackUnchanged) {
     document.setSlot(CfgSection::BindSection, 49, "bind w \"+forward\"");
     testing::RecordingCuePlayer cues;
     testing::CountingPump pump;
-    ConfigWriter(files, cues, pump, InstallationLayout::winePrefix())
-        .saveEditionCfg(GameEdition::Breakthrough, document, "C:\\MOHAA");
+    testing::InstallationOf installation{files, cues, InstallationLayout::winePrefix()};
+    ConfigWriter(installation, pump).saveEditionCfg(GameEdition::Breakthrough, document, "C:\\MOHAA");
     ASSERT_TRUE(prefix.isReadOnly(QStringLiteral("windows/unnamedsoldierBT1.cfg")));
     const std::string composed = document.composedCfg();
 
     CfgDocument fresh;
     fresh.initialiseDocument();
-    restoreBackup(files, fresh, 2, InstallationLayout::winePrefix());
+    testing::InstallationOf restoreFrom{files, InstallationLayout::winePrefix()};
+    restoreBackup(restoreFrom, fresh, 2);
     EXPECT_EQ(fresh.composedCfg(), composed);
 }
 
@@ -120,10 +121,12 @@ protected:
     }
 
     void install(const char* key, EditionFlags available) {
-        installAddon(files, *findAddonPack(key), kRoot, available, InstallationLayout::winePrefix());
+        testing::InstallationOf addonsIn{files, InstallationLayout::winePrefix()};
+        installAddon(addonsIn, *findAddonPack(key), kRoot, available);
     }
     void uninstall(const char* key, EditionFlags available) {
-        uninstallAddon(files, *findAddonPack(key), kRoot, available, InstallationLayout::winePrefix());
+        testing::InstallationOf addonsIn{files, InstallationLayout::winePrefix()};
+        uninstallAddon(addonsIn, *findAddonPack(key), kRoot, available);
     }
 
     const std::string kRoot = "C:\\Spiele\\MOHAA";

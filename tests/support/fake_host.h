@@ -4,8 +4,10 @@
 #include "host/blocking_wait.h"
 #include "host/browser.h"
 #include "host/cue_player.h"
+#include "host/edition_places.h"
 #include "host/event_pump.h"
 #include "host/file_system.h"
+#include "host/installation.h"
 #include "host/registry.h"
 #include "host/running_games.h"
 
@@ -137,6 +139,40 @@ public:
     }
     std::vector<std::string> opened;
     bool opens = true;  // false: a desktop without a browser
+};
+
+// Files, cues and a layout (and where the editions are, when a test asks
+// for them) as one installation.
+class InstallationOf final : public Installation {
+public:
+    InstallationOf(FileSystem& files, CuePlayer& cues, const InstallationLayout& layout,
+                   EditionPlaces* editions = nullptr)
+        : m_files(files), m_cues(cues), m_layout(layout), m_editions(editions) {}
+    // Where nothing is heard.
+    InstallationOf(FileSystem& files, const InstallationLayout& layout)
+        : InstallationOf(files, m_silence, layout) {}
+
+    FileSystem& files() override { return m_files; }
+    CuePlayer& cues() override { return m_cues; }
+    EditionPlaces& editions() override { return m_editions ? *m_editions : m_nowhere; }
+    const InstallationLayout& layout() const override { return m_layout; }
+
+private:
+    class Silence final : public CuePlayer {
+    public:
+        void playCue(const std::string&) override {}
+    };
+    class Nowhere final : public EditionPlaces {
+    public:
+        std::string gameFolder(const FinderLookup&) override { return {}; }
+    };
+
+    Silence m_silence;  // before m_cues, which may name it
+    FileSystem& m_files;
+    CuePlayer& m_cues;
+    const InstallationLayout& m_layout;
+    EditionPlaces* m_editions;
+    Nowhere m_nowhere;
 };
 
 }  // namespace kornblitz::testing

@@ -70,7 +70,8 @@ struct FakeServices {
     RegistryEditionPlaces editions{registry};
     RecordingBrowser browser;
     FakeRunningGames games;
-    Services services{files, cues, wait, pump, dialogs, editions, browser, layout, games};
+    InstallationOf installation{files, cues, layout, &editions};
+    Services services{installation, wait, pump, dialogs, browser, games};
 };
 
 }  // namespace kornblitz::testing

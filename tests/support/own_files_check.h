@@ -171,7 +171,8 @@ inline std::optional<std::string> backupRestoreFault(std::string_view input) {
     CfgDocument document;
     document.initialiseDocument();
     try {
-        restoreBackup(files, document, item, layout);
+        testing::InstallationOf restoreFrom{files, layout};
+        restoreBackup(restoreFrom, document, item);
     } catch (const FileError&) {
         const bool tooLarge = std::any_of(parts.begin(), parts.end(), [](const std::string& part) {
             return part.size() > kMaxBackupBytes;
@@ -203,7 +204,8 @@ inline std::optional<std::string> backupRestoreFault(std::string_view input) {
     RecordingCuePlayer cues;
     CountingPump pump;
     try {
-        ConfigWriter(files, cues, pump, layout).saveEditionCfg(edition, document, "C:\\MOHAA");
+        testing::InstallationOf installation{files, cues, layout};
+        ConfigWriter(installation, pump).saveEditionCfg(edition, document, "C:\\MOHAA");
     } catch (const FileError&) {
         return "the save failed";
     }
@@ -211,7 +213,8 @@ inline std::optional<std::string> backupRestoreFault(std::string_view input) {
     int changes = 0;
     again.setChangeListener([&changes] { ++changes; });
     try {
-        restoreBackup(files, again, item, layout);
+        testing::InstallationOf restoreFrom{files, layout};
+        restoreBackup(restoreFrom, again, item);
     } catch (const FileError&) {
         // What the restore made larger by its CR LF can be too large to
         // restore again: only inputs that size, far beyond any backup.

@@ -13,7 +13,8 @@ namespace kornblitz::testing {
 // Runs a restore and gives the error it raised, or "" when it went through.
 inline std::string restoreOutcome(FileSystem& files, CfgDocument& document, int itemIndex) {
     try {
-        restoreBackup(files, document, itemIndex, InstallationLayout::winePrefix());
+        testing::InstallationOf restoreFrom{files, InstallationLayout::winePrefix()};
+        restoreBackup(restoreFrom, document, itemIndex);
     } catch (const FileError& error) {
         return error.what();
     }

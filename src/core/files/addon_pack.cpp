@@ -32,8 +32,10 @@ std::string missingAddonSourceText(const AddonPack& pack, const std::string& sou
     return fillIn(kMissingAddonSourceText, {sourcePath, pack.caption});
 }
 
-AddonInstallResult installAddon(FileSystem& files, const AddonPack& pack, const std::string& gameRoot,
-                                const EditionFlags& available, const InstallationLayout& layout) {
+AddonInstallResult installAddon(Installation& installation, const AddonPack& pack,
+                                const std::string& gameRoot, const EditionFlags& available) {
+    FileSystem& files = installation.files();
+    const InstallationLayout& layout = installation.layout();
     const std::string source = addonSourcePath(pack, layout);
     // Without the source every copy fails silently, which would pass for success.
     if (!files.canRead(source))
@@ -43,10 +45,10 @@ AddonInstallResult installAddon(FileSystem& files, const AddonPack& pack, const 
     return {};
 }
 
-void uninstallAddon(FileSystem& files, const AddonPack& pack, const std::string& gameRoot,
-                    const EditionFlags& available, const InstallationLayout& layout) {
-    for (const std::string& target : addonTargets(pack, gameRoot, available, layout))
-        files.deleteFile(target);
+void uninstallAddon(Installation& installation, const AddonPack& pack, const std::string& gameRoot,
+                    const EditionFlags& available) {
+    for (const std::string& target : addonTargets(pack, gameRoot, available, installation.layout()))
+        installation.files().deleteFile(target);
 }
 
 }  // namespace kornblitz

@@ -3,6 +3,7 @@
 
 #include "files/game_edition.h"
 #include "files/installation_layout.h"
+#include "host/installation.h"
 #include "text/translatable.h"
 
 #include <array>
@@ -98,9 +99,9 @@ inline constexpr const char* kMissingAddonSourceText =
 // Copy without overwriting, delete: failures past a missing source are not
 // looked at, as the packs' presence in the mod folders is the installer's
 // only state.
-AddonInstallResult installAddon(FileSystem& files, const AddonPack& pack, const std::string& gameRoot,
-                                const EditionFlags& available, const InstallationLayout& layout);
-void uninstallAddon(FileSystem& files, const AddonPack& pack, const std::string& gameRoot,
-                    const EditionFlags& available, const InstallationLayout& layout);
+AddonInstallResult installAddon(Installation& installation, const AddonPack& pack,
+                                const std::string& gameRoot, const EditionFlags& available);
+void uninstallAddon(Installation& installation, const AddonPack& pack, const std::string& gameRoot,
+                    const EditionFlags& available);
 
 }  // namespace kornblitz

@@ -49,8 +49,9 @@ std::string readBackup(FileSystem& files, const std::string& path, GameEdition e
 
 }  // namespace
 
-void restoreBackup(FileSystem& files, CfgDocument& document, int itemIndex,
-                   const InstallationLayout& layout) {
+void restoreBackup(Installation& installation, CfgDocument& document, int itemIndex) {
+    FileSystem& files = installation.files();
+    const InstallationLayout& layout = installation.layout();
     if (itemIndex < 0 || itemIndex >= static_cast<int>(kBackupChoices.size()))
         return;
     const GameEdition edition = kBackupChoices[static_cast<std::size_t>(itemIndex)].edition;

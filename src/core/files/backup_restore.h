@@ -4,6 +4,7 @@
 #include "document/cfg_document.h"
 #include "files/game_edition.h"
 #include "files/installation_layout.h"
+#include "host/installation.h"
 
 #include <array>
 #include <cstddef>
@@ -34,6 +35,6 @@ inline constexpr std::size_t kMaxBackupBytes = 64 * 1024;
 // section. `itemIndex` -1 (nothing chosen) loads nothing. Throws FileError
 // naming the first file that is missing, unreadable or too large; the
 // sections loaded before it keep their new text.
-void restoreBackup(FileSystem& files, CfgDocument& document, int itemIndex, const InstallationLayout& layout);
+void restoreBackup(Installation& installation, CfgDocument& document, int itemIndex);
 
 }  // namespace kornblitz

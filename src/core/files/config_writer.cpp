@@ -75,9 +75,11 @@ std::string keptConfigPath(const std::string& targetPath, const InstallationLayo
     return targetPath.substr(0, slash == std::string::npos ? 0 : slash + 1) + layout.keptConfigName;
 }
 
-ConfigWriter::ConfigWriter(FileSystem& files, CuePlayer& cues, EventPump& pump,
-                           const InstallationLayout& layout)
-    : m_files(files), m_cues(cues), m_pump(pump), m_layout(layout) {}
+ConfigWriter::ConfigWriter(Installation& installation, EventPump& pump)
+    : m_files(installation.files()),
+      m_cues(installation.cues()),
+      m_pump(pump),
+      m_layout(installation.layout()) {}
 
 void ConfigWriter::saveEditionCfg(GameEdition edition, const CfgDocument& document,
                                   const std::string& gameRoot) {

@@ -3,6 +3,7 @@
 
 #include "files/game_edition.h"
 #include "files/installation_layout.h"
+#include "host/installation.h"
 
 #include <cstddef>
 #include <optional>
@@ -33,7 +34,8 @@ inline constexpr std::size_t kMaxAutoexecBytes = 1024 * 1024;
 // backups, and places the edition pack once, where the layout says.
 class ConfigWriter final {
 public:
-    ConfigWriter(FileSystem& files, CuePlayer& cues, EventPump& pump, const InstallationLayout& layout);
+    // Writes into the installation in use as it is now.
+    ConfigWriter(Installation& installation, EventPump& pump);
 
     // A target this program did not write (another first line) is first
     // copied, once, to keptConfigPath: the player's own config survives.

@@ -79,34 +79,46 @@ std::string_view InstallationLayout::says(std::string_view originalText) const {
 }
 
 const InstallationLayout& InstallationLayout::winePrefix() {
-    static const InstallationLayout layout{InstallationKind::WinePrefix,
-                                           '\\',
-                                           "C:\\Windows\\SOUNDS\\",
-                                           "C:\\Windows\\Sounds\\",
-                                           "C:\\Windows\\unnamedsoldier",
-                                           "unnamedsoldier.cfg",
-                                           "unnamedsoldier.vor-kornblitz.cfg",
-                                           true,
-                                           nullptr,
-                                           false,
-                                           "",
-                                           "",
-                                           &kOriginalBindKeys,
-                                           false};
+    static const InstallationLayout layout = [] {
+        InstallationLayout wine;
+        wine.kind = InstallationKind::WinePrefix;
+        wine.separator = '\\';
+        wine.soundFolder = "C:\\Windows\\SOUNDS\\";
+        wine.addonSourceFolder = "C:\\Windows\\Sounds\\";
+        wine.backupPrefix = "C:\\Windows\\unnamedsoldier";
+        wine.configName = "unnamedsoldier.cfg";
+        wine.keptConfigName = "unnamedsoldier.vor-kornblitz.cfg";
+        wine.readOnlyConfig = true;
+        wine.keyNames = nullptr;
+        wine.mergeIntoEngineConfig = false;
+        wine.bindKeys = &kOriginalBindKeys;
+        wine.engineSettings = false;
+        return wine;
+    }();
     return layout;
 }
 
 InstallationLayout InstallationLayout::openMoHAA(const std::string& home, const std::string& programData) {
     const std::string data = withoutTrailingSlashes(programData);
-    const std::string sounds = data + "/Sounds/";
-    return {InstallationKind::OpenMoHAA, '/', sounds, sounds,
-            data + "/" + openMohaaHomeId(withoutTrailingSlashes(home)) + "/unnamedsoldier",
-            // The engine's own config (code/qcommon/qcommon.h, CONFIG_PREFIX ".cfg"), which it
-            // reads at every start and rewrites whenever the player changes a setting.
-            "omconfig.cfg", "omconfig.vor-kornblitz.cfg",
-            // The engine must go on writing it.
-            false, &kOpenMohaaKeyNames, true, "exec configs/kornblitz.cfg", "kornblitz.cfg",
-            &kOpenMohaaBindKeys, true};
+    InstallationLayout layout;
+    layout.kind = InstallationKind::OpenMoHAA;
+    layout.separator = '/';
+    layout.soundFolder = data + "/Sounds/";
+    layout.addonSourceFolder = layout.soundFolder;
+    layout.backupPrefix = data + "/" + openMohaaHomeId(withoutTrailingSlashes(home)) + "/unnamedsoldier";
+    // The engine's own config (code/qcommon/qcommon.h, CONFIG_PREFIX ".cfg"), which it
+    // reads at every start and rewrites whenever the player changes a setting.
+    layout.configName = "omconfig.cfg";
+    layout.keptConfigName = "omconfig.vor-kornblitz.cfg";
+    // The engine must go on writing it.
+    layout.readOnlyConfig = false;
+    layout.keyNames = &kOpenMohaaKeyNames;
+    layout.mergeIntoEngineConfig = true;
+    layout.formerExecLine = "exec configs/kornblitz.cfg";
+    layout.formerConfigName = "kornblitz.cfg";
+    layout.bindKeys = &kOpenMohaaBindKeys;
+    layout.engineSettings = true;
+    return layout;
 }
 
 std::string InstallationLayout::modFolder(const std::string& root, GameEdition edition) const {

@@ -116,7 +116,7 @@ void TestBackupChooser::restoreRightAfterASaveChangesNothing() {
     QFETCH(int, index);
     QFETCH(int, edition);
     m_main->document().setSlot(CfgSection::CvarSection, 3, "seta com_maxfps 125");
-    ConfigWriter(m_fakes->files, m_fakes->cues, m_fakes->pump, InstallationLayout::winePrefix())
+    ConfigWriter(m_fakes->installation, m_fakes->pump)
         .saveEditionCfg(static_cast<GameEdition>(edition), m_main->document(), "C:\\MOHAA");
     const Sections before = sections();
     const std::string composed = m_main->document().composedCfg();

@@ -212,7 +212,7 @@ void TestMainWindowFiles::whatWasDoneIsConfirmedOnTheButtonPressed() {
     QFETCH(QStringList, inModal);
     QFETCH(QString, word);
     for (int n = 1; n <= 3; ++n)
-        m_fakes->files.files[m_fakes->services.layout.backupPath(GameEdition::AlliedAssault, n)] = "// x\r\n";
+        m_fakes->files.files[m_fakes->layout.backupPath(GameEdition::AlliedAssault, n)] = "// x\r\n";
     m_fakes->files.files["C:\\Windows\\Sounds\\zzzzzzzzzz_KAR98.pk3"] = "PK";
     m_window->session().setGameRoot("C:\\MOHAA");
     m_window->session().setModFolder(GameEdition::AlliedAssault, "C:\\MOHAA\\main");

@@ -52,9 +52,7 @@ private:
     // Opens "Aktuelle cfg laden" with Space and takes the first entry with Enter.
     void loadCurrentConfigByKeyboard();
     void findAlliedAssault();
-    std::string configPath() const {
-        return m_fakes->services.layout.configPath(m_root, GameEdition::AlliedAssault);
-    }
+    std::string configPath() const { return m_fakes->layout.configPath(m_root, GameEdition::AlliedAssault); }
 
     // A Wine prefix's root with spaces and brackets, as Windows installs it.
     static constexpr const char* kWineRoot = "C:\\Program Files (x86)\\EA GAMES\\MOHAA";

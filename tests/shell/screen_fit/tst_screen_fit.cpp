@@ -217,11 +217,8 @@ void TestScreenFit::windowsFitTheAvailableArea() {
 // control of that row can be brought into view.
 void TestScreenFit::anOpenMohaaWindowFitsWithItsOwnRow() {
     testing::FakeServices fakes;
-    InstallationLayout layout = InstallationLayout::winePrefix();
-    Services services{fakes.files,   fakes.cues,     fakes.wait,    fakes.pump,
-                      fakes.dialogs, fakes.editions, fakes.browser, layout};
-    MainWindow main(services);
-    layout = InstallationLayout::openMoHAA("/home/s/.openmohaa", "/home/s/.local/share/Kornblitz");
+    MainWindow main(fakes.services);
+    fakes.layout = InstallationLayout::openMoHAA("/home/s/.openmohaa", "/home/s/.local/share/Kornblitz");
     main.show();
     QVERIFY(QTest::qWaitForWindowExposed(&main));
     QScrollArea* area = windowScrollArea(&main);
