@@ -118,12 +118,12 @@ public:
                                : inUserFolder(userFolders().home, "/.wine")),
           m_installation(
               m_fallbackPrefix,
-              [this](const WinePathMapper& paths) { return cues(paths, InstallationLayout::winePrefix()); },
+              [this](const PathMapper& paths, const InstallationLayout& layout) {
+                  return cues(paths, layout);
+              },
               m_named.named()),
           m_services{m_installation, m_wait, m_pump, dialogs, m_browser, m_runningGames} {
-        m_installation.setHomeSupport(
-            [this](const PathMapper& paths, const InstallationLayout& layout) { return cues(paths, layout); },
-            inUserFolder(m_roots.dataHome, "/Kornblitz"));
+        m_installation.setProgramData(inUserFolder(m_roots.dataHome, "/Kornblitz"));
         if (m_named.kind == InstallationKind::OpenMoHAA)
             m_installation.useInstallation(m_named.folder, InstallationKind::OpenMoHAA);
     }

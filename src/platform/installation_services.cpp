@@ -15,47 +15,125 @@ namespace kornblitz {
 
 namespace {
 
-// A cue player that plays nothing, for a home without a factory of its own.
+// A cue player that plays nothing, for a run without a factory.
 class NoCues final : public CuePlayer {
 public:
     void playCue(const std::string&) override {}
 };
 
+// A Wine prefix's registry and the places it names.
+class PrefixEditions final : public EditionPlaces {
+public:
+    explicit PrefixEditions(const QString& prefix) : m_registry(prefix), m_places(m_registry) {}
+    std::string gameFolder(const FinderLookup& lookup) override { return m_places.gameFolder(lookup); }
+
+private:
+    WineRegistry m_registry;
+    RegistryEditionPlaces m_places;
+};
+
 }  // namespace
 
-struct InstallationServices::Bound {
-    // A Wine prefix.
-    Bound(const QString& prefix, const CuePlayerFactory& makeCuePlayer)
-        : folder(prefix), kind(InstallationKind::WinePrefix), layout(InstallationLayout::winePrefix()) {
-        auto wine = std::make_unique<WinePathMapper>(prefix);
-        const WinePathMapper& winePaths = *wine;
-        folder = winePaths.prefixDir();
-        paths = std::move(wine);
-        files = std::make_unique<MappedFileSystem>(*paths);
-        registry = std::make_unique<WineRegistry>(winePaths.prefixDir());
-        editions = std::make_unique<RegistryEditionPlaces>(*registry);
-        cues = makeCuePlayer(winePaths);
-    }
+// Everything that differs between the kinds of installation, one row each
+// (named: the bound installation holds its row).
+namespace installation_kinds {
 
-    // An OpenMoHAA home: host paths inside the home and the program's folder.
-    Bound(const QString& home, const QString& programData, const HomeCuePlayerFactory& makeCuePlayer)
-        : folder(home),
-          kind(InstallationKind::OpenMoHAA),
-          layout(InstallationLayout::openMoHAA(hostBytes(home).toStdString(), programData.toStdString())) {
-        paths = std::make_unique<HostPathMapper>(QStringList{home, programData});
-        hasProgramData = !programData.isEmpty();
-        files = std::make_unique<MappedFileSystem>(*paths);
-        editions = std::make_unique<OpenMohaaHomeEditions>(home);
-        cues = makeCuePlayer ? makeCuePlayer(*paths, layout) : std::make_unique<NoCues>();
-    }
-
-    QString folder;
-    bool hasProgramData = false;  // a home's; without one no backup can be written
+struct KindRow {
     InstallationKind kind;
-    InstallationLayout layout;
+    // The installation's paths: what the core names, as files of the host.
+    std::unique_ptr<PathMapper> (*paths)(const QString& folder, const QString& programData);
+    // The folder the installation is known by, once its paths are mapped.
+    QString (*folder)(const PathMapper& paths, const QString& given);
+    InstallationLayout (*layout)(const QString& folder, const QString& programData);
+    std::unique_ptr<EditionPlaces> (*editions)(const QString& folder);
+    // What the program writes into, made once the installation is chosen.
+    QStringList (*foldersToPrepare)(const QString& folder, const InstallationLayout& layout,
+                                    const QString& programData);
+};
+
+KindRow winePrefixRow() {
+    KindRow row{};
+    row.kind = InstallationKind::WinePrefix;
+    row.paths = [](const QString& folder, const QString&) -> std::unique_ptr<PathMapper> {
+        return std::make_unique<WinePathMapper>(folder);
+    };
+    row.folder = [](const PathMapper& paths, const QString&) {
+        return static_cast<const WinePathMapper&>(paths).prefixDir();
+    };
+    row.layout = [](const QString&, const QString&) { return InstallationLayout::winePrefix(); };
+    row.editions = [](const QString& folder) -> std::unique_ptr<EditionPlaces> {
+        return std::make_unique<PrefixEditions>(folder);
+    };
+    row.foldersToPrepare = [](const QString&, const InstallationLayout&, const QString&) {
+        return QStringList();
+    };
+    return row;
+}
+
+// Host paths inside the home and the program's folder.
+KindRow openMohaaRow() {
+    KindRow row{};
+    row.kind = InstallationKind::OpenMoHAA;
+    row.paths = [](const QString& home, const QString& programData) -> std::unique_ptr<PathMapper> {
+        return std::make_unique<HostPathMapper>(QStringList{home, programData});
+    };
+    row.folder = [](const PathMapper&, const QString& given) { return given; };
+    row.layout = [](const QString& home, const QString& programData) {
+        return InstallationLayout::openMoHAA(hostBytes(home).toStdString(), programData.toStdString());
+    };
+    row.editions = [](const QString& home) -> std::unique_ptr<EditionPlaces> {
+        return std::make_unique<OpenMohaaHomeEditions>(home);
+    };
+    // Its backup folder and the sound folder below the program's folder (none
+    // without one), each present edition's configs folder.
+    row.foldersToPrepare = [](const QString& home, const InstallationLayout& layout,
+                              const QString& programData) {
+        QStringList folders;
+        if (!programData.isEmpty()) {
+            folders << QString::fromStdString(layout.soundFolder)
+                    << QString::fromStdString(layout.backupPrefix).section(QLatin1Char('/'), 0, -2);
+        }
+        for (GameEdition edition : kAllEditions) {
+            const QString mod = QString::fromStdString(layout.modFolder(home.toStdString(), edition));
+            if (QFileInfo(mod).isDir())
+                folders << mod + QStringLiteral("/configs");
+        }
+        return folders;
+    };
+    return row;
+}
+
+const KindRow& rowOf(InstallationKind kind) {
+    static const KindRow rows[] = {winePrefixRow(), openMohaaRow()};
+    for (const KindRow& row : rows)
+        if (row.kind == kind)
+            return row;
+    return rows[0];
+}
+
+}  // namespace installation_kinds
+
+using installation_kinds::KindRow;
+using installation_kinds::rowOf;
+
+struct InstallationServices::Bound {
+    Bound(const KindRow& kindRow, const QString& given, const QString& data,
+          const CuePlayerFactory& makeCuePlayer)
+        : row(kindRow),
+          programData(data),
+          paths(row.paths(given, data)),
+          folder(row.folder(*paths, given)),
+          layout(row.layout(folder, data)),
+          files(std::make_unique<MappedFileSystem>(*paths)),
+          editions(row.editions(folder)),
+          cues(makeCuePlayer ? makeCuePlayer(*paths, layout) : std::make_unique<NoCues>()) {}
+
+    const KindRow& row;
+    QString programData;
     std::unique_ptr<PathMapper> paths;
+    QString folder;
+    InstallationLayout layout;
     std::unique_ptr<FileSystem> files;
-    std::unique_ptr<Registry> registry;  // a Wine prefix's
     std::unique_ptr<EditionPlaces> editions;
     std::unique_ptr<CuePlayer> cues;
 };
@@ -63,25 +141,17 @@ struct InstallationServices::Bound {
 InstallationServices::InstallationServices(const QString& prefix, CuePlayerFactory makeCuePlayer,
                                            bool decided)
     : m_makeCuePlayer(std::move(makeCuePlayer)), m_decided(decided) {
-    m_bound.push_back(std::make_unique<Bound>(prefix, m_makeCuePlayer));
+    m_bound.push_back(
+        std::make_unique<Bound>(rowOf(InstallationKind::WinePrefix), prefix, QString(), m_makeCuePlayer));
 }
 
 InstallationServices::~InstallationServices() = default;
 
-void InstallationServices::setHomeSupport(HomeCuePlayerFactory makeCuePlayer, QString programData) {
-    m_makeHomeCuePlayer = std::move(makeCuePlayer);
-    m_programData = std::move(programData);
-}
-
 void InstallationServices::useInstallation(const QString& folder, InstallationKind kind) {
-    if (folder != current().folder || kind != current().kind) {
-        if (kind == InstallationKind::WinePrefix) {
-            m_bound.push_back(std::make_unique<Bound>(folder, m_makeCuePlayer));
-        } else {
-            const QString data =
-                m_programData.isEmpty() ? inUserFolder(userFolders().dataHome, "/Kornblitz") : m_programData;
-            m_bound.push_back(std::make_unique<Bound>(folder, data, m_makeHomeCuePlayer));
-        }
+    if (folder != current().folder || kind != current().row.kind) {
+        const QString data =
+            m_programData.isEmpty() ? inUserFolder(userFolders().dataHome, "/Kornblitz") : m_programData;
+        m_bound.push_back(std::make_unique<Bound>(rowOf(kind), folder, data, m_makeCuePlayer));
     }
     m_layout = current().layout;
     m_decided = true;
@@ -98,18 +168,8 @@ void InstallationServices::useInstallation(const QString& folder, InstallationKi
 
 void InstallationServices::prepareForWriting() {
     const Bound& bound = current();
-    if (bound.kind != InstallationKind::OpenMoHAA)
-        return;
-    const InstallationLayout& layout = bound.layout;
-    if (bound.hasProgramData) {
-        QDir().mkpath(QString::fromStdString(layout.soundFolder));
-        QDir().mkpath(QString::fromStdString(layout.backupPrefix).section(QLatin1Char('/'), 0, -2));
-    }
-    for (GameEdition edition : kAllEditions) {
-        const QString mod = QString::fromStdString(layout.modFolder(bound.folder.toStdString(), edition));
-        if (QFileInfo(mod).isDir())
-            QDir(mod).mkpath(QStringLiteral("configs"));
-    }
+    for (const QString& folder : bound.row.foldersToPrepare(bound.folder, bound.layout, bound.programData))
+        QDir().mkpath(folder);
 }
 
 QString InstallationServices::folder() const { return m_bound.back()->folder; }

@@ -24,9 +24,9 @@ namespace kornblitz {
 // playing goes on from the installation it started in.
 class InstallationServices final : public Installation {
 public:
-    using CuePlayerFactory = std::function<std::unique_ptr<CuePlayer>(const WinePathMapper& paths)>;
-    // The cues of an OpenMoHAA home, played from the program's own folder.
-    using HomeCuePlayerFactory =
+    // The cue player of each installation used, over its paths and in its
+    // layout (an OpenMoHAA home's cues lie in the program's own folder).
+    using CuePlayerFactory =
         std::function<std::unique_ptr<CuePlayer>(const PathMapper& paths, const InstallationLayout& layout)>;
 
     // Starts on the Wine prefix `prefix` (the one named by hand, or ~/.wine
@@ -50,9 +50,9 @@ public:
     // The folder of the installation in use.
     QString folder() const;
 
-    // Without these, an OpenMoHAA home plays no cue and keeps its backups
+    // Where an OpenMoHAA home's backups and cues are kept; without it,
     // below $XDG_DATA_HOME/Kornblitz.
-    void setHomeSupport(HomeCuePlayerFactory makeCuePlayer, QString programData);
+    void setProgramData(QString programData) { m_programData = std::move(programData); }
 
     // The layout of the installation in use; the same object for the whole
     // run, changed when another installation is used.
@@ -81,7 +81,6 @@ private:
     Bound& current() { return *m_bound.back(); }
 
     CuePlayerFactory m_makeCuePlayer;
-    HomeCuePlayerFactory m_makeHomeCuePlayer;
     QString m_programData;
     InstallationLayout m_layout = InstallationLayout::winePrefix();
     // The installation in use is the last; earlier ones stay until the end, so that

@@ -32,7 +32,9 @@ private:
 };
 
 InstallationServices::CuePlayerFactory logTo(CueLog& log) {
-    return [&log](const WinePathMapper& paths) { return std::make_unique<LoggingCuePlayer>(paths, log); };
+    return [&log](const PathMapper& paths, const InstallationLayout&) {
+        return std::make_unique<LoggingCuePlayer>(dynamic_cast<const WinePathMapper&>(paths), log);
+    };
 }
 
 TEST(InstallationServices, FilesAndRegistryFollowThePrefixInUse) {

@@ -192,10 +192,10 @@ TEST(InstallationServices, AnOpenMohaaHomeWritesInsideTheHomeAndTheProgramsFolde
     testing::TempPrefix fallback;
     CueLog log;
     InstallationServices services(
-        fallback.path(), [&](const WinePathMapper&) { return std::make_unique<LoggingCues>(log); }, false);
-    services.setHomeSupport(
+        fallback.path(),
         [&](const PathMapper&, const InstallationLayout&) { return std::make_unique<LoggingCues>(log); },
-        data);
+        false);
+    services.setProgramData(data);
     services.cues().playCue(services.layout().soundCuePath("ostfront.wav"));
     services.useInstallation(home.at(".openmohaa"), InstallationKind::OpenMoHAA);
     // Used, not yet chosen: nothing is made.
@@ -278,10 +278,10 @@ TEST(InstallationServices, ALinkedFileTheSaveRewritesIsFollowedOnlyToAFileThatCa
             const QString link = home.at(".openmohaa/main/") + QLatin1String(linked);
             ASSERT_TRUE(QFile::link(target, link));
             testing::TempPrefix fallback;
-            InstallationServices services(fallback.path(), [](const WinePathMapper&) {
+            InstallationServices services(fallback.path(), [](const PathMapper&, const InstallationLayout&) {
                 return std::make_unique<testing::RecordingCuePlayer>();
             });
-            services.setHomeSupport({}, home.at(".local/share/Kornblitz"));
+            services.setProgramData(home.at(".local/share/Kornblitz"));
             services.useInstallation(home.at(".openmohaa"), InstallationKind::OpenMoHAA);
             services.prepareForWriting();
             testing::RecordingCuePlayer cues;
@@ -337,10 +337,10 @@ TEST(InstallationServices, APrivateEngineConfigStaysPrivateWithItsKeptCopy) {
     ASSERT_EQ(::chmod(QFile::encodeName(config).constData(), 0600), 0);
     const mode_t previousMask = ::umask(022);
     testing::TempPrefix fallback;
-    InstallationServices services(fallback.path(), [](const WinePathMapper&) {
+    InstallationServices services(fallback.path(), [](const PathMapper&, const InstallationLayout&) {
         return std::make_unique<testing::RecordingCuePlayer>();
     });
-    services.setHomeSupport({}, home.at(".local/share/Kornblitz"));
+    services.setProgramData(home.at(".local/share/Kornblitz"));
     services.useInstallation(home.at(".openmohaa"), InstallationKind::OpenMoHAA);
     services.prepareForWriting();
     testing::RecordingCuePlayer cues;

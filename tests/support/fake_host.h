@@ -147,13 +147,13 @@ class InstallationOf final : public Installation {
 public:
     InstallationOf(FileSystem& files, CuePlayer& cues, const InstallationLayout& layout,
                    EditionPlaces* editions = nullptr)
-        : m_files(files), m_cues(cues), m_layout(layout), m_editions(editions) {}
+        : m_files(files), m_cues(&cues), m_layout(layout), m_editions(editions) {}
     // Where nothing is heard.
     InstallationOf(FileSystem& files, const InstallationLayout& layout)
-        : InstallationOf(files, m_silence, layout) {}
+        : m_files(files), m_cues(&m_silence), m_layout(layout), m_editions(nullptr) {}
 
     FileSystem& files() override { return m_files; }
-    CuePlayer& cues() override { return m_cues; }
+    CuePlayer& cues() override { return *m_cues; }
     EditionPlaces& editions() override { return m_editions ? *m_editions : m_nowhere; }
     const InstallationLayout& layout() const override { return m_layout; }
 
@@ -167,9 +167,9 @@ private:
         std::string gameFolder(const FinderLookup&) override { return {}; }
     };
 
-    Silence m_silence;  // before m_cues, which may name it
+    Silence m_silence;
     FileSystem& m_files;
-    CuePlayer& m_cues;
+    CuePlayer* m_cues;
     const InstallationLayout& m_layout;
     EditionPlaces* m_editions;
     Nowhere m_nowhere;

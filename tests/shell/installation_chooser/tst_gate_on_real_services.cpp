@@ -113,12 +113,13 @@ struct RealStart {
           everywhere({&launchers, &homes}),
           services(
               machine.at(QStringLiteral(".wine")),
-              [](const WinePathMapper&) { return std::make_unique<SilentCues>(); }, false),
+              [](const PathMapper&, const InstallationLayout&) { return std::make_unique<SilentCues>(); },
+              false),
           lock(machine.home() + QStringLiteral("/.config/Kornblitz/locks")),
           raiseServer([] {}, machine.home() + QStringLiteral("/.config/Kornblitz/sockets")),
           gate(everywhere, machine.at(QStringLiteral(".wine")).toStdString(), dialogs, settings,
                machine.home(), installationGateHooks(services, lock, raiseServer, wait)) {
-        services.setHomeSupport({}, machine.home() + QStringLiteral("/.local/share/Kornblitz"));
+        services.setProgramData(machine.home() + QStringLiteral("/.local/share/Kornblitz"));
     }
 
     QSettings settings;
