@@ -5,7 +5,7 @@
 // of text, for the peak memory. Either reports, like Kornblitz under
 // KORNBLITZ_STARTUP_PROBE, when it is first painted and its peak memory, then
 // quits.
-#include "shell/startup_report.h"
+#include "shell/start/startup_report.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/prefix_search.h"
+#include "platform/wine/prefix_search.h"
 
 #include <QDir>
 #include <QDirIterator>

@@ -2,8 +2,8 @@
 // "CFG Standardwerte" answered with Yes, on the offscreen platform: every
 // setting rewritten through its control, each write followed by its preview
 // update. A frame is 16 ms.
-#include "shell/desktop.h"
-#include "shell/main_window.h"
+#include "shell/desktop/desktop.h"
+#include "shell/main_window/main_window.h"
 #include "support/fake_services.h"
 
 #include <QApplication>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The Wine platform layer on real files: mapping the longest Windows path,
 // and the finder's lookups in a registry file of a well-used prefix.
-#include "platform/wine_paths.h"
-#include "platform/wine_registry.h"
+#include "platform/wine/wine_paths.h"
+#include "platform/wine/wine_registry.h"
 #include "support/temp_prefix.h"
 
 #include <QFile>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target for the registry file reader: any bytes must be read
 // without a crash, a hang or a read outside the input.
-#include "platform/wine_registry_file.h"
+#include "platform/wine/wine_registry_file.h"
 
 #include <QString>
 

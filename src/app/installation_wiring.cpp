@@ -2,12 +2,12 @@
 #include "app/installation_wiring.h"
 
 #include "host/blocking_wait.h"
-#include "platform/host_names.h"
-#include "platform/installation_lock.h"
-#include "platform/installation_services.h"
-#include "platform/openmohaa_home.h"
-#include "platform/prefix_search.h"
-#include "platform/running_program.h"
+#include "platform/files/host_names.h"
+#include "platform/program/installation_lock.h"
+#include "platform/program/installation_services.h"
+#include "platform/openmohaa/openmohaa_home.h"
+#include "platform/wine/prefix_search.h"
+#include "platform/program/running_program.h"
 
 #include <QFileInfo>
 

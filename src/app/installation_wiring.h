@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "shell/installation_gate.h"
+#include "shell/start/installation_gate.h"
 
 #include <QString>
 

@@ -8,9 +8,9 @@
 #include "files/backup_restore.h"
 #include "files/config_writer.h"
 #include "files/file_error.h"
-#include "platform/mapped_file_system.h"
-#include "shell/error_box.h"
-#include "shell/language.h"
+#include "platform/files/mapped_file_system.h"
+#include "shell/windows/error_box.h"
+#include "shell/desktop/language.h"
 #include "support/fake_host.h"
 #include "support/temp_prefix.h"
 

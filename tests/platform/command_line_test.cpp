@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/command_line.h"
-#include "platform/console_commands.h"
+#include "platform/program/command_line.h"
+#include "platform/program/console_commands.h"
 
 #include "host/installation_search.h"
 

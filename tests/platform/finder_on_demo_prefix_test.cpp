@@ -6,7 +6,7 @@
 #include "files/game_session.h"
 #include "files/installation_finder.h"
 #include "host/edition_places.h"
-#include "platform/wine_registry.h"
+#include "platform/wine/wine_registry.h"
 
 #include <QProcess>
 #include <QTemporaryDir>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/host_files.h"
+#include "platform/files/host_files.h"
 #include "document/cfg_document.h"
 #include "files/config_writer.h"
 #include "files/file_error.h"
-#include "platform/mapped_file_system.h"
+#include "platform/files/mapped_file_system.h"
 #include "support/fake_host.h"
 #include "support/temp_prefix.h"
 

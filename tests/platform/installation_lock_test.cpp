@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/installation_lock.h"
+#include "platform/program/installation_lock.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/installation_services.h"
+#include "platform/program/installation_services.h"
 
 #include "files/installation_finder.h"
 

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/openmohaa_home.h"
-#include "platform/command_line.h"
-#include "platform/host_files.h"
-#include "platform/host_paths.h"
-#include "platform/installation_services.h"
-#include "platform/silent_cues.h"
+#include "platform/openmohaa/openmohaa_home.h"
+#include "platform/program/command_line.h"
+#include "platform/files/host_files.h"
+#include "platform/files/host_paths.h"
+#include "platform/program/installation_services.h"
+#include "platform/sound/silent_cues.h"
 
 #include "document/cfg_document.h"
 #include "files/config_writer.h"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/pulse_cue_player.h"
+#include "platform/sound/pulse_cue_player.h"
 #include "support/core_application.h"
 #include "support/temp_prefix.h"
 

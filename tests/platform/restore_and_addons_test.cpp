@@ -4,7 +4,7 @@
 #include "files/backup_restore.h"
 #include "files/config_writer.h"
 #include "files/file_error.h"
-#include "platform/mapped_file_system.h"
+#include "platform/files/mapped_file_system.h"
 #include "support/bounded_run.h"
 #include "support/fake_host.h"
 #include "support/restore_outcome.h"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/running_games.h"
+#include "platform/openmohaa/proc_running_games.h"
 
 #include <QDir>
 #include <QFile>

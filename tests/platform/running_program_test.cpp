@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/running_program.h"
+#include "platform/program/running_program.h"
 #include "support/core_application.h"
 
 #include <QCoreApplication>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/user_folders.h"
-#include "platform/host_paths.h"
-#include "platform/installation_lock.h"
-#include "platform/openmohaa_home.h"
-#include "platform/wine_paths.h"
+#include "platform/files/user_folders.h"
+#include "platform/files/host_paths.h"
+#include "platform/program/installation_lock.h"
+#include "platform/openmohaa/openmohaa_home.h"
+#include "platform/wine/wine_paths.h"
 
 #include <QDir>
 #include <QFileInfo>

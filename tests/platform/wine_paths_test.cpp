@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/wine_paths.h"
+#include "platform/wine/wine_paths.h"
 #include "support/path_mapping_check.h"
 #include "support/temp_prefix.h"
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/wine_registry.h"
-#include "platform/wine_registry_file.h"
+#include "platform/wine/wine_registry.h"
+#include "platform/wine/wine_registry_file.h"
 #include "support/bounded_run.h"
 #include "support/temp_prefix.h"
 

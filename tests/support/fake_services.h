@@ -2,8 +2,8 @@
 #pragma once
 
 #include "host/edition_places.h"
-#include "shell/dialogs.h"
-#include "shell/services.h"
+#include "shell/windows/dialogs.h"
+#include "shell/windows/services.h"
 #include "support/fake_host.h"
 
 #include <QStringList>

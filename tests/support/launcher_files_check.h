@@ -4,7 +4,7 @@
 // What the readers of the launchers' files promise for any bytes at all:
 // shared by the fuzz targets (fuzz/) and the replay of their corpora
 // (tests/platform/). Each check gives what went wrong, or nothing.
-#include "platform/launcher_files.h"
+#include "platform/wine/launcher_files.h"
 
 #include <QByteArray>
 #include <QJsonDocument>

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "files/installation_layout.h"
-#include "shell/main_window.h"
+#include "shell/main_window/main_window.h"
 #include "support/all_windows.h"
 #include "support/fake_services.h"
 

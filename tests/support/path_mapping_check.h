@@ -3,7 +3,7 @@
 
 // What the path mapper promises for any input at all, checked on a prefix
 // made to trip it: shared by the fuzz target and the replay of what it found.
-#include "platform/wine_paths.h"
+#include "platform/wine/wine_paths.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/window_test_main.h"
 
-#include "shell/desktop.h"
+#include "shell/desktop/desktop.h"
 
 #include <QApplication>
 #include <QByteArray>

@@ -2,8 +2,8 @@
 // Build step: renders the splash picture with the program's own drawing code
 // at every pre-rendered device pixel ratio, as PNG files into the folder given
 // as the only argument. Runs on the offscreen platform, no display needed.
-#include "shell/artwork.h"
-#include "shell/splash_picture.h"
+#include "shell/pictures/artwork.h"
+#include "shell/start/splash_picture.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shell/announcer.h"
+#include "shell/desktop/announcer.h"
 #include "support/main_window_test.h"
 #include "support/window_test_main.h"
 

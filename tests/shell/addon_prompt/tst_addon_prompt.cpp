@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "files/addon_pack.h"
-#include "shell/main_window.h"
-#include "shell/addon_prompt.h"
+#include "shell/main_window/main_window.h"
+#include "shell/windows/addon_prompt.h"
 #include "support/fake_services.h"
 #include "support/window_test_main.h"
 

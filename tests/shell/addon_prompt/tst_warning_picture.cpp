@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shell/chooser_pictures.h"
+#include "shell/pictures/chooser_pictures.h"
 #include "support/window_test_main.h"
 
 #include <QImage>

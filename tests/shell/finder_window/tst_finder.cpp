@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "files/installation_finder.h"
-#include "shell/main_window.h"
-#include "shell/finder_window.h"
+#include "shell/main_window/main_window.h"
+#include "shell/windows/finder_window.h"
 #include "support/fake_services.h"
 #include "support/window_test_main.h"
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shell/focus_ring.h"
-#include "shell/window_fit.h"
+#include "shell/desktop/focus_ring.h"
+#include "shell/desktop/window_fit.h"
 #include "support/all_windows.h"
 #include "support/fake_services.h"
 #include "support/window_test_main.h"

@@ -2,7 +2,7 @@
 #include "support/fake_services.h"
 #include "support/window_test_main.h"
 
-#include "shell/main_window.h"
+#include "shell/main_window/main_window.h"
 
 #include <QScrollBar>
 #include <QStyleOptionSlider>

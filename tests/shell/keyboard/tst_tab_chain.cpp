@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shell/installation_chooser.h"
+#include "shell/start/installation_chooser.h"
 #include "support/main_window_test.h"
 #include "support/window_test_main.h"
 

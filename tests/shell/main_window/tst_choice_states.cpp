@@ -2,9 +2,9 @@
 #include "files/game_edition.h"
 #include "settings/standard_reset.h"
 #include "settings/switch_settings.h"
-#include "shell/main_window.h"
-#include "shell/backup_chooser.h"
-#include "shell/settings_places.h"
+#include "shell/main_window/main_window.h"
+#include "shell/windows/backup_chooser.h"
+#include "shell/main_window/settings_places.h"
 #include "support/main_window_test.h"
 #include "support/window_test_main.h"
 

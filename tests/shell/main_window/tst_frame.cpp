@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shell/cp1252_text.h"
-#include "shell/desktop.h"
-#include "shell/main_window.h"
+#include "shell/desktop/cp1252_text.h"
+#include "shell/desktop/desktop.h"
+#include "shell/main_window/main_window.h"
 #include "support/accessible_text.h"
 #include "support/main_window_test.h"
 #include "support/show_script.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "files/engine_config.h"
 #include "files/installation_layout.h"
-#include "shell/main_window.h"
+#include "shell/main_window/main_window.h"
 #include "support/main_window_test.h"
 #include "support/window_test_main.h"
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "models/player_model.h"
-#include "shell/focus_ring.h"
-#include "shell/main_window.h"
-#include "shell/model_chooser.h"
+#include "shell/desktop/focus_ring.h"
+#include "shell/main_window/main_window.h"
+#include "shell/windows/model_chooser.h"
 #include "support/accessible_text.h"
 #include "support/fake_services.h"
 #include "support/window_test_main.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shell/artwork.h"
-#include "shell/splash_picture.h"
-#include "shell/splash_window.h"
+#include "shell/pictures/artwork.h"
+#include "shell/start/splash_picture.h"
+#include "shell/start/splash_window.h"
 #include "support/fake_services.h"
 #include "support/show_script.h"
 #include "support/window_test_main.h"

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shell/cp1252_text.h"
-#include "shell/desktop.h"
-#include "shell/dialogs.h"
-#include "shell/error_box.h"
+#include "shell/desktop/cp1252_text.h"
+#include "shell/desktop/desktop.h"
+#include "shell/windows/dialogs.h"
+#include "shell/windows/error_box.h"
 #include "support/fake_services.h"
 #include "support/window_test_main.h"
 
