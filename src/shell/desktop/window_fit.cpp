@@ -21,8 +21,8 @@ namespace kornblitz {
 
 namespace {
 
-const QString kScrollAreaName = QStringLiteral("WindowScrollArea");
-const QString kContentName = QStringLiteral("WindowContent");
+const QString kScrollAreaName = QStringLiteral("windowScrollArea");
+const QString kContentName = QStringLiteral("windowContent");
 
 // The frame a window manager drew around the last of our decorated windows it
 // showed: the best guess for the next one, before the manager has framed it.
@@ -37,7 +37,7 @@ class WindowPlacer final : public QObject {
 public:
     WindowPlacer(QWidget* window, WindowPlacement placement, QWidget* content)
         : QObject(window), m_window(window), m_content(content), m_placement(placement) {
-        setObjectName(QStringLiteral("WindowPlacer"));
+        setObjectName(QStringLiteral("windowPlacer"));
         window->installEventFilter(this);
     }
 
@@ -231,13 +231,13 @@ QScrollArea* fitToScreen(QWidget* window, WindowPlacement placement) {
 }
 
 void centreOnScreen(QWidget* window) {
-    if (!window->findChild<WindowPlacer*>(QStringLiteral("WindowPlacer"), Qt::FindDirectChildrenOnly))
+    if (!window->findChild<WindowPlacer*>(QStringLiteral("windowPlacer"), Qt::FindDirectChildrenOnly))
         new WindowPlacer(window, WindowPlacement::Centred, nullptr);
 }
 
 void placeShownWindow(QWidget* window) {
     if (auto* placer =
-            window->findChild<WindowPlacer*>(QStringLiteral("WindowPlacer"), Qt::FindDirectChildrenOnly))
+            window->findChild<WindowPlacer*>(QStringLiteral("windowPlacer"), Qt::FindDirectChildrenOnly))
         placer->place();
 }
 

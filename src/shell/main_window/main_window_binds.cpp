@@ -190,7 +190,7 @@ void MainWindow::createActionButtons() {
 }
 
 void MainWindow::createVoiceButtons() {
-    captionStrip(m_panel, "VoiceCaption", tr("Stimmensounds"),
+    captionStrip(m_panel, "voiceCaption", tr("Stimmensounds"),
                  QRect(kActionLeft, kVoiceTop, 4 * kVoiceColumnStep - 6, kCaptionHeight));
     for (const VoiceMessage& voice : kPanelVoiceMessages) {
         const QString caption = shown(voice.caption);
@@ -206,7 +206,7 @@ void MainWindow::createVoiceButtons() {
 }
 
 void MainWindow::createCustomCommands() {
-    captionStrip(m_panel, "CommandCaption", tr("Selbst erstellte Befehle"),
+    captionStrip(m_panel, "commandCaption", tr("Selbst erstellte Befehle"),
                  QRect(kRightLeft, kVoiceTop, kRightWidth, kCaptionHeight));
     int number = 0;
     for (const CustomCommandRow& row : kCustomCommands) {
@@ -227,7 +227,7 @@ void MainWindow::createCustomCommands() {
 }
 
 void MainWindow::createAliasEdits() {
-    captionStrip(m_panel, "AliasCaption", tr("Eigene Aliase"),
+    captionStrip(m_panel, "aliasCaption", tr("Eigene Aliase"),
                  QRect(kRightLeft, kTop, kRightWidth, kCaptionHeight));
     int number = 0;
     for (const AliasEditRow& row : kAliasEdits) {

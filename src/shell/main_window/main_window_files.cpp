@@ -29,7 +29,7 @@ void MainWindow::createFileControls() {
     restore->stackUnder(m_panel);
     connect(restore, &QPushButton::clicked, this, guarded(this, &MainWindow::openBackupChooser, dialogs));
 
-    auto* box = named(new QGroupBox(this), "AddonBox", tr("Skins, Blutpack und Maps"));
+    auto* box = named(new QGroupBox(this), "addonBox", tr("Skins, Blutpack und Maps"));
     box->setGeometry(312, 584, 321, 178);
     box->stackUnder(m_panel);
     // The table's order fills the two columns row by row: left the Axis

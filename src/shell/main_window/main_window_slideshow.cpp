@@ -139,7 +139,7 @@ protected:
 
 void MainWindow::createSlideshow() {
     Dialogs& dialogs = m_services.dialogs;
-    auto* frame = named(new QFrame(this), "MapFrame", tr("Kartenbilder"));
+    auto* frame = named(new QFrame(this), "mapFrame", tr("Kartenbilder"));
     frame->setGeometry(640, 584, 289, 177);
     frame->setFrameStyle(QFrame::Panel | QFrame::Raised);
     frame->setLineWidth(2);

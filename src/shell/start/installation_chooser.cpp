@@ -40,16 +40,16 @@ QString promptText(const std::vector<FoundInstallation>& prefixes) {
 InstallationChooser::InstallationChooser(const std::vector<FoundInstallation>& prefixes,
                                          const std::string& preselected, const QString& home, QWidget* parent)
     : QDialog(parent), m_prefixes(prefixes) {
-    setObjectName(QStringLiteral("InstallationChooser"));
+    setObjectName(QStringLiteral("installationChooser"));
     setWindowTitle(tr("Installation wählen"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 
     // Read by its text; the words for a screen reader go into the description.
     auto* prompt = new QLabel(promptText(prefixes), this);
-    prompt->setObjectName(QStringLiteral("PromptLabel"));
+    prompt->setObjectName(QStringLiteral("promptLabel"));
     prompt->setWordWrap(true);
 
-    m_list = named(new QListWidget(this), "PrefixList", tr("Installationen"));
+    m_list = named(new QListWidget(this), "prefixList", tr("Installationen"));
     m_list->setAccessibleDescription(tr("Starter, Ordner und gefundene Ausgaben je Installation"));
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     int current = 0;
@@ -62,8 +62,8 @@ InstallationChooser::InstallationChooser(const std::vector<FoundInstallation>& p
     m_list->setMinimumWidth(std::max(420, m_list->sizeHintForColumn(0) + 24));
     m_list->installEventFilter(this);
 
-    m_ok = named(new QPushButton(tr("OK"), this), "OkButton", tr("OK"));
-    m_cancel = named(new QPushButton(tr("Abbrechen"), this), "CancelButton", tr("Abbrechen"));
+    m_ok = named(new QPushButton(tr("OK"), this), "okButton", tr("OK"));
+    m_cancel = named(new QPushButton(tr("Abbrechen"), this), "cancelButton", tr("Abbrechen"));
     // Enter acts only on the list's row.
     for (QPushButton* button : {m_ok, m_cancel}) {
         button->setAutoDefault(false);
@@ -76,7 +76,7 @@ InstallationChooser::InstallationChooser(const std::vector<FoundInstallation>& p
     buttons->addWidget(m_cancel);
     // The short names at each row's end, spelt out once.
     auto* legend = new QLabel(tr("AA: Allied Assault, SH: Spearhead, BT: Breakthrough"), this);
-    legend->setObjectName(QStringLiteral("LegendLabel"));
+    legend->setObjectName(QStringLiteral("legendLabel"));
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(prompt);

@@ -42,7 +42,7 @@ private:
 
 void QtDialogs::showError(QWidget* parent, const QString& text) {
     CentredMessageBox box(QMessageBox::Critical, QStringLiteral("Kornblitz"), text, QMessageBox::Ok, parent);
-    box.setObjectName(QStringLiteral("ErrorBox"));
+    box.setObjectName(QStringLiteral("errorBox"));
     // Paths are shown as they are, never taken for markup.
     box.setTextFormat(Qt::PlainText);
     box.exec();
@@ -54,7 +54,7 @@ QString QtDialogs::chooseFolder(QWidget* parent, const QString& title, const QSt
 
 bool QtDialogs::askYesNo(QWidget* parent, const QString& title, const QString& text) {
     CentredMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No, parent);
-    box.setObjectName(QStringLiteral("QuestionBox"));
+    box.setObjectName(QStringLiteral("questionBox"));
     box.setDefaultButton(QMessageBox::No);
     box.setEscapeButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
@@ -63,7 +63,7 @@ bool QtDialogs::askYesNo(QWidget* parent, const QString& title, const QString& t
 int QtDialogs::askChoice(QWidget* parent, const QString& title, const QString& text,
                          const QStringList& answers) {
     CentredMessageBox box(QMessageBox::Question, title, text, QMessageBox::NoButton, parent);
-    box.setObjectName(QStringLiteral("ChoiceBox"));
+    box.setObjectName(QStringLiteral("choiceBox"));
     QList<QPushButton*> buttons;
     for (const QString& answer : answers)
         buttons.append(box.addButton(answer, QMessageBox::ActionRole));
@@ -77,7 +77,7 @@ int QtDialogs::askChoice(QWidget* parent, const QString& title, const QString& t
 
 void QtDialogs::showInformation(QWidget* parent, const QString& title, const QString& text) {
     CentredMessageBox box(QMessageBox::Information, title, text, QMessageBox::Ok, parent);
-    box.setObjectName(QStringLiteral("InformationBox"));
+    box.setObjectName(QStringLiteral("informationBox"));
     box.exec();
 }
 
@@ -92,7 +92,7 @@ QString Dialogs::unopenedLinkText(const QString& address) {
 void QtDialogs::showUnopenedLink(QWidget* parent, const QString& address) {
     CentredMessageBox box(QMessageBox::Information, QCoreApplication::translate("Dialogs", "Hinweis"),
                           unopenedLinkText(address), QMessageBox::Ok, parent);
-    box.setObjectName(QStringLiteral("UnopenedLinkBox"));
+    box.setObjectName(QStringLiteral("unopenedLinkBox"));
     box.setTextFormat(Qt::PlainText);
     // Selected with the mouse or, after Tab, with the keyboard; Ctrl+C copies.
     box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
@@ -103,7 +103,7 @@ void QtDialogs::showUnopenedLink(QWidget* parent, const QString& address) {
 
 void QtDialogs::showInformationInFront(const QString& title, const QString& text) {
     CentredMessageBox box(QMessageBox::Information, title, text, QMessageBox::Ok, nullptr);
-    box.setObjectName(QStringLiteral("InFrontBox"));
+    box.setObjectName(QStringLiteral("inFrontBox"));
     // Started from a terminal or a menu while another window is active, the
     // box would otherwise wait unseen behind it.
     box.setWindowFlag(Qt::WindowStaysOnTopHint);

@@ -121,9 +121,9 @@ struct SideLayout {
 };
 
 constexpr SideLayout kSides[] = {
-    {ModelSide::Allied, QT_TRANSLATE_NOOP("kornblitz::ModelChooser", "Allies Soldiers"), "AlliedTitle",
-     "AlliedGrid", QT_TRANSLATE_NOOP("kornblitz::ModelChooser", "Alliierte Spielerskins"), 16},
-    {ModelSide::Axis, QT_TRANSLATE_NOOP("kornblitz::ModelChooser", "Axe Soldiers"), "AxisTitle", "AxisGrid",
+    {ModelSide::Allied, QT_TRANSLATE_NOOP("kornblitz::ModelChooser", "Allies Soldiers"), "alliedTitle",
+     "alliedGrid", QT_TRANSLATE_NOOP("kornblitz::ModelChooser", "Alliierte Spielerskins"), 16},
+    {ModelSide::Axis, QT_TRANSLATE_NOOP("kornblitz::ModelChooser", "Axe Soldiers"), "axisTitle", "axisGrid",
      QT_TRANSLATE_NOOP("kornblitz::ModelChooser", "Achsen Spielerskins"), 696},
 };
 static_assert(std::size(kSides) == 2);
@@ -244,7 +244,7 @@ void ModelChooser::createChoiceFields() {
 }
 
 void ModelChooser::createBottomStrip() {
-    auto* strip = named(new QFrame(this), "BottomStrip", tr("Leiste"));
+    auto* strip = named(new QFrame(this), "bottomStrip", tr("Leiste"));
     strip->setGeometry(0, 417 - 70, 1362, 70);
     setBackground(strip, kStripColour);
 

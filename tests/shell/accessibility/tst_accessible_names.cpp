@@ -9,6 +9,7 @@
 #include <QAbstractSlider>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QtTest>
 
@@ -24,6 +25,7 @@ class TestAccessibleNames : public QObject {
 private slots:
     void everyControlOfEveryWindowIsNamed();
     void everyTextLabelOfEveryWindowIsReadByItsText();
+    void everyObjectNameIsCamelCase();
 };
 
 namespace {
@@ -91,6 +93,31 @@ void TestAccessibleNames::everyTextLabelOfEveryWindowIsReadByItsText() {
         }
     }
     QVERIFY(textLabels >= 8);
+}
+
+// Tests and the screen-reader scripts find controls by object name: one
+// spelling (lower camel case, as Qt's own properties) keeps them guessable.
+// Qt's inner parts ("qt_…") and unnamed helpers are left out.
+void TestAccessibleNames::everyObjectNameIsCamelCase() {
+    testing::FakeServices fakes;
+    testing::AllWindows all(fakes.services);
+    const QRegularExpression camelCase(QStringLiteral("^[a-z][A-Za-z0-9]*$"));
+    int named = 0;
+    QStringList otherwise;
+    for (QWidget* window : all.list()) {
+        QList<QObject*> objects = window->findChildren<QObject*>();
+        objects.prepend(window);
+        for (const QObject* object : objects) {
+            const QString name = object->objectName();
+            if (name.isEmpty() || name.startsWith(QStringLiteral("qt_")))
+                continue;
+            ++named;
+            if (!camelCase.match(name).hasMatch())
+                otherwise << window->metaObject()->className() + QStringLiteral(": ") + name;
+        }
+    }
+    QVERIFY2(otherwise.isEmpty(), qPrintable(otherwise.join(QStringLiteral(", "))));
+    QVERIFY(named > 300);
 }
 
 KORNBLITZ_WINDOW_TEST(TestAccessibleNames);

@@ -160,12 +160,12 @@ void atTheChooser(QObject* context, std::function<void(InstallationChooser&)> ac
 // Picks the row of `folder` (as the chooser shows it) and says OK.
 void choose(QObject* context, const QString& folder) {
     atTheChooser(context, [folder](InstallationChooser& chooser) {
-        auto* list = chooser.findChild<QListWidget*>(QStringLiteral("PrefixList"));
+        auto* list = chooser.findChild<QListWidget*>(QStringLiteral("prefixList"));
         for (int row = 0; row < list->count(); ++row) {
             if (list->item(row)->text().contains(QStringLiteral(" — ") + folder + QStringLiteral(" — ")))
                 list->setCurrentRow(row);
         }
-        QTest::mouseClick(chooser.findChild<QPushButton*>(QStringLiteral("OkButton")), Qt::LeftButton);
+        QTest::mouseClick(chooser.findChild<QPushButton*>(QStringLiteral("okButton")), Qt::LeftButton);
     });
 }
 
@@ -197,10 +197,10 @@ void TestGateOnRealServices::nothingIsWrittenBeforeTheChoice() {
     int rows = 0;
     std::map<QString, QByteArray> atChooser;
     atTheChooser(this, [&](InstallationChooser& chooser) {
-        rows = chooser.findChild<QListWidget*>(QStringLiteral("PrefixList"))->count();
+        rows = chooser.findChild<QListWidget*>(QStringLiteral("prefixList"))->count();
         // What a kill at this moment would leave behind.
         atChooser = machine.snapshot();
-        QTest::mouseClick(chooser.findChild<QPushButton*>(QStringLiteral("CancelButton")), Qt::LeftButton);
+        QTest::mouseClick(chooser.findChild<QPushButton*>(QStringLiteral("cancelButton")), Qt::LeftButton);
     });
     QVERIFY(!start.gate.beforeMainWindow());
     QCOMPARE(rows, 3);

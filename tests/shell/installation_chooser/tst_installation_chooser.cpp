@@ -22,7 +22,7 @@ std::vector<FoundInstallation> threePrefixes() {
              {GameEdition::AlliedAssault, GameEdition::Spearhead, GameEdition::Breakthrough}}};
 }
 
-QListWidget* listOf(QWidget& window) { return window.findChild<QListWidget*>(QStringLiteral("PrefixList")); }
+QListWidget* listOf(QWidget& window) { return window.findChild<QListWidget*>(QStringLiteral("prefixList")); }
 QPushButton* button(QWidget& window, const char* name) {
     return window.findChild<QPushButton*>(QString::fromLatin1(name));
 }
@@ -98,7 +98,7 @@ void TestInstallationChooser::choosesARow() {
         case Choose::ClickRowThenOk:
             QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, second);
             QVERIFY(chooser.isVisible());
-            QTest::mouseClick(button(chooser, "OkButton"), Qt::LeftButton);
+            QTest::mouseClick(button(chooser, "okButton"), Qt::LeftButton);
             break;
         case Choose::DoubleClickRow:
             QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, second);
@@ -134,7 +134,7 @@ void TestInstallationChooser::cancels() {
     QVERIFY(QTest::qWaitForWindowExposed(&chooser));
     switch (Cancel(how)) {
         case Cancel::CancelButton:
-            QTest::mouseClick(button(chooser, "CancelButton"), Qt::LeftButton);
+            QTest::mouseClick(button(chooser, "cancelButton"), Qt::LeftButton);
             break;
         case Cancel::Escape:
             QTest::keyClick(listOf(chooser), Qt::Key_Escape);
@@ -151,9 +151,9 @@ void TestInstallationChooser::enterOnAButtonPressesIt_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("result");
-    QTest::newRow("Return on OK") << "OkButton" << int(Qt::Key_Return) << int(QDialog::Accepted);
-    QTest::newRow("Enter on OK") << "OkButton" << int(Qt::Key_Enter) << int(QDialog::Accepted);
-    QTest::newRow("Return on Abbrechen") << "CancelButton" << int(Qt::Key_Return) << int(QDialog::Rejected);
+    QTest::newRow("Return on OK") << "okButton" << int(Qt::Key_Return) << int(QDialog::Accepted);
+    QTest::newRow("Enter on OK") << "okButton" << int(Qt::Key_Enter) << int(QDialog::Accepted);
+    QTest::newRow("Return on Abbrechen") << "cancelButton" << int(Qt::Key_Return) << int(QDialog::Rejected);
 }
 
 // Neither button is a default (Enter in the list is no OK); on a focused
@@ -177,11 +177,11 @@ void TestInstallationChooser::enterOnAButtonPressesIt() {
 void TestInstallationChooser::everyControlIsNamedAndTheLabelReadByItsText() {
     InstallationChooser chooser(threePrefixes(), "", kHome);
     QCOMPARE(listOf(chooser)->accessibleName(), QStringLiteral("Installationen"));
-    QCOMPARE(button(chooser, "OkButton")->accessibleName(), QStringLiteral("OK"));
-    QCOMPARE(button(chooser, "CancelButton")->accessibleName(), QStringLiteral("Abbrechen"));
+    QCOMPARE(button(chooser, "okButton")->accessibleName(), QStringLiteral("OK"));
+    QCOMPARE(button(chooser, "cancelButton")->accessibleName(), QStringLiteral("Abbrechen"));
     for (QAbstractButton* control : chooser.findChildren<QAbstractButton*>())
         QCOMPARE(control->accessibleName(), control->text());
-    auto* prompt = chooser.findChild<QLabel*>(QStringLiteral("PromptLabel"));
+    auto* prompt = chooser.findChild<QLabel*>(QStringLiteral("promptLabel"));
     QVERIFY(prompt);
     QVERIFY(!prompt->text().isEmpty());
     QVERIFY(prompt->accessibleName().isEmpty());

@@ -179,10 +179,10 @@ void TestInstallationGate::severalAreOfferedAndTheChoiceRemembered() {
     int preselected = -1;
     ChooserScript script([&](InstallationChooser& chooser) {
         title = chooser.windowTitle();
-        auto* list = chooser.findChild<QListWidget*>(QStringLiteral("PrefixList"));
+        auto* list = chooser.findChild<QListWidget*>(QStringLiteral("prefixList"));
         preselected = list->currentRow();
         QTest::keyClick(list, Qt::Key_Down);
-        clickButton(chooser, "OkButton");
+        clickButton(chooser, "okButton");
     });
     QVERIFY(run.gate().beforeMainWindow());
     QCOMPARE(script.shown, 1);
@@ -199,8 +199,8 @@ void TestInstallationGate::severalAreOfferedAndTheChoiceRemembered() {
     next.search.found = {kLutris, kSteam};
     next.gate().startSearch();
     ChooserScript again([&](InstallationChooser& chooser) {
-        preselected = chooser.findChild<QListWidget*>(QStringLiteral("PrefixList"))->currentRow();
-        clickButton(chooser, "OkButton");
+        preselected = chooser.findChild<QListWidget*>(QStringLiteral("prefixList"))->currentRow();
+        clickButton(chooser, "okButton");
     });
     QVERIFY(next.gate().beforeMainWindow());
     QCOMPARE(preselected, 1);
@@ -215,11 +215,11 @@ void TestInstallationGate::aPrefixAndAnOpenMohaaHomeAreBothOffered() {
     run.gate().startSearch();
     QStringList rows;
     ChooserScript script([&](InstallationChooser& chooser) {
-        auto* list = chooser.findChild<QListWidget*>(QStringLiteral("PrefixList"));
+        auto* list = chooser.findChild<QListWidget*>(QStringLiteral("prefixList"));
         for (int row = 0; row < list->count(); ++row)
             rows.append(list->item(row)->text());
         QTest::keyClick(list, Qt::Key_Down);
-        clickButton(chooser, "OkButton");
+        clickButton(chooser, "okButton");
     });
     QVERIFY(run.gate().beforeMainWindow());
     QCOMPARE(rows.size(), 2);
@@ -236,7 +236,7 @@ void TestInstallationGate::cancellingEndsWritingNothing() {
     GateRun run;
     run.search.found = {kLutris, kSteam};
     run.gate().startSearch();
-    ChooserScript script([](InstallationChooser& chooser) { clickButton(chooser, "CancelButton"); });
+    ChooserScript script([](InstallationChooser& chooser) { clickButton(chooser, "cancelButton"); });
     QVERIFY(!run.gate().beforeMainWindow());
     QCOMPARE(script.shown, 1);
     QVERIFY(run.claimed.empty());
@@ -257,7 +257,7 @@ void TestInstallationGate::anotherProgramOnThePrefixEndsWithTheBoxWritingNothing
     run.search.found =
         several ? std::vector<FoundInstallation>{kLutris, kSteam} : std::vector<FoundInstallation>{kLutris};
     run.gate().startSearch();
-    ChooserScript script([](InstallationChooser& chooser) { clickButton(chooser, "OkButton"); });
+    ChooserScript script([](InstallationChooser& chooser) { clickButton(chooser, "okButton"); });
     QVERIFY(!run.gate().beforeMainWindow());
     QCOMPARE(run.dialogs.inFront,
              QStringList{QStringLiteral("Hinweis|Kornblitz läuft bereits für diese Installation.")});

@@ -245,7 +245,7 @@ void TestTabChain::coveredControlsAreNotShowing() {
                                  "alliedAssaultPathEdit",
                                  "kar98AddonButton",
                                  "stloAddonButton",
-                                 "MapFrame",
+                                 "mapFrame",
                                  "hlswHomeLinkButton"};
     const auto widget = [&](const QString& name) { return main.findChild<QWidget*>(name); };
     for (const QString& name : covered)
@@ -260,7 +260,7 @@ void TestTabChain::coveredControlsAreNotShowing() {
     QVERIFY(widget(QStringLiteral("previewEdit"))->isVisible());
     QVERIFY(widget(QStringLiteral("kornblitzLogoPicture"))->isVisible());
     // The add-on box shows its lower edge below the panel; its buttons are covered.
-    QVERIFY(widget(QStringLiteral("AddonBox"))->isVisible());
+    QVERIFY(widget(QStringLiteral("addonBox"))->isVisible());
     // The slideshow goes on under the panel, unseen and unheard.
     for (const QString& name :
          {QStringLiteral("southernFranceMapPicture"), QStringLiteral("mapCaptionLabel")}) {

@@ -81,7 +81,7 @@ QMap<QString, QString> textsOfAllWindows() {
          {GameEdition::AlliedAssault, GameEdition::Spearhead},
          InstallationKind::OpenMoHAA}};
     InstallationChooser chooser(installations, "", QStringLiteral("/home/u"));
-    chooser.setObjectName(QStringLiteral("InstallationChooser"));
+    chooser.setObjectName(QStringLiteral("installationChooser"));
     texts.insert(testing::shownTexts(&chooser));
     return texts;
 }

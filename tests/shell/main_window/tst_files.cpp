@@ -98,7 +98,7 @@ void TestMainWindowFiles::backupButtonOpensTheChooserModallyWithoutACue() {
 void TestMainWindowFiles::addonButtonsStandInTwoColumnsOfFive() {
     const QStringList left = {"Axe KAR 98", "Axis Scope", "Axe Sniper", "Map Navarone", "Map Renan"};
     const QStringList right = {"Allied M16", "Allied Scope", "Mohaa Blutpack", "Map Das Boot", "Map Stlo"};
-    auto* box = control<QGroupBox>(QStringLiteral("AddonBox"));
+    auto* box = control<QGroupBox>(QStringLiteral("addonBox"));
     QVERIFY(QRect(312, 584, 321, 179).contains(box->geometry()));
     QList<QPushButton*> buttons = box->findChildren<QPushButton*>();
     QCOMPARE(buttons.size(), 10);

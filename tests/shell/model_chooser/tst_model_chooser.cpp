@@ -84,14 +84,14 @@ void TestModelChooser::windowFrame() {
     QCOMPARE(m_chooser->palette().color(QPalette::Window), QColor(Qt::black));
     QVERIFY(!(m_chooser->windowFlags() & (Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint)));
 
-    QCOMPARE(label("AlliedTitle")->text(), QStringLiteral("Allies Soldiers"));
-    QCOMPARE(label("AlliedTitle")->geometry(), QRect(16, 8, 649, 33));
-    QCOMPARE(label("AxisTitle")->text(), QStringLiteral("Axe Soldiers"));
-    QCOMPARE(label("AxisTitle")->geometry(), QRect(696, 8, 649, 33));
-    QVERIFY(label("AxisTitle")->font().underline());
-    QCOMPARE(m_chooser->findChild<QWidget*>(QStringLiteral("AlliedGrid"))->geometry(),
+    QCOMPARE(label("alliedTitle")->text(), QStringLiteral("Allies Soldiers"));
+    QCOMPARE(label("alliedTitle")->geometry(), QRect(16, 8, 649, 33));
+    QCOMPARE(label("axisTitle")->text(), QStringLiteral("Axe Soldiers"));
+    QCOMPARE(label("axisTitle")->geometry(), QRect(696, 8, 649, 33));
+    QVERIFY(label("axisTitle")->font().underline());
+    QCOMPARE(m_chooser->findChild<QWidget*>(QStringLiteral("alliedGrid"))->geometry(),
              QRect(16, 48, 649, 297));
-    QCOMPARE(m_chooser->findChild<QWidget*>(QStringLiteral("AxisGrid"))->geometry(),
+    QCOMPARE(m_chooser->findChild<QWidget*>(QStringLiteral("axisGrid"))->geometry(),
              QRect(696, 48, 649, 297));
 
     for (const char* name : {"alliedChoiceLabel", "axisChoiceLabel"}) {
@@ -104,7 +104,7 @@ void TestModelChooser::windowFrame() {
     QCOMPARE(label("axisChoiceLabel")->geometry(), QRect(856, 296, 329, 33));
     QVERIFY(label("alliedTagLabel")->isHidden() && label("axisTagLabel")->isHidden());
 
-    auto* strip = m_chooser->findChild<QWidget*>(QStringLiteral("BottomStrip"));
+    auto* strip = m_chooser->findChild<QWidget*>(QStringLiteral("bottomStrip"));
     QCOMPARE(strip->geometry(), QRect(0, 347, 1362, 70));
     QCOMPARE(strip->palette().color(QPalette::Window), QColor(98, 98, 0));
     auto* button = m_chooser->findChild<QPushButton*>(QStringLiteral("saveChoiceButton"));
