@@ -2,6 +2,7 @@
 #include "platform/program/command_line.h"
 
 #include "platform/files/host_names.h"
+#include "version.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -205,7 +206,7 @@ WindowSystemStartGuard::~WindowSystemStartGuard() {
 }
 
 QString versionText() {
-    return QString::fromLatin1(kProgramName) + QLatin1Char(' ') + QStringLiteral(KORNBLITZ_VERSION);
+    return QString::fromLatin1(kProgramName) + QLatin1Char(' ') + QString::fromLatin1(kVersion);
 }
 
 CommandLine parseCommandLine(const QStringList& arguments) {

@@ -34,7 +34,7 @@ CommandLine parseCommandLine(const QStringList& arguments);
 // a trailing "/"); empty when neither names one and the program searches.
 QString explicitPrefix(const CommandLine& commandLine);
 
-// "kornblitz 1.23"
+// "kornblitz <version>"
 QString versionText();
 
 // Whether the windows have somewhere to appear: DISPLAY or WAYLAND_DISPLAY

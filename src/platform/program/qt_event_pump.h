@@ -1,16 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "host/blocking_wait.h"
 #include "host/event_pump.h"
 
 namespace kornblitz {
-
-// Sleeps on the calling thread: the fixed waits are meant to block.
-class ThreadSleepWait final : public BlockingWait {
-public:
-    void wait(int milliseconds) override;
-};
 
 // Repaints and handles timers, but takes no user input, so that a click cannot
 // start a second save in the middle of one.

@@ -10,6 +10,7 @@
 #include "shell/desktop/desktop.h"
 #include "shell/windows/dialogs.h"
 #include "shell/windows/error_box.h"
+#include "version.h"
 #include "shell/main_window/preview_marks.h"
 #include "shell/main_window/save_confirmation.h"
 #include "shell/desktop/window_fit.h"
@@ -58,7 +59,8 @@ QString previewText(const std::string& composed) {
 MainWindow::MainWindow(Services& services, QWidget* parent)
     : QDialog(parent), m_services(services), m_session(services.installation.layout()) {
     readAsMainWindow(this);
-    setWindowTitle(QStringLiteral("Kornblitz V 1.23        Medal of Honor AA | SH | BT"));
+    setWindowTitle(QStringLiteral("Kornblitz V ") + QString::fromLatin1(kVersion) +
+                   QStringLiteral("        Medal of Honor AA | SH | BT"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedClientSize(this, kClientWidth, kClientHeight);
     setBackground(this, kWindowColour);

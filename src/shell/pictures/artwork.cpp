@@ -2,6 +2,7 @@
 #include "shell/pictures/artwork.h"
 
 #include "shell/desktop/desktop.h"
+#include "version.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -489,7 +490,7 @@ QPixmap drawSplashPicture(qreal devicePixelRatio) {
                      QColor(250, 236, 190));
     painter.setFont(windowsFont(QStringLiteral("Arial"), 12, true));
     drawShadowedText(painter, QRectF(0, 186, 486, 20), Qt::AlignRight | Qt::AlignVCenter,
-                     QStringLiteral("V 1.23"), QColor(255, 255, 255));
+                     QStringLiteral("V ") + QString::fromLatin1(kVersion), QColor(255, 255, 255));
     return pixmap;
 }
 
