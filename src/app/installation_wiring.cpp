@@ -3,11 +3,11 @@
 
 #include "host/blocking_wait.h"
 #include "platform/files/host_names.h"
+#include "platform/openmohaa/openmohaa_home.h"
 #include "platform/program/installation_lock.h"
 #include "platform/program/installation_services.h"
-#include "platform/openmohaa/openmohaa_home.h"
-#include "platform/wine/prefix_search.h"
 #include "platform/program/running_program.h"
+#include "platform/wine/prefix_search.h"
 
 #include <QFileInfo>
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "document/cfg_document.h"
 #include "files/config_load.h"
+#include "document/cfg_document.h"
 #include "files/installation_layout.h"
 
 #include <gtest/gtest.h>

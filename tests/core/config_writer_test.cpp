@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "document/cfg_document.h"
 #include "files/config_writer.h"
+#include "document/cfg_document.h"
 #include "files/file_error.h"
 #include "support/fake_host.h"
 

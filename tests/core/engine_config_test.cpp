@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "files/engine_config.h"
 #include "binds/key_name_table.h"
 #include "files/config_load.h"
 #include "files/config_writer.h"
-#include "files/engine_config.h"
 #include "files/engine_reader.h"
 #include "files/file_error.h"
 #include "settings/numeric_settings.h"
@@ -13,13 +13,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <sstream>
-#include <fstream>
-#include <filesystem>
 #include <cctype>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 

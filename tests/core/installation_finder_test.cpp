@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "files/game_session.h"
 #include "files/installation_finder.h"
+#include "files/game_session.h"
 #include "host/edition_places.h"
 #include "support/fake_host.h"
 

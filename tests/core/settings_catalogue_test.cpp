@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "files/engine_config.h"
 #include "settings/numeric_settings.h"
 #include "settings/standard_reset.h"
 #include "settings/switch_settings.h"
-#include "files/engine_config.h"
 #include "support/standard_files.h"
 
 #include <gtest/gtest.h>

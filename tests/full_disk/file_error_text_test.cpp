@@ -9,8 +9,8 @@
 #include "files/config_writer.h"
 #include "files/file_error.h"
 #include "platform/files/mapped_file_system.h"
-#include "shell/windows/error_box.h"
 #include "shell/desktop/language.h"
+#include "shell/windows/error_box.h"
 #include "support/fake_host.h"
 #include "support/temp_prefix.h"
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/files/mapped_file_system.h"
 #include "document/cfg_document.h"
 #include "files/config_writer.h"
 #include "files/file_error.h"
-#include "platform/files/mapped_file_system.h"
 #include "support/bounded_run.h"
 #include "support/fake_host.h"
 #include "support/temp_prefix.h"

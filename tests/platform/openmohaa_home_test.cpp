@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/openmohaa/openmohaa_home.h"
-#include "platform/program/command_line.h"
 #include "platform/files/host_files.h"
 #include "platform/files/host_paths.h"
+#include "platform/program/command_line.h"
 #include "platform/program/installation_services.h"
 #include "platform/sound/silent_cues.h"
 

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/wine/prefix_search.h"
-#include "platform/program/console_commands.h"
 #include "platform/files/host_names.h"
-#include "platform/wine/launcher_files.h"
-#include "platform/program/installation_lock.h"
 #include "platform/files/mapped_file_system.h"
+#include "platform/program/console_commands.h"
+#include "platform/program/installation_lock.h"
+#include "platform/wine/launcher_files.h"
 #include "platform/wine/wine_paths.h"
 #include "platform/wine/wine_registry.h"
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The cue player's own declarations of the two sound libraries against the
 // libraries' headers: a difference fails the build of the tests.
-#include "platform/sound/pulse_cue_player.h"
 #include "platform/sound/sound_library_abi.h"
+#include "platform/sound/pulse_cue_player.h"
 
 #include <gtest/gtest.h>
 #include <pulse/error.h>

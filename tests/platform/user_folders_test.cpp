@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/files/user_folders.h"
 #include "platform/files/host_paths.h"
-#include "platform/program/installation_lock.h"
 #include "platform/openmohaa/openmohaa_home.h"
+#include "platform/program/installation_lock.h"
 #include "platform/wine/wine_paths.h"
 
 #include <QDir>

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "shell/windows/services.h"
 #include "shell/main_window/main_window.h"
-#include "shell/windows/model_chooser.h"
 #include "shell/start/splash_window.h"
-#include "shell/windows/backup_chooser.h"
-#include "shell/windows/voice_dialogs.h"
 #include "shell/windows/addon_prompt.h"
+#include "shell/windows/backup_chooser.h"
 #include "shell/windows/finder_window.h"
+#include "shell/windows/model_chooser.h"
+#include "shell/windows/services.h"
+#include "shell/windows/voice_dialogs.h"
 
 #include <QList>
 #include <QWidget>

@@ -12,9 +12,9 @@
 #include "host/running_games.h"
 
 #include <map>
-#include <tuple>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace kornblitz::testing {

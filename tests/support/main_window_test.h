@@ -11,8 +11,8 @@
 #include <QObject>
 #include <QPushButton>
 #include <QString>
-#include <QWidget>
 #include <QTest>
+#include <QWidget>
 
 #include <functional>
 #include <memory>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "host/installation_search.h"
 #include "host/edition_places.h"
+#include "host/installation_search.h"
 #include "platform/wine/prefix_search.h"
 
 #include <QString>

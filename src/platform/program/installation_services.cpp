@@ -3,9 +3,9 @@
 
 #include "platform/files/host_names.h"
 #include "platform/files/host_paths.h"
-#include "platform/openmohaa/openmohaa_home.h"
 #include "platform/files/mapped_file_system.h"
 #include "platform/files/user_folders.h"
+#include "platform/openmohaa/openmohaa_home.h"
 #include "platform/wine/wine_registry.h"
 
 #include <QDir>

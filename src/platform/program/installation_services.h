@@ -3,8 +3,8 @@
 
 #include "files/installation_layout.h"
 #include "host/cue_player.h"
-#include "host/file_system.h"
 #include "host/edition_places.h"
+#include "host/file_system.h"
 #include "host/installation.h"
 #include "platform/wine/wine_paths.h"
 

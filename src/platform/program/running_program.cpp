@@ -3,8 +3,8 @@
 
 #include "platform/files/file_descriptor.h"
 #include "platform/files/host_names.h"
-#include "platform/program/installation_lock.h"
 #include "platform/files/user_folders.h"
+#include "platform/program/installation_lock.h"
 
 #include <QCryptographicHash>
 #include <QDir>

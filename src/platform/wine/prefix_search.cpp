@@ -3,8 +3,8 @@
 
 #include "files/installed_editions.h"
 #include "platform/files/host_names.h"
-#include "platform/wine/launcher_files.h"
 #include "platform/files/user_folders.h"
+#include "platform/wine/launcher_files.h"
 #include "platform/wine/wine_registry.h"
 
 #include <QCoreApplication>

@@ -5,9 +5,9 @@
 
 #include <QString>
 
+#include <sys/types.h>
 #include <array>
 #include <string>
-#include <sys/types.h>
 
 struct stat;
 

@@ -8,12 +8,12 @@
 #include "shell/desktop/accessible_roles.h"
 #include "shell/desktop/cp1252_text.h"
 #include "shell/desktop/desktop.h"
+#include "shell/desktop/window_fit.h"
+#include "shell/main_window/preview_marks.h"
+#include "shell/main_window/save_confirmation.h"
 #include "shell/windows/dialogs.h"
 #include "shell/windows/error_box.h"
 #include "version.h"
-#include "shell/main_window/preview_marks.h"
-#include "shell/main_window/save_confirmation.h"
-#include "shell/desktop/window_fit.h"
 
 #include <QEvent>
 #include <QLineEdit>

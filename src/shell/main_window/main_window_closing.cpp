@@ -3,8 +3,8 @@
 // the closing cue and its wait (Escape closes nothing).
 #include "host/blocking_wait.h"
 #include "host/cue_player.h"
-#include "shell/windows/error_box.h"
 #include "shell/main_window/main_window.h"
+#include "shell/windows/error_box.h"
 
 namespace kornblitz {
 

@@ -6,8 +6,8 @@
 #include "binds/alias_edits.h"
 #include "binds/bind_keys.h"
 #include "binds/key_catalogue.h"
-#include "shell/main_window/control_names.h"
 #include "shell/desktop/cp1252_text.h"
+#include "shell/main_window/control_names.h"
 
 #include <QLineEdit>
 #include <QToolButton>

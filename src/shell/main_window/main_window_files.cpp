@@ -5,12 +5,12 @@
 #include "files/addon_pack.h"
 #include "files/sound_directory.h"
 #include "host/cue_player.h"
-#include "shell/main_window/control_names.h"
 #include "shell/desktop/desktop.h"
-#include "shell/windows/error_box.h"
-#include "shell/windows/backup_chooser.h"
-#include "shell/windows/addon_prompt.h"
+#include "shell/main_window/control_names.h"
 #include "shell/main_window/save_confirmation.h"
+#include "shell/windows/addon_prompt.h"
+#include "shell/windows/backup_chooser.h"
+#include "shell/windows/error_box.h"
 
 #include <QCoreApplication>
 #include <QGroupBox>

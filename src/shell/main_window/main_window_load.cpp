@@ -4,8 +4,8 @@
 // game without movement keys.
 #include "shell/main_window/main_window.h"
 
-#include "document/cfg_document.h"
 #include "binds/default_binds.h"
+#include "document/cfg_document.h"
 #include "files/config_load.h"
 #include "files/config_writer.h"
 #include "files/engine_config.h"
@@ -13,11 +13,11 @@
 #include "files/file_error.h"
 #include "host/file_system.h"
 #include "shell/desktop/desktop.h"
-#include "shell/windows/dialogs.h"
-#include "shell/windows/error_box.h"
+#include "shell/desktop/window_fit.h"
 #include "shell/main_window/save_confirmation.h"
 #include "shell/main_window/settings_places.h"
-#include "shell/desktop/window_fit.h"
+#include "shell/windows/dialogs.h"
+#include "shell/windows/error_box.h"
 
 #include <QLabel>
 #include <QMenu>

@@ -6,8 +6,8 @@
 #include "shell/desktop/arrow_groups.h"
 #include "shell/desktop/focus_order.h"
 #include "shell/desktop/focus_ring.h"
-#include "shell/main_window/main_window.h"
 #include "shell/desktop/window_fit.h"
+#include "shell/main_window/main_window.h"
 
 #include <QKeyEvent>
 #include <QPlainTextEdit>

@@ -9,20 +9,18 @@
 #include "settings/standard_reset.h"
 #include "settings/switch_settings.h"
 #include "shell/desktop/accessible_roles.h"
-#include "shell/desktop/window_fit.h"
 #include "shell/desktop/cp1252_text.h"
 #include "shell/desktop/desktop.h"
-#include "shell/windows/dialogs.h"
-#include "shell/windows/error_box.h"
-#include "shell/pictures/sharp_picture.h"
 #include "shell/desktop/up_down_stepper.h"
+#include "shell/desktop/window_fit.h"
 #include "shell/main_window/setting_scroll_bar.h"
 #include "shell/main_window/settings_places.h"
+#include "shell/pictures/sharp_picture.h"
+#include "shell/windows/dialogs.h"
+#include "shell/windows/error_box.h"
 
 #include <QButtonGroup>
-#include <QSignalBlocker>
 #include <QCoreApplication>
-#include <QScopedValueRollback>
 #include <QGroupBox>
 #include <QIcon>
 #include <QLabel>
@@ -31,7 +29,9 @@
 #include <QPainterPath>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QToolButton>
 
 #include <algorithm>

@@ -4,11 +4,11 @@
 // the logo.
 #include "host/browser.h"
 #include "host/cue_player.h"
-#include "shell/pictures/artwork.h"
 #include "shell/desktop/desktop.h"
+#include "shell/main_window/main_window.h"
+#include "shell/pictures/artwork.h"
 #include "shell/windows/dialogs.h"
 #include "shell/windows/error_box.h"
-#include "shell/main_window/main_window.h"
 #include "shell/windows/model_chooser.h"
 
 #include <QLabel>

@@ -2,10 +2,10 @@
 // The map slideshow: a picture every ten seconds with its name, shown and
 // hidden by itself, also under the key-binding panel.
 #include "shell/desktop/accessible_roles.h"
-#include "shell/pictures/artwork.h"
 #include "shell/desktop/desktop.h"
-#include "shell/windows/error_box.h"
 #include "shell/main_window/main_window.h"
+#include "shell/pictures/artwork.h"
+#include "shell/windows/error_box.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

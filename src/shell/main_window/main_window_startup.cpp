@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the window starts beside its controls: the timer that opens the
 // installation finder once the window is up, and the tray icon.
+#include "shell/main_window/main_window.h"
 #include "shell/pictures/artwork.h"
 #include "shell/windows/error_box.h"
 #include "shell/windows/finder_window.h"
-#include "shell/main_window/main_window.h"
 
 #include <QSystemTrayIcon>
 #include <QTimer>

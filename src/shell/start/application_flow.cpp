@@ -2,16 +2,16 @@
 #include "shell/start/application_flow.h"
 
 #include "shell/desktop/accessible_roles.h"
-#include "shell/pictures/artwork.h"
-#include "shell/windows/error_box.h"
 #include "shell/desktop/focus_ring.h"
 #include "shell/main_window/main_window.h"
-#include "shell/windows/model_chooser.h"
+#include "shell/pictures/artwork.h"
 #include "shell/start/splash_window.h"
-#include "shell/windows/backup_chooser.h"
-#include "shell/windows/voice_dialogs.h"
 #include "shell/windows/addon_prompt.h"
+#include "shell/windows/backup_chooser.h"
+#include "shell/windows/error_box.h"
 #include "shell/windows/finder_window.h"
+#include "shell/windows/model_chooser.h"
+#include "shell/windows/voice_dialogs.h"
 
 #include <QApplication>
 #include <QEvent>

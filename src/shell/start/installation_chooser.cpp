@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/start/installation_chooser.h"
 
-#include "shell/desktop/announcer.h"
 #include "files/installed_editions.h"
+#include "shell/desktop/announcer.h"
 #include "shell/desktop/desktop.h"
 
 #include <algorithm>

@@ -2,8 +2,8 @@
 #include "shell/start/installation_gate.h"
 
 #include "files/game_edition.h"
-#include "shell/windows/dialogs.h"
 #include "shell/start/installation_chooser.h"
+#include "shell/windows/dialogs.h"
 
 #include <QApplication>
 #include <QEventLoop>

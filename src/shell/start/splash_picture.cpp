@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/start/splash_picture.h"
 
-#include "shell/pictures/artwork.h"
 #include "shell/desktop/language.h"
+#include "shell/pictures/artwork.h"
 
 #include <QCoreApplication>
 #include <QImageReader>

@@ -4,12 +4,12 @@
 #include "files/sound_directory.h"
 #include "host/cue_player.h"
 #include "host/event_pump.h"
-#include "shell/pictures/artwork.h"
 #include "shell/desktop/desktop.h"
-#include "shell/windows/error_box.h"
-#include "shell/start/splash_picture.h"
-#include "shell/main_window/main_window.h"
 #include "shell/desktop/window_fit.h"
+#include "shell/main_window/main_window.h"
+#include "shell/pictures/artwork.h"
+#include "shell/start/splash_picture.h"
+#include "shell/windows/error_box.h"
 
 #include <QLabel>
 #include <QTimer>

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/start/startup_probe.h"
 
-#include "shell/start/startup_report.h"
+#include "shell/desktop/window_fit.h"
 #include "shell/main_window/main_window.h"
 #include "shell/start/splash_window.h"
-#include "shell/desktop/window_fit.h"
+#include "shell/start/startup_report.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -4,20 +4,20 @@
 #include "files/game_session.h"
 #include "host/blocking_wait.h"
 #include "host/file_system.h"
+#include "shell/desktop/desktop.h"
+#include "shell/desktop/focus_order.h"
+#include "shell/desktop/window_fit.h"
 #include "shell/pictures/artwork.h"
 #include "shell/pictures/chooser_pictures.h"
-#include "shell/desktop/desktop.h"
+#include "shell/pictures/sharp_picture.h"
 #include "shell/windows/dialogs.h"
 #include "shell/windows/error_box.h"
-#include "shell/desktop/focus_order.h"
-#include "shell/pictures/sharp_picture.h"
-#include "shell/desktop/window_fit.h"
 
 #include <QCoreApplication>
 
-#include <algorithm>
 #include <QLabel>
 #include <QPushButton>
+#include <algorithm>
 
 namespace kornblitz {
 

@@ -3,12 +3,12 @@
 
 #include "document/cfg_document.h"
 #include "files/backup_restore.h"
-#include "shell/pictures/chooser_pictures.h"
-#include "shell/main_window/control_names.h"
 #include "shell/desktop/desktop.h"
-#include "shell/windows/error_box.h"
 #include "shell/desktop/focus_order.h"
 #include "shell/desktop/window_fit.h"
+#include "shell/main_window/control_names.h"
+#include "shell/pictures/chooser_pictures.h"
+#include "shell/windows/error_box.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>

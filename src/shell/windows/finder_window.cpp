@@ -1,17 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/windows/finder_window.h"
 
-#include "shell/desktop/announcer.h"
 #include "files/game_session.h"
 #include "files/sound_directory.h"
 #include "host/blocking_wait.h"
 #include "host/cue_player.h"
 #include "host/edition_places.h"
-#include "shell/pictures/artwork.h"
+#include "shell/desktop/announcer.h"
 #include "shell/desktop/desktop.h"
-#include "shell/windows/error_box.h"
 #include "shell/desktop/focus_order.h"
 #include "shell/desktop/window_fit.h"
+#include "shell/pictures/artwork.h"
+#include "shell/windows/error_box.h"
 
 #include <QCoreApplication>
 #include <QLabel>

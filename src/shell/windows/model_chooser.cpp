@@ -1,16 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/windows/model_chooser.h"
 
-#include "shell/desktop/announcer.h"
 #include "document/cfg_document.h"
 #include "models/player_model.h"
 #include "shell/desktop/accessible_roles.h"
-#include "shell/pictures/chooser_pictures.h"
+#include "shell/desktop/announcer.h"
 #include "shell/desktop/desktop.h"
-#include "shell/windows/error_box.h"
 #include "shell/desktop/focus_order.h"
-#include "shell/pictures/sharp_picture.h"
 #include "shell/desktop/window_fit.h"
+#include "shell/pictures/chooser_pictures.h"
+#include "shell/pictures/sharp_picture.h"
+#include "shell/windows/error_box.h"
 
 #include <QFrame>
 #include <QKeyEvent>
@@ -18,8 +18,8 @@
 #include <QPushButton>
 
 #include <functional>
-#include <optional>
 #include <iterator>
+#include <optional>
 #include <utility>
 
 namespace kornblitz {

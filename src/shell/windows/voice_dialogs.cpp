@@ -2,14 +2,14 @@
 #include "shell/windows/voice_dialogs.h"
 
 #include "binds/action_catalogue.h"
-#include "shell/pictures/artwork.h"
-#include "shell/main_window/control_names.h"
 #include "shell/desktop/desktop.h"
-#include "shell/windows/error_box.h"
 #include "shell/desktop/focus_order.h"
-#include "shell/pictures/sharp_picture.h"
-#include "shell/pictures/key_pictures.h"
 #include "shell/desktop/window_fit.h"
+#include "shell/main_window/control_names.h"
+#include "shell/pictures/artwork.h"
+#include "shell/pictures/key_pictures.h"
+#include "shell/pictures/sharp_picture.h"
+#include "shell/windows/error_box.h"
 
 #include <QCoreApplication>
 #include <QLabel>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "shell/main_window/main_window.h"
 #include "shell/start/application_flow.h"
 #include "shell/start/installation_chooser.h"
 #include "shell/start/installation_gate.h"
-#include "shell/main_window/main_window.h"
 #include "shell/start/splash_window.h"
 #include "shell/windows/finder_window.h"
 #include "support/fake_services.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "binds/key_catalogue.h"
-#include "shell/main_window/control_names.h"
 #include "shell/desktop/cp1252_text.h"
+#include "shell/main_window/control_names.h"
 #include "shell/main_window/main_window.h"
 #include "support/main_window_test.h"
 #include "support/window_test_main.h"

@@ -3,8 +3,8 @@
 #include "settings/standard_reset.h"
 #include "settings/switch_settings.h"
 #include "shell/main_window/main_window.h"
-#include "shell/windows/backup_chooser.h"
 #include "shell/main_window/settings_places.h"
+#include "shell/windows/backup_chooser.h"
 #include "support/main_window_test.h"
 #include "support/window_test_main.h"
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "files/installation_layout.h"
-#include "shell/main_window/main_window.h"
 #include "shell/desktop/window_fit.h"
+#include "shell/main_window/main_window.h"
 #include "support/main_window_test.h"
 #include "support/standard_files.h"
 #include "support/window_test_main.h"
@@ -19,8 +19,8 @@
 
 #include <algorithm>
 #include <functional>
-#include <optional>
 #include <memory>
+#include <optional>
 #include <string>
 
 using namespace kornblitz;

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shell/main_window/main_window.h"
 #include "shell/desktop/window_fit.h"
-#include "shell/windows/model_chooser.h"
+#include "shell/main_window/main_window.h"
 #include "shell/windows/finder_window.h"
+#include "shell/windows/model_chooser.h"
 #include "support/main_window_test.h"
 #include "support/show_script.h"
 #include "support/window_test_main.h"

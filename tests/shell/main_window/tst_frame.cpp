@@ -7,8 +7,8 @@
 #include "support/show_script.h"
 #include "support/window_test_main.h"
 
-#include <QAccessible>
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>

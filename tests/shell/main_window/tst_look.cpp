@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shell/main_window/main_window.h"
 #include "shell/desktop/window_fit.h"
+#include "shell/main_window/main_window.h"
 #include "support/main_window_test.h"
 #include "support/window_test_main.h"
 

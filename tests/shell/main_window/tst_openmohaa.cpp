@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "binds/key_name_table.h"
-#include "files/engine_config.h"
 #include "files/addon_pack.h"
+#include "files/engine_config.h"
 #include "files/installation_finder.h"
 #include "files/installation_layout.h"
 #include "support/main_window_test.h"
 #include "support/window_test_main.h"
 
-#include <QApplication>
 #include <QAbstractButton>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>

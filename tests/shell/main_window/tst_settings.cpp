@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/desktop/cp1252_text.h"
+#include "shell/desktop/window_fit.h"
 #include "shell/main_window/main_window.h"
 #include "shell/main_window/settings_places.h"
-#include "shell/desktop/window_fit.h"
 #include "support/main_window_test.h"
 #include "support/standard_files.h"
 #include "support/window_test_main.h"

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/program/running_program.h"
-#include "shell/windows/dialogs.h"
 #include "shell/start/front_window.h"
 #include "shell/start/installation_gate.h"
+#include "shell/windows/dialogs.h"
 #include "support/window_test_main.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shell/start/application_flow.h"
 #include "shell/pictures/artwork.h"
+#include "shell/start/application_flow.h"
 #include "support/fake_services.h"
 #include "support/window_test_main.h"
 

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shell/start/application_flow.h"
 #include "shell/main_window/main_window.h"
-#include "shell/windows/model_chooser.h"
+#include "shell/start/application_flow.h"
 #include "shell/start/splash_window.h"
-#include "shell/windows/voice_dialogs.h"
 #include "shell/windows/finder_window.h"
+#include "shell/windows/model_chooser.h"
+#include "shell/windows/voice_dialogs.h"
 #include "support/fake_services.h"
 #include "support/show_script.h"
 #include "support/window_test_main.h"
