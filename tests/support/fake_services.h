@@ -72,6 +72,12 @@ struct FakeServices {
     FakeRunningGames games;
     InstallationOf installation{files, cues, layout, &editions};
     Services services{installation, wait, pump, dialogs, browser, games};
+
+    // The same services showing their boxes through `shown`: for tests that
+    // record the boxes in their own way.
+    Services servicesWith(Dialogs& shown) {
+        return Services{installation, wait, pump, shown, browser, games};
+    }
 };
 
 }  // namespace kornblitz::testing

@@ -73,8 +73,7 @@ private:
 void TestAddonPrompt::init() {
     m_fakes = std::make_unique<testing::FakeServices>();
     m_dialogs = std::make_unique<NoticeDialogs>(m_fakes->files.log);
-    m_services = std::make_unique<Services>(
-        Services{m_fakes->installation, m_fakes->wait, m_fakes->pump, *m_dialogs, m_fakes->browser});
+    m_services = std::make_unique<Services>(m_fakes->servicesWith(*m_dialogs));
     m_main = std::make_unique<MainWindow>(*m_services);
     m_main->session().setGameRoot("D:\\Spiele\\MOHAA");
     m_prompt = std::make_unique<AddonPrompt>(*m_services, m_main->session());

@@ -74,13 +74,13 @@ private:
     QStringList bindLines() const { return sectionLines(*m_window, CfgSection::BindSection); }
 };
 
+// The panel's button captioned `text`; one that is missing fails the test.
 QAbstractButton* TestMainWindowBinds::buttonWithText(const QString& text) const {
     for (QAbstractButton* candidate : m_window->bindPanel()->findChildren<QAbstractButton*>()) {
         if (candidate->text() == text)
             return candidate;
     }
-    qWarning("no button captioned %s", qPrintable(text));
-    return nullptr;
+    return missing<QAbstractButton>(QStringLiteral("no button captioned \"%1\" on the panel").arg(text));
 }
 
 void TestMainWindowBinds::click(const QString& name) const {
@@ -88,7 +88,6 @@ void TestMainWindowBinds::click(const QString& name) const {
     QAbstractButton* target = m_window->findChild<QAbstractButton*>(name);
     if (!target)
         target = buttonWithText(name);
-    QVERIFY2(target, qPrintable(name));
     QTest::mouseClick(target, Qt::LeftButton, {}, target->rect().center());
 }
 
@@ -390,9 +389,7 @@ void TestMainWindowBinds::voiceButtonPlaysItsCueThenChoosesItsCommand() {
     QFETCH(QString, cue);
     QFETCH(QString, line);
     click(QStringLiteral("keyW"));
-    QAbstractButton* voice = buttonWithText(caption);
-    QVERIFY(voice);
-    QTest::mouseClick(voice, Qt::LeftButton);
+    QTest::mouseClick(buttonWithText(caption), Qt::LeftButton);
     QCOMPARE(m_fakes->cues.played, std::vector<std::string>{"C:\\Windows\\SOUNDS\\" + cue.toStdString()});
     QCOMPARE(preview(), line);
 }
