@@ -150,12 +150,12 @@ public:
         // The chooser's last choice, in the config folder the search uses
         // (Qt's own would take a relative XDG_CONFIG_HOME, and "/" without a
         // home); kept in memory only where the user has none.
-        if (!m_roots.configHome.isEmpty())
-            QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_roots.configHome);
-        if (m_roots.configHome.isEmpty())
+        if (m_roots.configHome.isEmpty()) {
             m_settings.emplace(QString(), QSettings::IniFormat);
-        else
+        } else {
+            QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_roots.configHome);
             m_settings.emplace(QStringLiteral("Kornblitz"), QStringLiteral("Kornblitz"));
+        }
         m_gate.emplace(m_searches.everywhere, m_fallbackPrefix.toStdString(), m_dialogs, *m_settings,
                        QFileInfo(m_roots.home).canonicalFilePath(),
                        installationGateHooks(m_installation, m_lock, m_raiseServer, m_wait));

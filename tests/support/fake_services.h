@@ -71,13 +71,12 @@ struct FakeServices {
     RecordingBrowser browser;
     FakeRunningGames games;
     InstallationOf installation{files, cues, layout, &editions};
-    Services services{installation, wait, pump, dialogs, browser, games};
-
-    // The same services showing their boxes through `shown`: for tests that
-    // record the boxes in their own way.
+    // The services showing their boxes through `shown`: for tests that record
+    // the boxes in their own way.
     Services servicesWith(Dialogs& shown) {
         return Services{installation, wait, pump, shown, browser, games};
     }
+    Services services = servicesWith(dialogs);
 };
 
 }  // namespace kornblitz::testing
